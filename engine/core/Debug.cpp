@@ -1,0 +1,61 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+Event<const std::string&, const std::string&, LogType> Debug::logMessageReceived;
+
+namespace {
+LogType consoleLevel = LogType::Log;
+bool consoleEnabled = true;
+thread_local bool raising = false;
+std::mutex writeMutex;
+} // namespace
+
+const char* ToString(LogType type) {
+    switch (type) {
+    case LogType::Log: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Exception: return "Exception";
+    case LogType::Assert: return "Assert";
+    }
+    return "Log";
+}
+
+void Debug::SetConsoleLevel(LogType lowest) { consoleLevel = lowest; }
+void Debug::SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
+
+void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
+    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel)) {
+        std::lock_guard lock(writeMutex);
+        if (type == LogType::Log)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        else
+            std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()), message.data());
+    }
+    if (raising) return; // a listener that logs must not be told of its own line
+    raising = true;
+    std::string text(message), det(detail);
+    logMessageReceived.Raise(text, det, type);
+    raising = false;
+}
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::LogException(const std::exception& ex) { Write(LogType::Exception, ex.what()); }
+void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+
+bool Debug::Assert(bool condition, std::string_view message) {
+    if (!condition) Write(LogType::Assert, message);
+    return condition;
+}
+
+namespace detail {
+void LogHandlerException(const char* what) { Debug::Write(LogType::Exception, what); }
+} // namespace detail
+
+} // namespace engine

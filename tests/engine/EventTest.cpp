@@ -1,0 +1,48 @@
+#include "engine/core/Debug.h"
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+using engine::Event;
+
+TEST(Event, RaiseUsesSnapshotAndTokensRemoveOneSubscription) {
+    Event<int> ev;
+    std::vector<std::string> calls;
+    engine::EventToken second = 0;
+    ev.Subscribe([&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        ev.Unsubscribe(second); // removing during a raise doesn't affect the raise under way
+    });
+    second = ev.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    ev.Raise(1);
+    ev.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2"}));
+}
+
+TEST(Event, HandlerExceptionIsLoggedAndRaiseGoesOn) {
+    Event<> ev;
+    int after = 0;
+    std::vector<engine::LogType> logged;
+    auto t = engine::Debug::logMessageReceived.Subscribe(
+        [&](const std::string&, const std::string&, engine::LogType type) { logged.push_back(type); });
+    ev.Subscribe([] { throw std::runtime_error("boom"); });
+    ev.Subscribe([&] { ++after; });
+    engine::Debug::SetConsoleEnabled(false);
+    ev.Raise();
+    engine::Debug::SetConsoleEnabled(true);
+    engine::Debug::logMessageReceived.Unsubscribe(t);
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], engine::LogType::Exception);
+}
+
+TEST(Event, LoggingListenerDoesNotRecurse) {
+    int heard = 0;
+    auto t = engine::Debug::logMessageReceived.Subscribe([&](const std::string&, const std::string&, engine::LogType) {
+        ++heard;
+        engine::Debug::Log("listener logs too");
+    });
+    engine::Debug::Log("hello");
+    engine::Debug::logMessageReceived.Unsubscribe(t);
+    EXPECT_EQ(heard, 1);
+}
