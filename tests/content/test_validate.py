@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+"""The validator must catch each kind of broken content and name the file and record."""
+
+import json
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tools"))
+
+import validate  # noqa: E402
+
+RES = os.path.join("assets", "Resources")
+CLASSIC = os.path.join(RES, "PuzzlesAsset", "english.json")
+MAP = os.path.join(RES, "MapAsset", "english.json")
+TABLE = os.path.join(RES, "BonusPuzzleInfoCollectionAsset", "all.json")
+SPLIT = os.path.join(RES, "SHPuzzlesAsset", "Shardplay", "english.json")
+
+
+def edit(rel, change):
+    def run(root):
+        path = os.path.join(root, rel)
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        change(data)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(data, f)
+    return run
+
+
+def puzzle(data, number):
+    return next(p for p in data["puzzles"] if p["number"] == number)
+
+
+def chapter(data, number):
+    return next(c for c in data["chapters"] if c["number"] == number)
+
+
+def oversized_pool(d):
+    w = puzzle(d, 1)["words"][0]
+    w["extra"] += "QQQQQQQQQQQQ"
+    w["anagram"] += "QQQQQQQQQQQQ"
+    w["extraLength"] = len(w["extra"])
+    w["anagramLength"] = len(w["anagram"])
+
+
+def pool_not_shuffle(d):
+    w = puzzle(d, 1)["words"][0]
+    w["anagram"] = "Z" + w["anagram"][1:]
+
+
+def crossing_disagrees(d):
+    p = puzzle(d, 2)
+    seen = {}
+    for w in p["words"]:
+        for i in range(len(w["letters"])):
+            cell = (w["row"] + i * w["orientation"], w["col"] + i * (1 - w["orientation"]))
+            if cell in seen:
+                # Rewrite this word's letter at the crossing, keeping its pool a true shuffle.
+                old = w["letters"][i]
+                new = "Q" if old != "Q" else "X"
+                w["letters"] = w["letters"][:i] + new + w["letters"][i + 1:]
+                w["anagram"] = w["anagram"].replace(old, new, 1)
+                w["start"] = ""
+                return
+            seen[cell] = w
+
+
+def width_wrong(d):
+    puzzle(d, 3)["width"] += 1
+
+
+def duplicate_button(d):
+    c = chapter(d, 1)
+    c["data"][c["data"].index(3)] = 2
+
+
+def puzzle_in_two_chapters(d):
+    chapter(d, 2)["puzzles"][0] = 1
+
+
+def map_word_misspelt(d):
+    loc = chapter(d, 1)["localisations"][0]
+    loc["words"][0]["letters"] = "ZZZZZ"
+
+
+def unknown_bonus(d):
+    d["collection"]["list"][0]["bonusPuzzleNumber"] = 5999
+
+
+def grid_code_nowhere(d):
+    d["puzzles"][0]["grid"].append(57)
+
+
+def decoy_joins_a_word(d):
+    p = d["puzzles"][0]
+    p["extraBits"].append({"letters": p["words"][0]["letters"], "offset": 0})
+    p["grid"].append(100 + len(p["extraBits"]) - 1)
+
+
+def tutorial_word_without_decoys(d):
+    w = puzzle(d, 8)["words"][9]
+    w["anagram"] = "".join(sorted(w["letters"]))
+    w["extra"], w["extraLength"], w["anagramLength"] = "", 0, len(w["letters"])
+
+
+def remove(rel):
+    def run(root):
+        os.remove(os.path.join(root, rel))
+    return run
+
+
+def corrupt(rel):
+    def run(root):
+        with open(os.path.join(root, rel), "w") as f:
+            f.write("{ not json")
+    return run
+
+
+CASES = [
+    ("pool over twelve", edit(CLASSIC, oversized_pool), CLASSIC, "puzzle 1 word 0", "letter pool of"),
+    ("pool not a shuffle", edit(CLASSIC, pool_not_shuffle), CLASSIC, "puzzle 1 word 0", "is not a shuffle"),
+    ("crossing letters disagree", edit(CLASSIC, crossing_disagrees), CLASSIC, "puzzle 2", "crosses at"),
+    ("width not the column span", edit(CLASSIC, width_wrong), CLASSIC, "puzzle 3", "width"),
+    ("two buttons for one puzzle", edit(MAP, duplicate_button), MAP, "chapter 1", "puzzle 2 has 2 buttons"),
+    ("puzzle in two chapters", edit(MAP, puzzle_in_two_chapters), MAP, "chapter", "also in chapter"),
+    ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 map word 0", "spell"),
+    ("bonus row without a puzzle", edit(TABLE, unknown_bonus), TABLE, "row 0", "not in the bonus catalogue"),
+    ("grid code without a fragment", edit(SPLIT, grid_code_nowhere), SPLIT, "puzzle 1", "points at no fragment"),
+    ("word joined two ways", edit(SPLIT, decoy_joins_a_word), SPLIT, "puzzle 1 word 0", "in 2 ways"),
+    ("tutorial bin word without decoys", edit(CLASSIC, tutorial_word_without_decoys), CLASSIC, "puzzle 8",
+     "needs decoys"),
+    ("missing picture", remove(os.path.join("assets", "StreamingAssets", "PuzzleImages", "005.jpg")),
+     "005.jpg", "picture 5", "missing"),
+    ("missing clip", remove(os.path.join("assets", "Audio", "HintBin.wav")), "HintBin.wav", "HintBin", "missing"),
+    ("catalogue not JSON", corrupt(CLASSIC), CLASSIC, "file", "not valid JSON"),
+]
+
+
+class ValidatorFindsFaults(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="pictogrid-validate-")
+        shutil.copytree(os.path.join(REPO, "assets"), os.path.join(self.root, "assets"))
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def test_committed_content_is_sound(self):
+        self.assertEqual(validate.validate(self.root), [])
+
+    def test_each_fault_is_reported_by_file_and_record(self):
+        pristine = os.path.join(self.root, "pristine")
+        shutil.copytree(os.path.join(self.root, "assets"), pristine)
+        for name, breaks, where, record, words in CASES:
+            with self.subTest(name):
+                shutil.rmtree(os.path.join(self.root, "assets"))
+                shutil.copytree(pristine, os.path.join(self.root, "assets"))
+                breaks(self.root)
+                faults = validate.validate(self.root)
+                hits = [f for f in faults if where in f and record in f and words in f]
+                self.assertTrue(hits, "expected a fault in %s / %s about '%s', got:\n%s"
+                                % (where, record, words, "\n".join(faults)))
+
+    def test_a_fault_fails_the_run(self):
+        remove(os.path.join("assets", "Audio", "ButtonBack.wav"))(self.root)
+        self.assertEqual(validate.main(["--root", self.root]), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

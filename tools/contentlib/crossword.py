@@ -1,0 +1,180 @@
+"""Lays out a small crossword from a theme's words.
+
+Every word crosses at least one other, crossing letters agree, no two letters touch unless they
+belong to one word, and each word keeps at least one square of its own, so no word can be filled
+by its neighbours alone. Among many seeded attempts the most compact layout wins.
+"""
+
+import random
+
+ACROSS = 0
+DOWN = 1
+_STEP = {ACROSS: (0, 1), DOWN: (1, 0)}
+
+
+class Placement:
+    __slots__ = ("letters", "row", "col", "orientation")
+
+    def __init__(self, letters, row, col, orientation):
+        self.letters = letters
+        self.row = row
+        self.col = col
+        self.orientation = orientation
+
+    def cells(self):
+        dr, dc = _STEP[self.orientation]
+        return [(self.row + dr * i, self.col + dc * i) for i in range(len(self.letters))]
+
+
+class _Grid:
+    def __init__(self):
+        self.letters = {}  # (row, col) -> letter
+        self.used = {}  # (row, col) -> set of orientations through it
+        self.placed = []
+        self.bounds = None
+
+    def crossings(self, word, row, col, orientation):
+        """Number of squares the word would share, or -1 when it can't go there."""
+        dr, dc = _STEP[orientation]
+        n = len(word)
+        if (row - dr, col - dc) in self.letters or (row + dr * n, col + dc * n) in self.letters:
+            return -1
+        shared = 0
+        for i, ch in enumerate(word):
+            p = (row + dr * i, col + dc * i)
+            have = self.letters.get(p)
+            if have is not None:
+                if have != ch or orientation in self.used[p]:
+                    return -1
+                shared += 1
+            elif (p[0] + dc, p[1] + dr) in self.letters or (p[0] - dc, p[1] - dr) in self.letters:
+                return -1
+        return shared
+
+    def grown_bounds(self, word, row, col, orientation):
+        dr, dc = _STEP[orientation]
+        r1, c1 = row + dr * (len(word) - 1), col + dc * (len(word) - 1)
+        if self.bounds is None:
+            return (row, r1, col, c1)
+        a, b, c, d = self.bounds
+        return (min(a, row), max(b, r1), min(c, col), max(d, c1))
+
+    def place(self, word, row, col, orientation):
+        p = Placement(word, row, col, orientation)
+        for cell, ch in zip(p.cells(), word):
+            self.letters[cell] = ch
+            self.used.setdefault(cell, set()).add(orientation)
+        self.bounds = self.grown_bounds(word, row, col, orientation)
+        self.placed.append(p)
+
+    def candidates(self, word):
+        seen = set()
+        for (r, c), ch in sorted(self.letters.items()):
+            for i, wc in enumerate(word):
+                if wc != ch:
+                    continue
+                for o in (ACROSS, DOWN):
+                    if o in self.used[(r, c)]:
+                        continue
+                    dr, dc = _STEP[o]
+                    start = (r - dr * i, c - dc * i, o)
+                    if start in seen:
+                        continue
+                    seen.add(start)
+                    k = self.crossings(word, *start)
+                    if k > 0:
+                        yield start, k
+
+
+def _own_square_left(grid, p):
+    return any(len(grid.used[cell]) == 1 for cell in p.cells())
+
+
+def _attempt(words, rng, max_size, budget=300, branch=6):
+    """One seeded depth-first search: the most constrained word next, its best few spots first."""
+    order = sorted(words, key=lambda w: -len(w) + rng.random() * 3.0)
+    grid = _Grid()
+    grid.place(order[0], 0, 0, rng.choice((ACROSS, DOWN)))
+    nodes = [0]
+
+    def options(w):
+        found = []
+        for (r, c, o), k in grid.candidates(w):
+            a, b, cc, d = grid.grown_bounds(w, r, c, o)
+            h, wd = b - a + 1, d - cc + 1
+            if h > max_size or wd > max_size:
+                continue
+            found.append((h * wd + 2 * abs(h - wd) - 3 * k + rng.random() * 4.0, r, c, o))
+        found.sort()
+        return found
+
+    def search(pending):
+        if not pending:
+            return True
+        nodes[0] += 1
+        if nodes[0] > budget:
+            return False
+        best_word, best_opts = None, None
+        for w in pending:
+            opts = options(w)
+            # A word with nowhere to go yet may fit once others are down.
+            if opts and (best_opts is None or len(opts) < len(best_opts)):
+                best_word, best_opts = w, opts
+        if best_word is None:
+            return False
+        rest = [w for w in pending if w is not best_word]
+        for _, r, c, o in best_opts[:branch]:
+            saved = (dict(grid.letters), {k: set(v) for k, v in grid.used.items()}, grid.bounds)
+            grid.place(best_word, r, c, o)
+            if all(_own_square_left(grid, p) for p in grid.placed) and search(rest):
+                return True
+            grid.letters, grid.used, grid.bounds = saved
+            grid.placed.pop()
+        return False
+
+    return grid if search(order[1:]) else None
+
+
+def layout(words, seed, attempts=120, max_size=10):
+    """Best layout of all the words, as a list of placements with the top-left square at 0, 0."""
+    rng = random.Random(seed)
+    best = None
+    for size in (max_size, max_size + 1):
+        for _ in range(attempts):
+            grid = _attempt(words, rng, size)
+            if grid is None:
+                continue
+            a, b, c, d = grid.bounds
+            h, w = b - a + 1, d - c + 1
+            shared = sum(1 for v in grid.used.values() if len(v) > 1)
+            key = (max(h, w), h * w, -shared)
+            if best is None or key < best[0]:
+                best = (key, grid)
+        if best is not None:
+            break
+    if best is None:
+        raise ValueError("no crossword layout for %s" % ", ".join(words))
+    grid = best[1]
+    a, _, c, _ = grid.bounds
+    out = [Placement(p.letters, p.row - a, p.col - c, p.orientation) for p in grid.placed]
+    out.sort(key=lambda p: (p.row, p.col, p.orientation))
+    return out
+
+
+def layout_most(words, seed, minimum, attempts=40):
+    """Lays out as many of the words as fit: all of them, else every set with one word fewer, and
+    so on down to `minimum`. A theme lists its most telling words first, so the words at the end
+    are the first to go.
+    """
+    import itertools
+
+    for size in range(len(words), minimum - 1, -1):
+        drops = sorted(itertools.combinations(range(len(words)), len(words) - size),
+                       key=lambda d: sorted((-i for i in d)))
+        for d in drops:
+            pool = [w for i, w in enumerate(words) if i not in d]
+            try:
+                return layout(pool, seed, attempts=attempts if not d else 8)
+            except ValueError:
+                pass
+    raise ValueError("no crossword layout of %d words from %s" % (minimum, ", ".join(words)))

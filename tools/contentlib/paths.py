@@ -1,0 +1,56 @@
+"""Where every piece of content lives in the repository, and the names the game looks up."""
+
+import os
+
+TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REPO_DIR = os.path.dirname(TOOLS_DIR)
+CONTENT_DIR = os.path.join(TOOLS_DIR, "content")
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+# The colour emoji font is a bitmap font: it only renders at its native strike.
+EMOJI_FONT_SIZE = 109
+
+# Resource paths below assets/Resources, by data-asset type name.
+CLASSIC = "PuzzlesAsset/{lang}.json"
+BONUS = "PuzzlesAsset/Bonus/{lang}.json"
+MAP = "MapAsset/english.json"
+SHARDPLAY = "SHPuzzlesAsset/Shardplay/{lang}.json"
+BONUS_TABLE = "BonusPuzzleInfoCollectionAsset/all.json"
+ECONOMY = "TextAsset/Economy.json"
+
+PICTURES = "StreamingAssets/PuzzleImages"
+AUDIO = "Audio"
+
+# Every effect the game plays by name, plus the one looping music clip.
+SFX_CLIPS = [
+    "ButtonBack", "ButtonForward", "ClueImageZoomIn", "ClueImageZoomOut",
+    "CoinRewardLong", "CoinRewardShort", "DailyRewardFanfare", "DailyRewardPop",
+    "DailyRewardSwell", "DailyRewardSwellShort", "DailyRewardThud", "DoubleReward",
+    "FoundStickerAward", "FoundStickerPop", "HintAdd", "HintBin",
+    "MapAllStdPuzzlesCompleted", "MapAllStdPuzzlesPlayable", "MapBossPuzzleCompleted",
+    "MapBossPuzzlePlayable", "MapChapterNumber", "MapProgressBar", "MapStdPuzzleCompleted",
+    "MapWordCompleteJingle", "NotEnoughCurrency", "PuzzleCompleteJingle",
+    "PuzzleCompletedPopup1", "PuzzleCompletedPopup2", "PuzzleCompletedPopup3",
+    "PuzzleCompletedPopup4", "PuzzleIncorrectWord", "PuzzleKeyboard",
+    "PuzzleWordCompleteJingle", "PuzzleWordSelect", "TokenRewardLong", "TokenRewardShort",
+]
+MUSIC_CLIP = "BackgroundMusic"
+
+
+def resource(rel, lang="english"):
+    return os.path.join("assets", "Resources", rel.format(lang=lang))
+
+
+def picture(number):
+    # At least three digits: 7 is 007.jpg, 1168 is 1168.jpg.
+    return os.path.join("assets", PICTURES, "{0:03d}.jpg".format(number))
+
+
+def clip(name):
+    return os.path.join("assets", AUDIO, name + ".wav")
+
+
+def load_content(lang="english"):
+    import json
+    with open(os.path.join(CONTENT_DIR, lang + ".json"), encoding="utf-8") as f:
+        return json.load(f)

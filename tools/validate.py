@@ -1,0 +1,592 @@
+#!/usr/bin/python3
+"""Checks the game's content: catalogues, map, bonus table, split-word puzzles, economy rows,
+pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
+
+    tools/validate.py [--root REPO]
+"""
+
+import argparse
+import collections
+import json
+import os
+import sys
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from contentlib import paths  # noqa: E402
+from contentlib.rules import joins  # noqa: E402
+
+PUZZLE_MEMBERS = ["image", "number", "width", "height", "minRow", "maxRow", "minCol", "maxCol", "numWords", "words"]
+WORD_MEMBERS = ["letters", "extra", "anagram", "start", "lettersLength", "extraLength", "anagramLength",
+                "row", "col", "orientation", "index", "indices"]
+CHAPTER_MEMBERS = ["s", "number", "numRows", "data", "bossPuzzle", "puzzles", "localisations"]
+ECONOMY_MEMBERS = ["bin", "add", "wordCoinReward", "videoCoinReward", "videoTokenReward", "videoExtraCoinReward",
+                   "videoExtraTokenReward", "videoExtraRewardChance", "notEnoughVideoFrequency", "shareTokenReward",
+                   "shareCoinReward", "comeBackCoinReward", "mapWordReward", "puzzles"]
+ECONOMY_ROW_MEMBERS = ["number", "tokenCost", "tokenReward", "coinReward"]
+
+MAX_POOL = 12  # letter pool places and cell links
+MAX_GRID_WORDS = 16
+MAX_CELLS = 64
+MAX_BLANKS = 128
+MAX_SIDE = 12
+PUZZLES_PER_CHAPTER = 16
+TUTORIAL_PUZZLE = 8
+TUTORIAL_WORDS = [5, 4, 9, 7, 1]  # word indices in step order
+TUTORIAL_BIN_WORDS = [9, 1]  # steps where the free bin hint is offered
+BONUS_WORD_INDEX = 1
+SH_GRID_SLOTS = 30
+SH_ANSWER_PLACES = 4
+SH_SOLVED_ROWS = 9
+SH_LAST_PUZZLE = 1168
+PICTURE_SIZE = (512, 512)
+PICTURE_MAX_BYTES = 80 * 1024
+MAX_EFFECT_SECONDS = 3.0
+MIN_MUSIC_SECONDS = 4.0
+
+
+class Report:
+    def __init__(self):
+        self.faults = []
+
+    def fault(self, where, record, message):
+        self.faults.append("%s: %s: %s" % (where, record, message))
+
+
+def _load(root, rel, report):
+    path = os.path.join(root, rel)
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except FileNotFoundError:
+        report.fault(rel, "file", "missing")
+    except (ValueError, UnicodeDecodeError) as e:
+        report.fault(rel, "file", "not valid JSON (%s)" % e)
+    return None
+
+
+def _is_int(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+def _members(report, where, record, obj, names):
+    if not isinstance(obj, dict):
+        report.fault(where, record, "is not an object")
+        return False
+    if list(obj.keys()) != names:
+        report.fault(where, record, "members are %s, expected %s in that order" % (list(obj.keys()), names))
+        return all(n in obj for n in names)
+    return True
+
+
+def _cells(word):
+    dr, dc = (1, 0) if word["orientation"] == 1 else (0, 1)
+    return [(word["row"] + dr * i, word["col"] + dc * i) for i in range(len(word["letters"]))]
+
+
+# ---- Crossword puzzles ----
+
+def check_word(report, where, rec, w, position):
+    if not _members(report, where, rec, w, WORD_MEMBERS):
+        return False
+    ok = True
+    for key in ("letters", "extra", "anagram", "start"):
+        if not isinstance(w[key], str):
+            report.fault(where, rec, "%s is not text" % key)
+            return False
+    for key in ("lettersLength", "extraLength", "anagramLength", "row", "col", "orientation", "index"):
+        if not _is_int(w[key]):
+            report.fault(where, rec, "%s is not a whole number" % key)
+            return False
+    letters = w["letters"]
+    if not letters.isascii() or not letters.isalpha() or not letters.isupper():
+        report.fault(where, rec, "letters %r must be upper-case A to Z" % letters)
+        ok = False
+    if not 3 <= len(letters) <= 10:
+        report.fault(where, rec, "%s has %d letters, words have 3 to 10" % (letters, len(letters)))
+    for key, text in (("lettersLength", letters), ("extraLength", w["extra"]), ("anagramLength", w["anagram"])):
+        if w[key] != len(text):
+            report.fault(where, rec, "%s is %d but the text has %d characters" % (key, w[key], len(text)))
+    if len(w["anagram"]) > MAX_POOL:
+        report.fault(where, rec, "letter pool of %d is more than %d" % (len(w["anagram"]), MAX_POOL))
+    if collections.Counter(w["anagram"]) != collections.Counter(letters + w["extra"]):
+        report.fault(where, rec, "pool %r is not a shuffle of %r plus decoys %r" % (w["anagram"], letters, w["extra"]))
+    if w["start"] and (len(w["start"]) != len(letters) or w["start"].upper() != letters):
+        report.fault(where, rec, "start %r does not spell %s" % (w["start"], letters))
+    if w["start"] and w["start"] == letters:
+        report.fault(where, rec, "every letter of %s is shown from the start" % letters)
+    if w["orientation"] not in (0, 1):
+        report.fault(where, rec, "orientation %r is neither across (0) nor down (1)" % w["orientation"])
+        ok = False
+    if w["index"] != position:
+        report.fault(where, rec, "index %d but it is word %d" % (w["index"], position))
+    ind = w["indices"]
+    if not isinstance(ind, list) or not all(_is_int(i) for i in ind):
+        report.fault(where, rec, "indices is not a list of whole numbers")
+        ok = False
+    elif ind != sorted(set(ind)) or any(not 0 < i < len(letters) for i in ind):
+        report.fault(where, rec, "indices %s don't split %s" % (ind, letters))
+    return ok
+
+
+def check_puzzle(report, where, p, position):
+    rec = "puzzle #%d" % position
+    if not _members(report, where, rec, p, PUZZLE_MEMBERS):
+        return None
+    if not _is_int(p["number"]):
+        report.fault(where, rec, "number is not a whole number")
+        return None
+    rec = "puzzle %d" % p["number"]
+    if not isinstance(p["image"], str) or not p["image"].strip():
+        report.fault(where, rec, "image is empty")
+    words = p["words"]
+    if not isinstance(words, list) or not words:
+        report.fault(where, rec, "has no words")
+        return None
+    if p["numWords"] != len(words):
+        report.fault(where, rec, "numWords is %r but it has %d words" % (p["numWords"], len(words)))
+    if len(words) > MAX_GRID_WORDS:
+        report.fault(where, rec, "%d words, the grid holds %d" % (len(words), MAX_GRID_WORDS))
+    good = [check_word(report, where, "%s word %d" % (rec, i), w, i) for i, w in enumerate(words)]
+    if not all(good):
+        return p
+
+    letters_at = {}
+    through = collections.defaultdict(list)
+    for i, w in enumerate(words):
+        for cell, ch in zip(_cells(w), w["letters"]):
+            have = letters_at.get(cell)
+            if have is not None and have != ch:
+                report.fault(where, "%s word %d" % (rec, i), "crosses at %s with %s against %s" % (cell, ch, have))
+            letters_at[cell] = ch
+            through[cell].append(i)
+    for cell, ws in sorted(through.items()):
+        orients = [words[i]["orientation"] for i in ws]
+        if len(orients) != len(set(orients)):
+            report.fault(where, rec, "two words run the same way through %s" % (cell,))
+
+    rows = [c[0] for c in letters_at]
+    cols = [c[1] for c in letters_at]
+    bounds = (min(rows), max(rows), min(cols), max(cols))
+    stated = (p["minRow"], p["maxRow"], p["minCol"], p["maxCol"])
+    if stated != bounds:
+        report.fault(where, rec, "bounds (minRow, maxRow, minCol, maxCol) %s, the words occupy %s" % (stated, bounds))
+    if p["width"] != bounds[3] - bounds[2] + 1:
+        report.fault(where, rec, "width %r but the columns span %d" % (p["width"], bounds[3] - bounds[2] + 1))
+    if p["height"] != bounds[1] - bounds[0] + 1:
+        report.fault(where, rec, "height %r but the rows span %d" % (p["height"], bounds[1] - bounds[0] + 1))
+    h, wd = bounds[1] - bounds[0] + 1, bounds[3] - bounds[2] + 1
+    if max(h, wd) > MAX_SIDE:
+        report.fault(where, rec, "grid of %d x %d is larger than %d" % (wd, h, MAX_SIDE))
+    if len(letters_at) > MAX_CELLS:
+        report.fault(where, rec, "%d squares, the grid holds %d" % (len(letters_at), MAX_CELLS))
+    if h * wd - len(letters_at) > MAX_BLANKS:
+        report.fault(where, rec, "%d blanks, the grid holds %d" % (h * wd - len(letters_at), MAX_BLANKS))
+
+    # Letters that touch must belong to one word: every run of two or more squares is a word.
+    spans = {(w["orientation"], _cells(w)[0], len(w["letters"])) for w in words}
+    for orient, (dr, dc) in ((0, (0, 1)), (1, (1, 0))):
+        for cell in sorted(letters_at):
+            if (cell[0] - dr, cell[1] - dc) in letters_at:
+                continue
+            n = 1
+            while (cell[0] + dr * n, cell[1] + dc * n) in letters_at:
+                n += 1
+            if n > 1 and (orient, cell, n) not in spans:
+                report.fault(where, rec, "squares from %s form %d touching letters that are no word" % (cell, n))
+
+    # One connected grid in which every word crosses another.
+    parent = list(range(len(words)))
+
+    def find(i):
+        while parent[i] != i:
+            parent[i] = parent[parent[i]]
+            i = parent[i]
+        return i
+
+    for ws in through.values():
+        for i in ws[1:]:
+            parent[find(i)] = find(ws[0])
+    if len({find(i) for i in range(len(words))}) > 1:
+        report.fault(where, rec, "the words fall apart into separate grids")
+    if len(words) > 1:
+        for i, w in enumerate(words):
+            if all(len(through[c]) == 1 for c in _cells(w)):
+                report.fault(where, "%s word %d" % (rec, i), "%s crosses no other word" % w["letters"])
+    return p
+
+
+def check_catalogue(report, where, data, bonus):
+    out = {}
+    if data is None:
+        return out
+    if not isinstance(data, dict) or list(data.keys()) != ["puzzles"] or not isinstance(data["puzzles"], list):
+        report.fault(where, "file", "must be an object with the one member puzzles (a list)")
+        return out
+    for i, p in enumerate(data["puzzles"]):
+        p = check_puzzle(report, where, p, i)
+        if p is None:
+            continue
+        n = p["number"]
+        if bonus and n <= 5000:
+            report.fault(where, "puzzle %d" % n, "bonus puzzles are numbered above 5000")
+        if not bonus and not 1 <= n <= 5000:
+            report.fault(where, "puzzle %d" % n, "classic puzzles are numbered 1 to 5000")
+        if n in out:
+            report.fault(where, "puzzle %d" % n, "appears twice")
+        out[n] = p
+    return out
+
+
+def check_tutorial(report, where, classic, chapter_of, bosses):
+    rec = "puzzle %d" % TUTORIAL_PUZZLE
+    p = classic.get(TUTORIAL_PUZZLE)
+    if p is None:
+        report.fault(where, rec, "the tutorial puzzle is missing")
+        return
+    if chapter_of.get(TUTORIAL_PUZZLE) != 1:
+        report.fault(where, rec, "the tutorial puzzle must be in chapter 1")
+    if TUTORIAL_PUZZLE in bosses:
+        report.fault(where, rec, "the tutorial puzzle must not be a boss")
+    words = p["words"]
+    if len(words) <= max(TUTORIAL_WORDS):
+        report.fault(where, rec, "the tutorial needs %d words, it has %d" % (max(TUTORIAL_WORDS) + 1, len(words)))
+        return
+    try:
+        covered = set()
+        for w in words:
+            if w["start"]:
+                covered.update(c for c, ch in zip(_cells(w), w["start"]) if ch.isupper())
+        for step, index in enumerate(TUTORIAL_WORDS):
+            if all(c in covered for c in _cells(words[index])):
+                report.fault(where, rec, "tutorial word %d (step %d) is already filled before its step"
+                             % (index, 2 * step + 1))
+            covered.update(_cells(words[index]))
+        for index in TUTORIAL_BIN_WORDS:
+            if not words[index]["extra"]:
+                report.fault(where, rec, "tutorial word %d needs decoys for the free bin hint" % index)
+    except (KeyError, TypeError):
+        pass  # the record's own faults are reported already
+
+
+# ---- Map ----
+
+def check_map(report, where, data, classic):
+    chapter_of, bosses = {}, set()
+    if data is None:
+        return chapter_of, bosses
+    if not isinstance(data, dict) or list(data.keys()) != ["chapters"] or not isinstance(data["chapters"], list):
+        report.fault(where, "file", "must be an object with the one member chapters (a list)")
+        return chapter_of, bosses
+    numbers, columns = [], set()
+    for i, ch in enumerate(data["chapters"]):
+        rec = "chapter #%d" % i
+        if not _members(report, where, rec, ch, CHAPTER_MEMBERS):
+            continue
+        rec = "chapter %s" % ch["number"]
+        numbers.append(ch["number"])
+        cells = ch["data"]
+        if not _is_int(ch["numRows"]) or ch["numRows"] < 1 or len(cells) % ch["numRows"]:
+            report.fault(where, rec, "%d squares don't make %r rows" % (len(cells), ch["numRows"]))
+        else:
+            columns.add(len(cells) // ch["numRows"])
+        if any(not _is_int(v) or v < -2 for v in cells):
+            report.fault(where, rec, "data holds codes other than -2, -1, 0 and puzzle numbers")
+        if cells.count(-1) != 1:
+            report.fault(where, rec, "needs one chapter-number badge (-1), has %d" % cells.count(-1))
+        buttons = [v for v in cells if _is_int(v) and v > 0]
+        puzzles = ch["puzzles"]
+        if len(puzzles) != PUZZLES_PER_CHAPTER:
+            report.fault(where, rec, "has %d puzzles, a chapter has %d" % (len(puzzles), PUZZLES_PER_CHAPTER))
+        if sorted(buttons) != sorted(puzzles):
+            report.fault(where, rec, "buttons %s are not its puzzles %s" % (sorted(buttons), sorted(puzzles)))
+        for n, count in collections.Counter(buttons).items():
+            if count > 1:
+                report.fault(where, rec, "puzzle %d has %d buttons" % (n, count))
+        if ch["bossPuzzle"] not in puzzles:
+            report.fault(where, rec, "boss %r is not among its puzzles" % ch["bossPuzzle"])
+        bosses.add(ch["bossPuzzle"])
+        for n in puzzles:
+            if n in chapter_of:
+                report.fault(where, rec, "puzzle %d is also in chapter %d" % (n, chapter_of[n]))
+            else:
+                chapter_of[n] = ch["number"]
+            if n not in classic:
+                report.fault(where, rec, "puzzle %d is not in the classic catalogue" % n)
+        check_localisation(report, where, rec, ch)
+    if sorted(numbers) != list(range(1, len(numbers) + 1)):
+        report.fault(where, "file", "chapters %s are not numbered 1 to %d" % (sorted(numbers), len(numbers)))
+    if len(columns) > 1:
+        report.fault(where, "file", "chapters disagree on the map's column count: %s" % sorted(columns))
+    for n in sorted(classic):
+        if n not in chapter_of:
+            report.fault(where, "puzzle %d" % n, "the classic puzzle is in no chapter")
+    return chapter_of, bosses
+
+
+def check_localisation(report, where, rec, ch):
+    locs = [loc for loc in ch["localisations"] if isinstance(loc, dict) and loc.get("key") == "english"]
+    if len(locs) != 1:
+        report.fault(where, rec, "needs one localisation with the key \"english\"")
+        return
+    loc = locs[0]
+    if list(loc.keys()) != ["key", "chars", "words"]:
+        report.fault(where, rec, "localisation members are %s, expected key, chars, words" % list(loc.keys()))
+        return
+    cells, chars = ch["data"], loc["chars"]
+    if len(chars) != len(cells):
+        report.fault(where, rec, "chars has %d entries, data %d" % (len(chars), len(cells)))
+        return
+    letter_of = {}
+    for v, c in zip(cells, chars):
+        if c and not (_is_int(v) and v > 0):
+            report.fault(where, rec, "a letter sits on a square without a puzzle button")
+        elif c and not (65 <= c <= 90):
+            report.fault(where, rec, "letter code %r is not A to Z" % c)
+        elif c:
+            letter_of[v] = chr(c)
+    in_words = collections.Counter()
+    for i, w in enumerate(loc["words"]):
+        wrec = "%s map word %d" % (rec, i)
+        if not isinstance(w, dict) or list(w.keys()) != ["letters", "index", "puzzles"]:
+            report.fault(where, wrec, "members must be letters, index, puzzles")
+            continue
+        if w["index"] != i:
+            report.fault(where, wrec, "index %r but it is word %d" % (w["index"], i))
+        spelt = "".join(letter_of.get(n, "?") for n in w["puzzles"])
+        if spelt != w["letters"]:
+            report.fault(where, wrec, "its buttons spell %s, not %s" % (spelt, w["letters"]))
+        for n in w["puzzles"]:
+            if n not in ch["puzzles"]:
+                report.fault(where, wrec, "puzzle %r is not in this chapter" % n)
+            if n == ch["bossPuzzle"]:
+                report.fault(where, wrec, "holds the boss, whose completion never pays a map word")
+            in_words[n] += 1
+    for n, count in sorted(in_words.items()):
+        if count > 2:
+            report.fault(where, rec, "puzzle %d is in %d map words, one completion shows at most two" % (n, count))
+
+
+# ---- Bonus table ----
+
+def check_bonus_table(report, where, data, bonus, classic, chapter_of):
+    if data is None:
+        return
+    try:
+        rows = data["collection"]["list"]
+        assert isinstance(rows, list)
+    except (KeyError, TypeError, AssertionError):
+        report.fault(where, "file", "must be {\"collection\": {\"list\": [...]}}")
+        return
+    carriers, listed = set(), set()
+    for i, row in enumerate(rows):
+        rec = "row %d" % i
+        if not _members(report, where, rec, row, ["s", "bonusPuzzleNumber", "puzzleNumber"]):
+            continue
+        b, c = row["bonusPuzzleNumber"], row["puzzleNumber"]
+        if b not in bonus:
+            report.fault(where, rec, "bonus puzzle %r is not in the bonus catalogue" % b)
+        if b in listed:
+            report.fault(where, rec, "bonus puzzle %r is listed twice" % b)
+        listed.add(b)
+        if c not in classic or c not in chapter_of:
+            report.fault(where, rec, "carrier %r is not a classic puzzle on the map" % c)
+        elif classic[c]["numWords"] <= BONUS_WORD_INDEX:
+            report.fault(where, rec, "carrier %r has no word %d to find it with" % (c, BONUS_WORD_INDEX))
+        if c in carriers:
+            report.fault(where, rec, "classic puzzle %r already carries a bonus puzzle" % c)
+        carriers.add(c)
+    for b in sorted(set(bonus) - listed):
+        report.fault(where, "bonus puzzle %d" % b, "no classic puzzle carries it, so it can never be found")
+
+
+# ---- Split-word puzzles ----
+
+def check_shardplay(report, where, data):
+    numbers = []
+    if data is None:
+        return numbers
+    if not isinstance(data, dict) or list(data.keys()) != ["puzzles"] or not isinstance(data["puzzles"], list):
+        report.fault(where, "file", "must be an object with the one member puzzles (a list)")
+        return numbers
+    for i, p in enumerate(data["puzzles"]):
+        rec = "puzzle #%d" % i
+        if not _members(report, where, rec, p, ["image", "number", "words", "extraBits", "grid"]):
+            continue
+        rec = "puzzle %s" % p["number"]
+        n = p["number"]
+        if not _is_int(n) or not 1 <= n <= SH_LAST_PUZZLE:
+            report.fault(where, rec, "split-word puzzles are numbered 1 to %d" % SH_LAST_PUZZLE)
+            continue
+        if n in numbers:
+            report.fault(where, rec, "appears twice")
+        numbers.append(n)
+        words = p["words"]
+        if not 1 <= len(words) <= min(SH_SOLVED_ROWS, 10):
+            report.fault(where, rec, "has %d words, the solved list shows %d" % (len(words), SH_SOLVED_ROWS))
+        fragments = {}
+        for wi, w in enumerate(words):
+            wrec = "%s word %d" % (rec, wi)
+            if not isinstance(w, dict) or list(w.keys()) != ["letters", "bits"]:
+                report.fault(where, wrec, "members must be letters, bits")
+                continue
+            bits = w["bits"]
+            if not 1 <= len(bits) <= min(SH_ANSWER_PLACES, 10):
+                report.fault(where, wrec, "%d fragments, the answer row holds %d" % (len(bits), SH_ANSWER_PLACES))
+            at = 0
+            for fi, b in enumerate(bits):
+                if not isinstance(b, dict) or list(b.keys()) != ["letters", "offset"] or not b["letters"]:
+                    report.fault(where, wrec, "fragment %d must be {letters, offset} with letters" % fi)
+                    break
+                if b["offset"] != at:
+                    report.fault(where, wrec, "fragment %d %s has offset %r, it starts at %d"
+                                 % (fi, b["letters"], b["offset"], at))
+                at += len(b["letters"])
+                fragments[wi * 10 + fi] = b["letters"]
+            if "".join(b.get("letters", "") for b in bits if isinstance(b, dict)) != w["letters"]:
+                report.fault(where, wrec, "fragments don't join to %s" % w["letters"])
+        for di, b in enumerate(p["extraBits"]):
+            if not isinstance(b, dict) or list(b.keys()) != ["letters", "offset"] or not b["letters"]:
+                report.fault(where, "%s decoy %d" % (rec, di), "must be {letters, offset} with letters")
+                continue
+            fragments[100 + di] = b["letters"]
+        grid = p["grid"]
+        if len(grid) > SH_GRID_SLOTS:
+            report.fault(where, rec, "grid of %d codes, it has %d slots" % (len(grid), SH_GRID_SLOTS))
+        for code in grid:
+            if code not in fragments:
+                report.fault(where, rec, "grid code %r points at no fragment" % code)
+        for code in sorted(fragments):
+            if grid.count(code) != 1:
+                report.fault(where, rec, "fragment code %d is on the grid %d times" % (code, grid.count(code)))
+        on_grid = [fragments[c] for c in grid if c in fragments]
+        for letters, count in collections.Counter(on_grid).items():
+            if count > 1:
+                report.fault(where, rec, "fragment %s appears %d times; a word would take the wrong one" % (letters, count))
+        for wi, w in enumerate(words):
+            if isinstance(w, dict) and isinstance(w.get("letters"), str):
+                ways = joins(w["letters"], on_grid)
+                if ways != 1:
+                    report.fault(where, "%s word %d" % (rec, wi),
+                                 "%s can be joined from the grid in %d ways, it must be exactly one" % (w["letters"], ways))
+        if len({w.get("letters") for w in words if isinstance(w, dict)}) != len(words):
+            report.fault(where, rec, "two words are the same")
+    # Chapters come whole: a chapter with some of its puzzles can't be finished.
+    def chapter(n):
+        return (n % 46 or 46) if n <= 736 else (n + 15) // 16
+    by_chapter = collections.Counter(chapter(n) for n in numbers)
+    for c, count in sorted(by_chapter.items()):
+        if count != PUZZLES_PER_CHAPTER:
+            report.fault(where, "chapter %d" % c, "has %d of its %d puzzles" % (count, PUZZLES_PER_CHAPTER))
+    return numbers
+
+
+# ---- Economy ----
+
+def check_economy(report, where, data, classic, chapter_of, bosses):
+    if data is None:
+        return
+    if not _members(report, where, "file", data, ECONOMY_MEMBERS):
+        return
+    for key in ECONOMY_MEMBERS[:-1]:
+        v = data[key]
+        if isinstance(v, bool) or not isinstance(v, (int, float)) or v < 0:
+            report.fault(where, key, "must be a number of 0 or more")
+    if not isinstance(data["videoExtraRewardChance"], float):
+        report.fault(where, "videoExtraRewardChance", "must be written as a fraction (a float)")
+    rows = {}
+    for i, row in enumerate(data["puzzles"]):
+        rec = "row %d" % i
+        if not _members(report, where, rec, row, ECONOMY_ROW_MEMBERS):
+            continue
+        if any(not _is_int(row[k]) or row[k] < 0 for k in ECONOMY_ROW_MEMBERS):
+            report.fault(where, rec, "values must be whole numbers of 0 or more")
+            continue
+        if row["number"] < 1:
+            report.fault(where, rec, "puzzle numbers start at 1")
+        if row["number"] in rows:
+            report.fault(where, rec, "puzzle %d has a second row" % row["number"])
+        rows[row["number"]] = row
+    for n in sorted(classic):
+        if n not in rows:
+            report.fault(where, "puzzle %d" % n, "has no economy row")
+    early = [n for n, c in chapter_of.items() if c == 1 and n not in bosses and n in rows and rows[n]["tokenCost"] == 0]
+    if not early:
+        report.fault(where, "chapter 1", "has no free puzzle for a new player")
+
+
+# ---- Pictures and sounds ----
+
+def check_pictures(report, root, numbers):
+    from PIL import Image
+    for n in sorted(set(numbers)):
+        rel = paths.picture(n)
+        path = os.path.join(root, rel)
+        if not os.path.exists(path):
+            report.fault(rel, "picture %d" % n, "missing")
+            continue
+        size = os.path.getsize(path)
+        if size >= PICTURE_MAX_BYTES:
+            report.fault(rel, "picture %d" % n, "%d bytes, pictures stay under %d" % (size, PICTURE_MAX_BYTES))
+        try:
+            with Image.open(path) as im:
+                if im.format != "JPEG" or im.size != PICTURE_SIZE:
+                    report.fault(rel, "picture %d" % n, "is %s %s, expected a %dx%d JPEG"
+                                 % (im.format, im.size, PICTURE_SIZE[0], PICTURE_SIZE[1]))
+        except OSError as e:
+            report.fault(rel, "picture %d" % n, "can't be read (%s)" % e)
+
+
+def check_sounds(report, root):
+    for name in paths.SFX_CLIPS + [paths.MUSIC_CLIP]:
+        rel = paths.clip(name)
+        path = os.path.join(root, rel)
+        if not os.path.exists(path):
+            report.fault(rel, name, "missing")
+            continue
+        try:
+            with wave.open(path, "rb") as w:
+                seconds = w.getnframes() / float(w.getframerate())
+        except (wave.Error, EOFError) as e:
+            report.fault(rel, name, "is not a WAV file (%s)" % e)
+            continue
+        if name == paths.MUSIC_CLIP and seconds < MIN_MUSIC_SECONDS:
+            report.fault(rel, name, "music of %.2f s is too short to loop" % seconds)
+        if name != paths.MUSIC_CLIP and not 0 < seconds <= MAX_EFFECT_SECONDS:
+            report.fault(rel, name, "effect of %.2f s, effects last up to %.1f s" % (seconds, MAX_EFFECT_SECONDS))
+
+
+def validate(root, lang="english"):
+    report = Report()
+    where = {k: paths.resource(v, lang) for k, v in (
+        ("classic", paths.CLASSIC), ("bonus", paths.BONUS), ("split", paths.SHARDPLAY),
+        ("map", paths.MAP), ("table", paths.BONUS_TABLE), ("economy", paths.ECONOMY))}
+    classic = check_catalogue(report, where["classic"], _load(root, where["classic"], report), bonus=False)
+    bonus = check_catalogue(report, where["bonus"], _load(root, where["bonus"], report), bonus=True)
+    chapter_of, bosses = check_map(report, where["map"], _load(root, where["map"], report), classic)
+    check_tutorial(report, where["classic"], classic, chapter_of, bosses)
+    check_bonus_table(report, where["table"], _load(root, where["table"], report), bonus, classic, chapter_of)
+    split = check_shardplay(report, where["split"], _load(root, where["split"], report))
+    check_economy(report, where["economy"], _load(root, where["economy"], report), classic, chapter_of, bosses)
+    check_pictures(report, root, [n for n in classic if n in chapter_of] + split)
+    check_sounds(report, root)
+    return report.faults
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--root", default=paths.REPO_DIR, help="folder holding assets/ (default: the repository)")
+    args = ap.parse_args(argv)
+    faults = validate(args.root)
+    for f in faults:
+        print(f)
+    if faults:
+        print("validate: %d faults" % len(faults))
+        return 1
+    print("validate: content is sound")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
