@@ -151,6 +151,9 @@ def check_puzzle(report, where, p, position):
     good = [check_word(report, where, "%s word %d" % (rec, i), w, i) for i, w in enumerate(words)]
     if not all(good):
         return p
+    for letters, count in sorted(collections.Counter(w["letters"] for w in words).items()):
+        if count > 1:
+            report.fault(where, rec, "%s is the answer of %d words" % (letters, count))
 
     letters_at = {}
     through = collections.defaultdict(list)
@@ -539,12 +542,19 @@ def check_pictures(report, root, numbers):
 
 
 def check_sounds(report, root):
+    import hashlib
+    heard = {}
     for name in paths.SFX_CLIPS + [paths.MUSIC_CLIP]:
         rel = paths.clip(name)
         path = os.path.join(root, rel)
         if not os.path.exists(path):
             report.fault(rel, name, "missing")
             continue
+        with open(path, "rb") as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        if digest in heard:
+            report.fault(rel, name, "is the same sound as %s; every clip must be told apart" % heard[digest])
+        heard.setdefault(digest, name)
         try:
             with wave.open(path, "rb") as w:
                 seconds = w.getnframes() / float(w.getframerate())

@@ -113,6 +113,12 @@ def remove(rel):
     return run
 
 
+def copy(src, dst):
+    def run(root):
+        shutil.copyfile(os.path.join(root, src), os.path.join(root, dst))
+    return run
+
+
 def corrupt(rel):
     def run(root):
         with open(os.path.join(root, rel), "w") as f:
@@ -136,6 +142,9 @@ CASES = [
     ("missing picture", remove(os.path.join("assets", "StreamingAssets", "PuzzleImages", "005.jpg")),
      "005.jpg", "picture 5", "missing"),
     ("missing clip", remove(os.path.join("assets", "Audio", "HintBin.wav")), "HintBin.wav", "HintBin", "missing"),
+    ("two clips the same", copy(os.path.join("assets", "Audio", "ButtonBack.wav"),
+                                os.path.join("assets", "Audio", "ButtonForward.wav")),
+     "ButtonForward.wav", "ButtonForward", "same sound as ButtonBack"),
     ("catalogue not JSON", corrupt(CLASSIC), CLASSIC, "file", "not valid JSON"),
 ]
 
