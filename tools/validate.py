@@ -282,7 +282,7 @@ def check_map(report, where, data, classic):
     if not isinstance(data, dict) or list(data.keys()) != ["chapters"] or not isinstance(data["chapters"], list):
         report.fault(where, "file", "must be an object with the one member chapters (a list)")
         return chapter_of, bosses
-    numbers, columns = [], set()
+    numbers, columns, badge_columns = [], set(), set()
     for i, ch in enumerate(data["chapters"]):
         rec = "chapter #%d" % i
         if not _members(report, where, rec, ch, CHAPTER_MEMBERS):
@@ -298,6 +298,8 @@ def check_map(report, where, data, classic):
             report.fault(where, rec, "data holds codes other than -2, -1, 0 and puzzle numbers")
         if cells.count(-1) != 1:
             report.fault(where, rec, "needs one chapter-number badge (-1), has %d" % cells.count(-1))
+        elif _is_int(ch["numRows"]) and ch["numRows"] > 0 and len(cells) % ch["numRows"] == 0:
+            badge_columns.add(cells.index(-1) % (len(cells) // ch["numRows"]))
         buttons = [v for v in cells if _is_int(v) and v > 0]
         puzzles = ch["puzzles"]
         if len(puzzles) != PUZZLES_PER_CHAPTER:
@@ -322,6 +324,9 @@ def check_map(report, where, data, classic):
         report.fault(where, "file", "chapters %s are not numbered 1 to %d" % (sorted(numbers), len(numbers)))
     if len(columns) > 1:
         report.fault(where, "file", "chapters disagree on the map's column count: %s" % sorted(columns))
+    if len(badge_columns) > 1:
+        report.fault(where, "file", "chapter badges sit in columns %s; the bars between them need one column"
+                     % sorted(badge_columns))
     for n in sorted(classic):
         if n not in chapter_of:
             report.fault(where, "puzzle %d" % n, "the classic puzzle is in no chapter")

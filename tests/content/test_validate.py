@@ -87,6 +87,12 @@ def map_word_misspelt(d):
     loc["words"][0]["letters"] = "ZZZZZ"
 
 
+def badge_out_of_line(d):
+    cells = chapter(d, 1)["data"]
+    i = cells.index(-1)
+    cells[i], cells[i + 1] = cells[i + 1], cells[i]
+
+
 def unknown_bonus(d):
     d["collection"]["list"][0]["bonusPuzzleNumber"] = 5999
 
@@ -134,6 +140,7 @@ CASES = [
     ("two buttons for one puzzle", edit(MAP, duplicate_button), MAP, "chapter 1", "puzzle 2 has 2 buttons"),
     ("puzzle in two chapters", edit(MAP, puzzle_in_two_chapters), MAP, "chapter", "also in chapter"),
     ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 map word 0", "spell"),
+    ("badges out of line", edit(MAP, badge_out_of_line), MAP, "file", "bars between them"),
     ("bonus row without a puzzle", edit(TABLE, unknown_bonus), TABLE, "row 0", "not in the bonus catalogue"),
     ("grid code without a fragment", edit(SPLIT, grid_code_nowhere), SPLIT, "puzzle 1", "points at no fragment"),
     ("word joined two ways", edit(SPLIT, decoy_joins_a_word), SPLIT, "puzzle 1 word 0", "in 2 ways"),

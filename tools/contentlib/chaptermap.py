@@ -3,7 +3,9 @@
 A layout is drawn with one character per map square, five squares to a row (the map's column count):
 'P' a puzzle button (filled with the chapter's standard puzzles in reading order), 'B' the boss,
 '*' the chapter-number badge, '#' a blank tile, '.' an empty space. Each run of 'P' in a row spells
-one map word, so the layout's runs must match the chapter's map words letter for letter.
+one map word, so the layout's runs must match the chapter's map words letter for letter. The badge
+sits in the middle column of every layout: the progress bars run straight up and down from it to the
+neighbouring chapters' badges.
 """
 
 from . import catalogue
@@ -13,8 +15,8 @@ BLANK, CHAPTER_NUMBER, EMPTY_SPACE = -2, -1, 0
 
 LAYOUTS = {
     "rows5": ["PPPPP", "PPPPP", "PPPPP", "#.*B#"],
-    "steps": [".PPP.", "PPPPP", "PPPP.", ".PPP.", "#*.B#"],
-    "zigzag": ["PPPP.", "..PPP", "PPPP.", ".PPPP", "#B.*#"],
+    "steps": [".PPP.", "PPPPP", "PPPP.", ".PPP.", "#.*B#"],
+    "zigzag": ["PPPP.", "..PPP", "PPPP.", ".PPPP", "#B*.#"],
 }
 
 
