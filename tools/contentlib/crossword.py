@@ -90,8 +90,12 @@ def _own_square_left(grid, p):
     return any(len(grid.used[cell]) == 1 for cell in p.cells())
 
 
-def _attempt(words, rng, max_size, budget=300, branch=6):
-    """One seeded depth-first search: the most constrained word next, its best few spots first."""
+def _attempt(words, rng, max_size, budget=300, branch=6, beat=None):
+    """One seeded depth-first search: the most constrained word next, its best few spots first.
+
+    With `beat` (longest side, area) of a layout found before, only smaller layouts are pursued:
+    a grid's bounds never shrink as words are added.
+    """
     order = sorted(words, key=lambda w: -len(w) + rng.random() * 3.0)
     grid = _Grid()
     grid.place(order[0], 0, 0, rng.choice((ACROSS, DOWN)))
@@ -103,6 +107,8 @@ def _attempt(words, rng, max_size, budget=300, branch=6):
             a, b, cc, d = grid.grown_bounds(w, r, c, o)
             h, wd = b - a + 1, d - cc + 1
             if h > max_size or wd > max_size:
+                continue
+            if beat is not None and (max(h, wd), h * wd) >= beat:
                 continue
             found.append((h * wd + 2 * abs(h - wd) - 3 * k + rng.random() * 4.0, r, c, o))
         found.sort()
@@ -141,7 +147,7 @@ def layout(words, seed, attempts=120, max_size=10):
     best = None
     for size in (max_size, max_size + 1):
         for _ in range(attempts):
-            grid = _attempt(words, rng, size)
+            grid = _attempt(words, rng, size, beat=best[0][:2] if best else None)
             if grid is None:
                 continue
             a, b, c, d = grid.bounds
