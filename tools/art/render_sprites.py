@@ -4,7 +4,8 @@
 Reads assets/art/catalogue.json, renders every entry with rsvg-convert at its stated pixel size,
 strips everything from the PNG but the image itself (so a render is byte for byte the same on every
 run and every machine with the same librsvg), and writes assets/Sprites/<name>.png plus the manifest
-assets/Sprites/sprites.json that the renderer reads for sizes, nine-slice borders and animations.
+assets/Sprites/sprites.json that the renderer reads for sizes, nine-slice borders and animations. It also
+rewrites the sprite table of assets/README.md from the catalogue.
 
     tools/art/render                 render into assets/Sprites (stale sprites are removed)
     tools/art/render --out DIR       render into DIR instead
@@ -147,6 +148,28 @@ def manifest(data):
     return json.dumps(out, indent=2, sort_keys=False) + "\n"
 
 
+README = os.path.join(ROOT, "assets", "README.md")
+TABLE_START = "<!-- sprite table: written by tools/art/render -->"
+TABLE_END = "<!-- end of sprite table -->"
+
+
+def sprite_table(data):
+    """The README's list of sprites, with the catalogue's sizes, borders and uses."""
+    rows = ["| Sprite | Size (px) | Nine-slice border l, b, r, t | Use |", "|---|---|---|---|"]
+    for e in data["sprites"]:
+        border = e.get("border")
+        shown = ", ".join(map(str, border)) if border else "-"
+        rows.append(f"| `{e['name']}` | {e['size'][0]} x {e['size'][1]} | {shown} | {e.get('use', '')} |")
+    return "\n".join(rows)
+
+
+def readme_with_table(text, data):
+    start, end = text.find(TABLE_START), text.find(TABLE_END)
+    if start < 0 or end < start:
+        raise ArtError("assets/README.md lacks the sprite table markers")
+    return text[: start + len(TABLE_START)] + "\n" + sprite_table(data) + "\n" + text[end:]
+
+
 def render_all(data, out_dir):
     rsvg = shutil.which("rsvg-convert")
     if not rsvg:
@@ -193,6 +216,10 @@ def main(argv):
             with tempfile.TemporaryDirectory() as fresh:
                 render_all(data, fresh)
                 diffs = compare(fresh, SPRITES)
+            with open(README, encoding="utf-8") as f:
+                text = f.read()
+            if readme_with_table(text, data) != text:
+                diffs.append("assets/README.md: sprite table differs from the catalogue")
             if diffs:
                 print("sprites are out of date with assets/art (run tools/art/render):", file=sys.stderr)
                 for d in diffs:
@@ -204,6 +231,10 @@ def main(argv):
         render_all(data, out_dir)
         if out_dir == SPRITES:
             remove_stale(data, out_dir)
+            with open(README, encoding="utf-8") as f:
+                text = f.read()
+            with open(README, "w", encoding="utf-8") as f:
+                f.write(readme_with_table(text, data))
         print(f"rendered {len(data['sprites'])} sprites into {os.path.relpath(out_dir, os.getcwd())}")
         return 0
     except (ArtError, subprocess.CalledProcessError, OSError, ValueError) as e:
