@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks that assets/Sprites/sprites.json and the PNG files beside it agree: every listed sprite exists
 as an RGBA PNG of the stated size with nine-slice borders that fit, every PNG is listed, and every
-animation frame is a sprite. Usage: check_sprites.py SPRITES_DIR"""
+animation frame is a sprite, and the middle of every nine-slice sprite stretches cleanly (its stretched
+columns and rows are all alike, so a panel drawn at any size shows no smeared corner or shadow). Usage: check_sprites.py SPRITES_DIR"""
 
 import json
 import os
@@ -11,6 +12,30 @@ import sys
 from PIL import Image
 
 NAME = re.compile(r"^[a-z][a-z0-9_]*$")
+# Channel difference allowed between stretched columns or rows: anti-aliasing rounds by a unit or two.
+STRETCH_TOLERANCE = 2
+
+
+def stretch_problem(img, border):
+    """Says where a nine-slice sprite's stretched middle is not uniform, or None. An axis whose two
+    borders are 0 simply scales and is not checked."""
+    left, bottom, right, top = border
+    w, h = img.size
+    px = img.load()
+
+    def differs(a, b):
+        return max(abs(x - y) for x, y in zip(a, b)) > STRETCH_TOLERANCE
+
+    if left or right:
+        for x in range(left + 1, w - right):
+            if any(differs(px[x, y], px[left, y]) for y in range(h)):
+                return f"column {x} differs from column {left}; widen the left or right border"
+    if top or bottom:
+        for y in range(top + 1, h - bottom):
+            if any(differs(px[x, y], px[x, top]) for x in range(w)):
+                return f"row {y} differs from row {top}; widen the top or bottom border"
+    return None
+
 
 
 def problems(sprites_dir):
@@ -37,10 +62,12 @@ def problems(sprites_dir):
         w, h = size
         if not (isinstance(border, list) and len(border) == 4 and all(isinstance(v, int) and v >= 0 for v in border)):
             found.append(f"{name}: border must be four integers >= 0 (left, bottom, right, top)")
+            border = None
         else:
             left, bottom, right, top = border
             if left + right > w or bottom + top > h:
                 found.append(f"{name}: border {border} does not fit in {w}x{h}")
+                border = None
         path = os.path.join(sprites_dir, name + ".png")
         if not os.path.isfile(path):
             found.append(f"{name}: {name}.png is missing")
@@ -53,8 +80,10 @@ def problems(sprites_dir):
                     found.append(f"{name}: PNG is {img.size[0]}x{img.size[1]}, manifest says {w}x{h}")
                 elif img.mode != "RGBA":
                     found.append(f"{name}: PNG is {img.mode}, expected RGBA")
-                else:
-                    img.load()
+                elif border and any(border):
+                    problem = stretch_problem(img, border)
+                    if problem:
+                        found.append(f"{name}: middle does not stretch cleanly: {problem}")
         except OSError as e:
             found.append(f"{name}: PNG unreadable: {e}")
     for file in sorted(os.listdir(sprites_dir)):

@@ -17,7 +17,12 @@ def write_set(folder, manifest, pngs):
     with open(os.path.join(folder, "sprites.json"), "w", encoding="utf-8") as f:
         json.dump(manifest, f)
     for name, (size, mode) in pngs.items():
-        Image.new(mode, size).save(os.path.join(folder, name + ".png"))
+        img = Image.new(mode, size)
+        if name == "panel":
+            # A rounded-looking panel: darker frame in the borders, flat middle.
+            img.paste((200, 100, 50, 255)[: len(mode)], (0, 0) + size)
+            img.paste((250, 240, 230, 255)[: len(mode)], (10, 8, size[0] - 10, size[1] - 8))
+        img.save(os.path.join(folder, name + ".png"))
 
 
 def good():
@@ -58,6 +63,8 @@ class CheckSpritesTest(unittest.TestCase):
             ("three borders", lambda m, p: sprites(m)["panel"].update(border=[1, 2, 3]), "border must be"),
             ("bad size", lambda m, p: sprites(m)["panel"].update(size=[0, 30]), "size must be"),
             ("bad frame", lambda m, p: m["animations"]["dot"].update(frames=["dot_1"]), "dot_1 is not a sprite"),
+            ("border too narrow", lambda m, p: sprites(m)["panel"].update(border=[4, 8, 10, 8]), "column 10 differs"),
+            ("border too low", lambda m, p: sprites(m)["panel"].update(border=[10, 8, 10, 3]), "row 8 differs"),
             ("bad name", lambda m, p: sprites(m).update({"Big Panel": sprites(m)["panel"]}), "Big Panel: name"),
         ]
         for what, change, expected in cases:
