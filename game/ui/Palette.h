@@ -105,16 +105,16 @@ struct Palette {
 
     // Font sizes in canvas units (a 540 x 960 window shows them at half).
     struct FontSize {
-        static constexpr int title = 72;       // popup titles, boot title
-        static constexpr int heading = 56;     // banners, popup info lines
-        static constexpr int button = 52;      // labels of buttons
-        static constexpr int body = 40;        // sentences: prices, word info, tutorial text
-        static constexpr int small = 30;       // timer, fine print, progress lines
-        static constexpr int gridLetter = 60;  // letters in the crossword's squares
-        static constexpr int poolLetter = 72;  // letters on the pool tiles
-        static constexpr int counter = 44;     // coin and token counters
-        static constexpr int mapLetter = 56;   // letters on completed map buttons
-        static constexpr int mapPrice = 40;    // token price on locked map buttons
+        static constexpr int title = 72;      // popup titles, boot title
+        static constexpr int heading = 56;    // banners, popup info lines
+        static constexpr int button = 52;     // labels of buttons
+        static constexpr int body = 40;       // sentences: prices, word info, tutorial text
+        static constexpr int small = 30;      // timer, fine print, progress lines
+        static constexpr int gridLetter = 60; // letters in the crossword's squares
+        static constexpr int poolLetter = 72; // letters on the pool tiles
+        static constexpr int counter = 44;    // coin and token counters
+        static constexpr int mapLetter = 56;  // letters on completed map buttons
+        static constexpr int mapPrice = 40;   // token price on locked map buttons
         static constexpr int chapterNumber = 52;
         static constexpr int badge = 34; // digits in a count badge
     };

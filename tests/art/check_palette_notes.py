@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Checks that the palette in game/ui/Palette.h and the palette table of assets/README.md name the same
-colours with the same values, so the design notes never describe colours the game no longer uses.
+"""Checks that the palette and the font sizes in game/ui/Palette.h and the palette and type tables of
+assets/README.md name the same entries with the same values, so the design notes never describe colours
+or sizes the game no longer uses.
 Usage: check_palette_notes.py PALETTE_H README_MD"""
 
 import re
@@ -8,6 +9,8 @@ import sys
 
 HEADER_COLOUR = re.compile(r"static constexpr Rgba (\w+)\{0x(\w\w), 0x(\w\w), 0x(\w\w), 0x(\w\w)\};")
 HEADER_ROW = re.compile(r"^\s*\{0x(\w\w), 0x(\w\w), 0x(\w\w), 0x(\w\w)\}, //")
+HEADER_SIZE = re.compile(r"static constexpr int (\w+) = (\d+);")
+NOTES_SIZE_ROW = re.compile(r"^\|\s*`(\w+)`\s*\|\s*(\d+)\s*\|")
 NOTES_ROW = re.compile(r"^\|\s*`([\w\[\]]+)`\s*\|\s*`#([0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?)`\s*\|")
 
 
@@ -28,6 +31,29 @@ def header_colours(text):
     return colours
 
 
+def header_sizes(text):
+    block = text[text.index("struct FontSize") :].split("};")[0]
+    return {m.group(1): m.group(2) for m in HEADER_SIZE.finditer(block)}
+
+
+def notes_sizes(text):
+    return {m.group(1): m.group(2) for m in map(NOTES_SIZE_ROW.match, text.splitlines()) if m}
+
+
+def compare(kind, header, notes):
+    found = []
+    for name, value in sorted(header.items()):
+        if name not in notes:
+            found.append(f"{kind} {name} ({value}) is missing from the README")
+        elif notes[name] != value:
+            found.append(f"{kind} {name}: Palette.h has {value}, the README {notes[name]}")
+    for name in sorted(set(notes) - set(header)):
+        found.append(f"{kind} {name}: in the README but not in Palette.h")
+    if not header:
+        found.append(f"no {kind} entries found in Palette.h")
+    return found
+
+
 def notes_colours(text):
     return {m.group(1): m.group(2).upper() for m in map(NOTES_ROW.match, text.splitlines()) if m}
 
@@ -37,23 +63,16 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     with open(argv[0], encoding="utf-8") as f:
-        header = header_colours(f.read())
+        header_text = f.read()
     with open(argv[1], encoding="utf-8") as f:
-        notes = notes_colours(f.read())
-    found = []
-    for name, value in sorted(header.items()):
-        if name not in notes:
-            found.append(f"{name} (#{value}) is missing from the README's palette")
-        elif notes[name] != value:
-            found.append(f"{name}: Palette.h has #{value}, the README #{notes[name]}")
-    for name in sorted(set(notes) - set(header)):
-        found.append(f"{name}: in the README's palette but not in Palette.h")
-    if not header:
-        found.append("no colours found in Palette.h")
+        notes_text = f.read()
+    colours = header_colours(header_text)
+    found = compare("colour", colours, notes_colours(notes_text))
+    found += compare("font size", header_sizes(header_text), notes_sizes(notes_text))
     for p in found:
         print(p, file=sys.stderr)
     if not found:
-        print(f"{len(header)} palette colours agree")
+        print(f"{len(colours)} palette colours and the type scale agree")
     return 1 if found else 0
 
 

@@ -8,7 +8,9 @@
 namespace {
 
 // Relative luminance and contrast ratio as the usual legibility guidelines define them.
-double Channel(float c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double Channel(float c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 double Luminance(Palette::Rgba c) {
     return 0.2126 * Channel(c.R()) + 0.7152 * Channel(c.G()) + 0.0722 * Channel(c.B());
 }
