@@ -353,42 +353,34 @@ void Player::PrepareList(UpdateList& list, int Component::*slot) {
     list.maxOrder = items.empty() ? 0 : items.back()->order_;
 }
 
-void Player::RunUpdates() {
-    PrepareList(updates_, &Component::updateSlot_);
+template <void (Component::*Step)(), bool Component::*Idle>
+void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
+    PrepareList(list, slot);
     ++passDepth_;
-    const std::size_t n = updates_.items.size(); // what is added during the pass runs next frame
+    const std::size_t n = list.items.size(); // what is added during the pass runs next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updates_.items[i];
+        Component* c = list.items[i];
         if (!c) continue;
         try {
-            c->Update();
+            (c->*Step)();
         } catch (const std::exception& ex) {
-            detail::LogStepException(c, "Update", ex.what());
+            detail::LogStepException(c, name, ex.what());
         } catch (...) {
-            detail::LogStepException(c, "Update", "unknown exception");
+            detail::LogStepException(c, name, "unknown exception");
         }
-        if (c->noUpdate_) RemoveFromList(updates_, c, &Component::updateSlot_);
+        // The base step marks classes that don't override it; they leave the list.
+        if (c->*Idle) RemoveFromList(list, c, slot);
     }
     --passDepth_;
 }
 
+void Player::RunUpdates() {
+    RunList<&Component::Update, &Component::noUpdate_>(updates_, &Component::updateSlot_, "Update");
+}
+
 void Player::RunLateUpdates() {
-    PrepareList(lateUpdates_, &Component::lateSlot_);
-    ++passDepth_;
-    const std::size_t n = lateUpdates_.items.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdates_.items[i];
-        if (!c) continue;
-        try {
-            c->LateUpdate();
-        } catch (const std::exception& ex) {
-            detail::LogStepException(c, "LateUpdate", ex.what());
-        } catch (...) {
-            detail::LogStepException(c, "LateUpdate", "unknown exception");
-        }
-        if (c->noLateUpdate_) RemoveFromList(lateUpdates_, c, &Component::lateSlot_);
-    }
-    --passDepth_;
+    RunList<&Component::LateUpdate, &Component::noLateUpdate_>(lateUpdates_, &Component::lateSlot_,
+                                                               "LateUpdate");
 }
 
 // ---- Destruction ----

@@ -149,6 +149,8 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
+    template <void (Component::*Step)(), bool Component::*Idle>
+    void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
 
