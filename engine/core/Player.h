@@ -200,7 +200,7 @@ private:
     std::vector<std::shared_ptr<SceneUnload>> sceneUnloads_;
 
     std::vector<std::function<void()>> startupHooks_[2];
-    std::vector<Hook> hooks_[7];
+    std::shared_ptr<const std::vector<Hook>> hooks_[7];
     HookToken lastHook_ = 0;
 
     int deferDepth_ = 0;

@@ -250,3 +250,21 @@ TEST_F(LifecycleTest, ComponentsWithoutPerFrameWorkLeaveTheUpdateList) {
     player.RunFrames(3, 0.016);
     EXPECT_EQ(player.UpdateCount(), 1u);
 }
+
+TEST_F(LifecycleTest, FrameHooksRunByOrderOverASnapshot) {
+    HookToken late = 0;
+    player.AddFrameHook(FramePhase::Tween, [] { calls.push_back("0"); });
+    late = player.AddFrameHook(
+        FramePhase::Tween, [] { calls.push_back("5"); }, 5);
+    player.AddFrameHook(
+        FramePhase::Tween,
+        [&] {
+            calls.push_back("-1");
+            player.RemoveFrameHook(late); // still runs in this frame
+        },
+        -1);
+    player.AddFrameHook(
+        FramePhase::Tween, [] { throw std::runtime_error("tween failed"); }, 1);
+    player.RunFrames(2, 0.016);
+    EXPECT_EQ(Take(), (V{"-1", "0", "5", "-1", "0"}));
+}
