@@ -1,7 +1,8 @@
 #pragma once
 // The engine's player: owns the loaded scenes, the lifecycle queues, the routine scheduler and the frame.
-// One Player exists at a time (main makes it; a test makes its own, and its destructor tears the world
-// down: every object gets OnDisable/OnDestroy).
+// One Player is current at a time (main makes it; a test makes its own, and its destructor tears the
+// world down: every object gets OnDisable/OnDestroy). A player made while another runs takes over until
+// it is destroyed.
 //
 // One frame, Step(dt):
 //   1. Input hooks            (the front end's event pump, injected input)
@@ -148,6 +149,8 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
+    template <void (Component::*Step)(), bool Component::*Idle>
+    void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
 
@@ -184,6 +187,7 @@ private:
     template <typename F> void ForEachLiveComponent(F&& f);
 
     static Player* current_;
+    Player* previous_ = nullptr;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> keptScene_;
@@ -196,7 +200,7 @@ private:
     std::vector<std::shared_ptr<SceneUnload>> sceneUnloads_;
 
     std::vector<std::function<void()>> startupHooks_[2];
-    std::vector<Hook> hooks_[7];
+    std::shared_ptr<const std::vector<Hook>> hooks_[7];
     HookToken lastHook_ = 0;
 
     int deferDepth_ = 0;
