@@ -18,7 +18,7 @@ std::vector<EventSystem*>& EnabledSystems() {
 constexpr float kDoubleClickSeconds = 0.3f;
 } // namespace
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::Current() {
     auto& list = EnabledSystems();
     return list.empty() ? nullptr : list.back();
 }

@@ -38,12 +38,10 @@ void UIServices::Install(Player& player) {
     Player* p = &player;
     player.AddFrameHook(
         FramePhase::Input,
-        [mark, p] {
-            Input* input = Input::Instance();
-            auto events = input->ProcessFrame();
+        [mark] {
+            auto events = Input::Instance()->ProcessFrame();
             Canvas::UpdateRootCanvases();
-            if (EventSystem* es = EventSystem::current(); es && es->IsActiveAndEnabled()) es->Process(events);
-            (void)p;
+            if (EventSystem* es = EventSystem::Current(); es && es->IsActiveAndEnabled()) es->Process(events);
         },
         100); // after the front end's event pump at order 0
     player.AddFrameHook(FramePhase::PreLateUpdate,
