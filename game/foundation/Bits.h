@@ -2,9 +2,13 @@
 // A growable set of 1-based bit numbers over 32-bit words: bit n lives in word (n - 1) / 32 at bit
 // (n - 1) % 32, lowest bit first. Save records keep completed and found bonus puzzles in it; in JSON it is
 // one member "list" of unsigned words.
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class Bits {
@@ -35,11 +39,32 @@ public:
     int ForAllSetBits(const std::function<void(int)>& action) const;
     int GetNumSetBits() const;
 
-    // A stored list longer than MaxWords is refused by the reader.
-    bool IsWithinLimit() const { return list.size() <= MaxWords; }
-
     bool operator==(const Bits&) const = default;
 
 private:
     static bool Accepts(int bit, const char* operation);
+};
+
+// {"list":[...]}; a stored list longer than Bits::MaxWords is refused like any value that doesn't fit.
+template <> struct engine::JsonCodec<Bits> {
+    static void Write(JsonWriter& out, const Bits& bits) {
+        out.BeginObject();
+        out("list", bits.list);
+        out.EndObject();
+    }
+    static void Read(JsonReader& in, const nlohmann::json& j, Bits& bits) {
+        if (j.is_null()) {
+            bits.list.clear();
+            return;
+        }
+        if (!j.is_object()) in.Fail(std::string("expected an object, found ") + j.type_name());
+        Bits fresh;
+        if (auto list = j.find("list"); list != j.end()) {
+            if (list->is_array() && list->size() > Bits::MaxWords)
+                in.Fail("a bit set of " + std::to_string(list->size()) + " words is past the limit of " +
+                        std::to_string(Bits::MaxWords));
+            in.Replace(*list, fresh.list);
+        }
+        bits = std::move(fresh);
+    }
 };
