@@ -13,7 +13,15 @@ std::string TypeName(const std::type_info& type) {
 
 std::string FullTypeName(const std::type_info& type) {
     std::string name = TypeName(type);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
-    return name;
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
+    }
+    return dotted;
 }
