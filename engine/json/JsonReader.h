@@ -183,8 +183,10 @@ template <class T> void JsonReader::Fill(T& into) {
 }
 
 template <class T> void JsonReader::Replace(T& into) {
-    if constexpr (JsonCustom<T>) {
+    if constexpr (JsonStreamCodec<T>) {
         JsonCodec<T>::Read(*this, into);
+    } else if constexpr (JsonTreeCodec<T>) {
+        JsonCodec<T>::Read(*this, nlohmann::json::parse(RawValue()), into);
     } else if constexpr (JsonRecord<T>) {
         T fresh{};
         if (!TakeNull()) FillRecord(fresh);

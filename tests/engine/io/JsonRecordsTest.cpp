@@ -277,3 +277,40 @@ TEST(JsonRecords, DerivedRecordExtendsItsBase) {
 }
 
 } // namespace
+
+namespace {
+// A type with its own JSON form, read from a tree.
+struct Tally {
+    std::vector<int> marks;
+};
+} // namespace
+
+template <> struct engine::JsonCodec<Tally> {
+    static void Write(JsonWriter& out, const Tally& t) { out.Int(static_cast<std::int64_t>(t.marks.size())); }
+    static void Read(JsonReader& in, const nlohmann::json& j, Tally& t) {
+        if (!j.is_number_unsigned() || j.get<std::uint64_t>() > 100) in.Fail("expected a small count");
+        t.marks.assign(j.get<std::size_t>(), 1);
+    }
+};
+
+namespace {
+struct WithTally {
+    Tally tally;
+    int after = 0;
+    template <class V> void Fields(V& v) {
+        v("tally", tally);
+        v("after", after);
+    }
+};
+
+TEST(JsonRecords, TypesWithTheirOwnForm) {
+    WithTally w;
+    w.tally.marks = {1, 1, 1};
+    EXPECT_EQ(Json::Write(w), R"({"tally":3,"after":0})");
+    WithTally back;
+    ASSERT_TRUE(Json::Read(R"({"tally":2,"after":4})", back));
+    EXPECT_EQ(back.tally.marks.size(), 2u);
+    EXPECT_EQ(back.after, 4);
+    EXPECT_FALSE(Json::Read(R"({"tally":1000})", back));
+}
+} // namespace
