@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/Folders.h"
 
 #include <cstdint>
 #include <fstream>
@@ -9,8 +10,8 @@
 namespace engine {
 
 namespace {
-std::filesystem::path& folder() {
-    static std::filesystem::path f = "assets/Audio";
+std::filesystem::path& folderOverride() {
+    static std::filesystem::path f;
     return f;
 }
 std::map<std::string, AudioClipPtr>& cache() {
@@ -40,33 +41,34 @@ bool safeName(const std::string& name) {
 AudioClip::AudioClip(std::string name, std::filesystem::path path, float length)
     : name_(std::move(name)), path_(std::move(path)), length_(length) {}
 
-const std::filesystem::path& AudioClip::Folder() {
-    return folder();
+std::filesystem::path AudioClip::Folder() {
+    return folderOverride().empty() ? Folders::AssetsPath() / "Audio" : folderOverride();
 }
 
 void AudioClip::Folder(std::filesystem::path f) {
-    folder() = std::move(f);
-    cache().clear();
+    folderOverride() = std::move(f);
 }
 
 AudioClipPtr AudioClip::Load(const std::string& name) {
     auto& c = cache();
-    if (auto it = c.find(name); it != c.end()) return it->second;
+    // kept by folder and name, so a test's own folder never hands out another folder's clip
+    std::string key = Folder().string() + '\n' + name;
+    if (auto it = c.find(key); it != c.end()) return it->second;
     if (!safeName(name)) {
         Debug::LogWarning("[AudioClip] Bad clip name \"" + name + "\"");
         return nullptr;
     }
     for (const char* ext : {".wav", ".ogg"}) {
-        std::filesystem::path path = folder() / (name + ext);
+        std::filesystem::path path = Folder() / (name + ext);
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {
             float length = std::string(ext) == ".wav" ? WavLength(path) : 0.0f;
             auto clip = std::make_shared<const AudioClip>(name, path, length);
-            c.emplace(name, clip);
+            c.emplace(key, clip);
             return clip;
         }
     }
-    Debug::LogWarning("[AudioClip] No clip \"" + name + "\" in " + folder().string());
+    Debug::LogWarning("[AudioClip] No clip \"" + name + "\" in " + Folder().string());
     return nullptr;
 }
 

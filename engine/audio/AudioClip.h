@@ -22,8 +22,8 @@ public:
     // The clip of that name from the audio folder, or null (one log line) when there is no such file.
     // Clips are kept once loaded, so asking again costs a lookup.
     static AudioClipPtr Load(const std::string& name);
-    // Folder the clips are read from; "assets/Audio" beside the executable unless set.
-    static const std::filesystem::path& Folder();
+    // Folder the clips are read from: the assets' Audio folder unless set (empty: back to that).
+    static std::filesystem::path Folder();
     static void Folder(std::filesystem::path folder);
 
     // Length in seconds of a PCM WAV file, 0 when the header can't be read.

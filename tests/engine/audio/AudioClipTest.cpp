@@ -11,7 +11,7 @@ using namespace engine;
 class AudioClipTest : public ::testing::Test {
 protected:
     void SetUp() override { AudioClip::Folder(dir.Path()); }
-    void TearDown() override { AudioClip::Folder("assets/Audio"); }
+    void TearDown() override { AudioClip::Folder({}); }
     testsupport::TempFolder dir{"clips"};
 };
 
