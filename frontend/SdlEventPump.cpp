@@ -85,6 +85,12 @@ void SdlEventPump::ReleaseFinger(SDL_TouchID touch, SDL_FingerID finger) {
     fingers_.erase(std::make_pair(touch, finger));
 }
 
+// Minimising (or going to the background) pauses the game; coming back resumes it, once each way.
+void SdlEventPump::Minimised(bool minimised, std::vector<InputEvent>& out) {
+    if (minimised != minimised_) out.push_back(Switch(K::Pause, minimised));
+    minimised_ = minimised;
+}
+
 void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vector<InputEvent>& out) {
     switch (ev.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -142,14 +148,12 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
             break;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimised_) out.push_back(Switch(K::Pause, true));
-            minimised_ = true;
+            Minimised(true, out);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) out.push_back(Switch(K::Pause, false));
-            minimised_ = false;
+            Minimised(false, out);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized_ = true;
@@ -159,12 +163,10 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        if (!minimised_) out.push_back(Switch(K::Pause, true));
-        minimised_ = true;
+        Minimised(true, out);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        if (minimised_) out.push_back(Switch(K::Pause, false));
-        minimised_ = false;
+        Minimised(false, out);
         break;
     case SDL_QUIT:
         out.push_back(Switch(K::Quit, true));

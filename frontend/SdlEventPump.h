@@ -36,6 +36,7 @@ public:
 private:
     int FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool press);
     void ReleaseFinger(SDL_TouchID touch, SDL_FingerID finger);
+    void Minimised(bool minimised, std::vector<InputEvent>& out);
 
     engine::GuiContext* gui_ = nullptr;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
