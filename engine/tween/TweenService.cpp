@@ -1,6 +1,7 @@
 #include "engine/tween/TweenService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/ui/UIServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +196,8 @@ void TweenService::Init(bool recycle, std::size_t tweenCapacity, std::size_t seq
 }
 
 Tween* TweenService::Acquire(bool sequence) {
+    // The first tween of a new world plugs the service into its player's frame.
+    if (this == Instance()) UIServices::EnsureInstalled();
     auto& pool = sequence ? freeSequences_ : free_;
     Tween* t;
     if (!pool.empty()) {
