@@ -64,9 +64,27 @@ const std::vector<Option>& Options() {
              o.dataDir = v;
              return std::string();
          }},
+        {"--assets-dir", "DIR", "read the game's assets from DIR (default: assets beside the program)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.assetsDir = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "after the last frame, write the screen to FILE as PNG",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a file name");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a file name");
+             o.input = v;
              return std::string();
          }},
         {"--help", nullptr, "show this help",
