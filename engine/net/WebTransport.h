@@ -1,7 +1,9 @@
 #pragma once
 // Moves every web request along: libcurl's multi interface, driven by one Poll() per frame on the main
 // thread (the player's early-update phase). Poll never waits on the network, and no thread of ours is
-// involved. Reads of streaming-assets files queue here too and finish in the next Poll.
+// involved: an epoll set tells it which connections have something to do, so a frame with many idle
+// transfers costs next to nothing. Reads of streaming-assets files queue here too and finish in the
+// next Poll.
 //
 // One transport is current at a time: the one made last that still lives (a test makes its own), or
 // else a default made on first use.
@@ -59,10 +61,16 @@ private:
     void ReadFile(WebRequest& request);
     void ReleaseTransfer(WebRequest& request);
     static void Deliver(WebRequest& request, long status);
+    void Drive(int socket, int events);
+    static int OnSocket(void* easy, int socket, int what, void* user, void* socketData);
+    static int OnTimer(void* multi, long timeoutMs, void* user);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);
 
     void* multi_ = nullptr;
+    int epoll_ = -1;
+    // When the transport's timer is due (steady clock, microseconds); -1 when none is set.
+    long long timerDue_ = -1;
     double defaultTimeout_ = DefaultTimeoutSeconds;
     std::filesystem::path streamingAssets_;
     std::vector<std::shared_ptr<WebRequest>> network_;
