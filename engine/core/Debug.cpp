@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -12,29 +15,61 @@ LogType consoleLevel = LogType::Log;
 bool consoleEnabled = true;
 thread_local bool raising = false;
 std::mutex writeMutex;
+
+// Listeners live on the main thread; lines from other threads wait here for the next frame.
+struct Queued {
+    LogType type;
+    std::string text, detail;
+};
+std::thread::id mainThread = std::this_thread::get_id();
+std::mutex queueMutex;
+std::vector<Queued> queued;
+std::size_t dropped = 0;
+constexpr std::size_t MaxQueued = 1024;
 } // namespace
 
 const char* ToString(LogType type) {
     switch (type) {
-    case LogType::Log: return "Log";
-    case LogType::Warning: return "Warning";
-    case LogType::Error: return "Error";
-    case LogType::Exception: return "Exception";
-    case LogType::Assert: return "Assert";
+    case LogType::Log:
+        return "Log";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Error:
+        return "Error";
+    case LogType::Exception:
+        return "Exception";
+    case LogType::Assert:
+        return "Assert";
     }
     return "Log";
 }
 
-void Debug::SetConsoleLevel(LogType lowest) { consoleLevel = lowest; }
-void Debug::SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
+void Debug::SetConsoleLevel(LogType lowest) {
+    consoleLevel = lowest;
+}
+void Debug::SetConsoleEnabled(bool enabled) {
+    consoleEnabled = enabled;
+}
 
 void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
     if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel)) {
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        else if (detail.empty())
+            std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()),
+                         message.data());
+        else // where it happened, for exceptions caught at the engine's barrier
+            std::fprintf(stderr, "%s: %.*s (%.*s)\n", ToString(type), static_cast<int>(message.size()),
+                         message.data(), static_cast<int>(detail.size()), detail.data());
+    }
+    if (std::this_thread::get_id() != mainThread) {
+        std::lock_guard lock(queueMutex);
+        if (queued.size() < MaxQueued)
+            queued.push_back({type, std::string(message), std::string(detail)});
         else
-            std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()), message.data());
+            ++dropped;
+        return;
     }
     if (raising) return; // a listener that logs must not be told of its own line
     raising = true;
@@ -43,11 +78,43 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
     raising = false;
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(const std::exception& ex) { Write(LogType::Exception, ex.what()); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+void Debug::SetMainThread() {
+    mainThread = std::this_thread::get_id();
+}
+
+void Debug::DeliverQueued() {
+    if (std::this_thread::get_id() != mainThread) return;
+    std::vector<Queued> lines;
+    std::size_t lost = 0;
+    {
+        std::lock_guard lock(queueMutex);
+        lines.swap(queued);
+        lost = std::exchange(dropped, 0);
+    }
+    for (auto& line : lines) {
+        raising = true;
+        logMessageReceived.Raise(line.text, line.detail, line.type);
+        raising = false;
+    }
+    if (lost)
+        LogWarning("[Debug] " + std::to_string(lost) + " log lines from other threads were not delivered");
+}
+
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(const std::exception& ex) {
+    Write(LogType::Exception, ex.what());
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 bool Debug::Assert(bool condition, std::string_view message) {
     if (!condition) Write(LogType::Assert, message);
@@ -55,7 +122,9 @@ bool Debug::Assert(bool condition, std::string_view message) {
 }
 
 namespace detail {
-void LogHandlerException(const char* what) { Debug::Write(LogType::Exception, what); }
+void LogHandlerException(const char* what) {
+    Debug::Write(LogType::Exception, what);
+}
 } // namespace detail
 
 } // namespace engine
