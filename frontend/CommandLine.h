@@ -12,6 +12,7 @@ struct CommandLineOptions {
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
     std::string link;                // --link URL: launch link
+    bool offline = false;            // --offline: the network counts as unreachable
     bool help = false;               // --help
 };
 

@@ -1,6 +1,8 @@
 #include "engine/net/WebTransport.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
+#include "engine/io/Folders.h"
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -77,6 +80,7 @@ WebTransport::WebTransport() {
 }
 
 WebTransport::~WebTransport() {
+    Detach();
     auto network = std::move(network_);
     auto files = std::move(files_);
     for (auto& request : network) {
@@ -103,13 +107,25 @@ WebTransport* WebTransport::Instance() {
     return current;
 }
 
-void WebTransport::StreamingAssetsFolder(std::filesystem::path folder) {
-    streamingAssets_ = std::move(folder);
+void WebTransport::AttachTo(Player& player) {
+    if (player_ == &player) return;
+    Detach();
+    player_ = &player;
+    hook_ = player.AddFrameHook(FramePhase::EarlyUpdate, [this] { Poll(); });
+    shutdown_ = player.onShutdown.Subscribe([this] { Detach(); });
+}
+
+void WebTransport::Detach() {
+    if (!player_) return;
+    player_->RemoveFrameHook(hook_);
+    player_->onShutdown.Unsubscribe(shutdown_);
+    player_ = nullptr;
 }
 
 // ---- Sending ----
 
 void WebTransport::Send(const std::shared_ptr<WebRequest>& request) {
+    if (Player* player = Player::Current(); player && player != player_) AttachTo(*player);
     request->transport_ = this;
     const std::string& url = request->Url();
     if (StartsWith(url, "http://") || StartsWith(url, "https://")) {
@@ -342,13 +358,8 @@ void WebTransport::ReadFile(WebRequest& request) {
         request.Finish(WebRequestResult::ConnectionError, 0, "Unsupported protocol");
         return;
     }
-    if (streamingAssets_.empty()) {
-        Debug::LogWarning("[WebTransport] No streaming-assets folder is set; cannot read " + location);
-        request.Finish(WebRequestResult::ConnectionError, 0, "No streaming-assets folder");
-        return;
-    }
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(fs::absolute(streamingAssets_, ec), ec);
+    const fs::path root = fs::weakly_canonical(fs::absolute(Folders::StreamingAssetsPath(), ec), ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(fs::path(location), ec), ec);
     const fs::path relative = target.lexically_relative(root);
     if (ec || relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {
