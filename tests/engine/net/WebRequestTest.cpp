@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 #include "TestImages.h"
+#include "TlsLoopbackServer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -355,4 +356,14 @@ TEST_F(StreamingAssetsTest, ARoutineAwaitsRequestsThatThePlayerDrives) {
     }
     // The player's gone, and so is the transport's hook.
     EXPECT_EQ(transport.AttachedPlayer(), nullptr);
+}
+
+TEST_F(WebRequestTest, AServerWithAnUntrustedCertificateIsRefused) {
+    testnet::TlsLoopbackServer tls;
+    ASSERT_TRUE(tls.AnswersWithoutVerification());
+    auto r = WebRequest::Get(tls.Url("/text"))->SendWebRequest();
+    ASSERT_TRUE(RunUntilDone(r));
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(r->Bytes().empty());
+    EXPECT_NE(r->Error().find("certificate"), std::string::npos) << r->Error();
 }
