@@ -42,9 +42,12 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        else
+        else if (detail.empty())
             std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()),
                          message.data());
+        else // where it happened, for exceptions caught at the engine's barrier
+            std::fprintf(stderr, "%s: %.*s (%.*s)\n", ToString(type), static_cast<int>(message.size()),
+                         message.data(), static_cast<int>(detail.size()), detail.data());
     }
     if (raising) return; // a listener that logs must not be told of its own line
     raising = true;
