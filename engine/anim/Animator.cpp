@@ -98,13 +98,14 @@ void Animator::Enter(const std::string& state, float time) {
     time_ = time;
     entered_ = true;
     auto it = states_.find(state);
-    if (it != states_.end() && it->second.clip) it->second.clip->Apply(gameObject(), time_);
+    if (it != states_.end() && it->second.clip)
+        it->second.clip->Apply(gameObject(), static_cast<float>(time_));
 }
 
 float Animator::NormalizedTime() const {
     auto it = states_.find(state_);
     if (it == states_.end() || !it->second.clip || it->second.clip->length <= 0) return 0.0f;
-    return time_ / it->second.clip->length;
+    return static_cast<float>(time_ / it->second.clip->length);
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {
@@ -135,7 +136,7 @@ void Animator::Dispatch(const AnimationEvent& e) {
 }
 
 // Events in (from, to], plus those at `from` itself right after entering the state.
-void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+void Animator::FireEvents(const AnimationClip& clip, double from, double to) {
     for (const AnimationEvent& e : clip.events) {
         bool at = entered_ ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to);
         if (at) Dispatch(e);
@@ -175,16 +176,16 @@ void Animator::Advance(float dt) {
     auto it = states_.find(state_);
     if (it == states_.end() || !it->second.clip) return;
     const AnimationClip& clip = *it->second.clip;
-    float step = dt * speed * it->second.speed;
-    float from = time_, to = time_ + step;
-    float len = clip.length;
+    double step = static_cast<double>(dt) * speed * it->second.speed;
+    double from = time_, to = time_ + step;
+    double len = clip.length;
     if (clip.loop && len > 0) {
         // Walk each pass of the loop, so an event fires once per pass.
-        float t = from;
+        double t = from;
         while (to - t > 0) {
-            float passStart = std::floor(t / len) * len;
-            float passEnd = passStart + len;
-            float segEnd = std::min(to, passEnd);
+            double passStart = std::floor(t / len) * len;
+            double passEnd = passStart + len;
+            double segEnd = std::min(to, passEnd);
             FireEvents(clip, t - passStart, segEnd - passStart);
             entered_ = false;
             if (segEnd >= passEnd) entered_ = true; // the next pass starts at its time 0
@@ -193,12 +194,12 @@ void Animator::Advance(float dt) {
         }
         entered_ = false;
         time_ = to;
-        clip.Apply(gameObject(), std::fmod(time_, len));
+        clip.Apply(gameObject(), static_cast<float>(std::fmod(time_, len)));
     } else {
         FireEvents(clip, from, to);
         entered_ = false;
         time_ = to;
-        clip.Apply(gameObject(), std::min(time_, len));
+        clip.Apply(gameObject(), static_cast<float>(std::min(time_, len)));
     }
     TryTransitions();
 }

@@ -71,7 +71,7 @@ private:
         float speed = 1.0f;
     };
     void Enter(const std::string& state, float time);
-    void FireEvents(const AnimationClip& clip, float from, float to);
+    void FireEvents(const AnimationClip& clip, double from, double to);
     void Dispatch(const AnimationEvent& e);
     bool TryTransitions();
 
@@ -84,7 +84,7 @@ private:
     std::map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
     std::set<std::string> unhandledLogged_;
     std::string state_;
-    float time_ = 0.0f;
+    double time_ = 0.0;    // double, so a long run of fixed steps lands events on their frames
     bool entered_ = false; // events at time 0 of the state still to fire
 };
 

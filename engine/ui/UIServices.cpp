@@ -23,7 +23,6 @@ Player* installedOn = nullptr;
 void UIServices::ResolveLayout() {
     Canvas::UpdateRootCanvases();
     LayoutGroup::RebuildDirty();
-    Canvas::RefreshSelectables();
 }
 
 void UIServices::Install(Player& player) {

@@ -23,7 +23,7 @@ TEST_F(RectTransformTest, WorldCornersFollowAnchorsPivotAndTheScaler) {
     Display::Size({540, 960});
     Canvas::UpdateRootCanvases();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
-    auto* panel = Rect("Panel", nullptr, {0, 0}, {1000, 1800}); // centred in the canvas
+    auto* panel = MakeRect("Panel", nullptr, {0, 0}, {1000, 1800}); // centred in the canvas
 
     struct Case {
         const char* name;
@@ -39,7 +39,7 @@ TEST_F(RectTransformTest, WorldCornersFollowAnchorsPivotAndTheScaler) {
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 120}, {20, 50}, {520, 110}},
     };
     for (const auto& c : cases) {
-        auto* rt = Rect(c.name, panel->gameObject());
+        auto* rt = MakeRect(c.name, panel->gameObject());
         rt->Set(c.anchorMin, c.anchorMax, c.pivot, c.pos, c.size);
         auto corners = rt->GetWorldCorners();
         ExpectNear(corners[0], c.lowerLeft, c.name);
@@ -50,8 +50,8 @@ TEST_F(RectTransformTest, WorldCornersFollowAnchorsPivotAndTheScaler) {
 }
 
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndScreenPointsRoundTrip) {
-    auto* parent = Rect("Parent", nullptr, {0, 0}, {400, 300});
-    auto* child = Rect("Child", parent->gameObject());
+    auto* parent = MakeRect("Parent", nullptr, {0, 0}, {400, 300});
+    auto* child = MakeRect("Child", parent->gameObject());
     child->Set({0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {-40, 50});
     EXPECT_FLOAT_EQ(child->Width(), 360.0f);
     child->SetSizeWithCurrentAnchors(Axis::Horizontal, 100.0f);
@@ -75,11 +75,11 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndScreenPointsRoundTrip) {
 }
 
 TEST_F(RectTransformTest, ReparentKeepsWorldPlacementOrLocalValues) {
-    auto* a = Rect("A", nullptr, {-200, 0}, {100, 100});
+    auto* a = MakeRect("A", nullptr, {-200, 0}, {100, 100});
     a->LocalScale({2, 2, 1});
     a->LocalRotationZ(30);
-    auto* b = Rect("B", nullptr, {300, 100}, {100, 100});
-    auto* item = Rect("Item", a->gameObject(), {10, 20}, {50, 50});
+    auto* b = MakeRect("B", nullptr, {300, 100}, {100, 100});
+    auto* item = MakeRect("Item", a->gameObject(), {10, 20}, {50, 50});
     Vector3 world = item->Position();
     Vector3 lossy = item->LossyScale();
 
@@ -97,8 +97,8 @@ TEST_F(RectTransformTest, ReparentKeepsWorldPlacementOrLocalValues) {
 }
 
 TEST_F(RectTransformTest, DrawListFollowsSiblingOrderAndCarriesAlphaAndClip) {
-    auto* back = Panel("Back", nullptr, {0, 0}, {300, 300});
-    auto* front = Panel("Front", nullptr, {0, 0}, {300, 300});
+    auto* back = MakePanel("Back", nullptr, {0, 0}, {300, 300});
+    auto* front = MakePanel("Front", nullptr, {0, 0}, {300, 300});
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0.5f;
     front->gameObject()->GetComponent<Image>()->color = {1, 0, 0, 0.8f};
@@ -110,7 +110,7 @@ TEST_F(RectTransformTest, DrawListFollowsSiblingOrderAndCarriesAlphaAndClip) {
 
     front->SetAsFirstSibling();
     back->gameObject()->AddComponent<RectMask2D>();
-    auto* inner = Panel("Inner", back->gameObject(), {0, 0}, {1000, 1000});
+    auto* inner = MakePanel("Inner", back->gameObject(), {0, 0}, {1000, 1000});
     (void)inner;
     list = Canvas::FrameDrawList();
     ASSERT_EQ(list.size(), 3u);
@@ -123,7 +123,7 @@ TEST_F(RectTransformTest, DrawListFollowsSiblingOrderAndCarriesAlphaAndClip) {
 }
 
 TEST_F(RectTransformTest, TextBestFitAndRichTextRuns) {
-    auto* rt = Rect("Label", nullptr, {0, 0}, {200, 40});
+    auto* rt = MakeRect("Label", nullptr, {0, 0}, {200, 40});
     auto* text = rt->gameObject()->AddComponent<Text>();
     text->text = "Hello <color=#FF0000>red</color> <size=20>big</size>";
     auto runs = text->Runs();

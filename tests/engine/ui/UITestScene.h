@@ -38,7 +38,7 @@ protected:
     void TearDown() override { engine::Display::Reset(); }
 
     // A rect object under `parent` (the canvas when null).
-    engine::RectTransform* Rect(const char* name, engine::GameObject* parent = nullptr,
+    engine::RectTransform* MakeRect(const char* name, engine::GameObject* parent = nullptr,
                                 engine::Vector2 pos = {0, 0}, engine::Vector2 size = {100, 100}) {
         auto* go = engine::GameObject::Create(name, parent ? parent : root);
         auto* rt = go->AddComponent<engine::RectTransform>();
@@ -47,9 +47,9 @@ protected:
         return rt;
     }
     // A rect with an image, so it takes touches.
-    engine::RectTransform* Panel(const char* name, engine::GameObject* parent = nullptr,
+    engine::RectTransform* MakePanel(const char* name, engine::GameObject* parent = nullptr,
                                  engine::Vector2 pos = {0, 0}, engine::Vector2 size = {100, 100}) {
-        auto* rt = Rect(name, parent, pos, size);
+        auto* rt = MakeRect(name, parent, pos, size);
         rt->gameObject()->AddComponent<engine::Image>();
         return rt;
     }
