@@ -208,10 +208,10 @@ void FrontEnd::OnDraw() {
         Screenshot(file);
 }
 
-Pixels FrontEnd::Capture() {
+engine::Texture FrontEnd::Capture() {
     Vector2 screen = ScreenSize();
     int w = int(screen.x), h = int(screen.y);
-    Pixels pixels{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4, 0)};
+    engine::Texture pixels(w, h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
@@ -231,7 +231,7 @@ Pixels FrontEnd::Capture() {
     SDL_RenderPresent(r);
     SDL_LockSurface(surface);
     for (int y = 0; y < h; ++y)
-        std::memcpy(pixels.rgba.data() + std::size_t(y) * w * 4,
+        std::memcpy(pixels.Pixels().data() + std::size_t(y) * w * 4,
                     static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch,
                     std::size_t(w) * 4);
     SDL_UnlockSurface(surface);

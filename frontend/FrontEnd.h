@@ -49,7 +49,7 @@ public:
     bool Finish();
 
     // The screen as drawn now, rendered offscreen.
-    Pixels Capture();
+    engine::Texture Capture();
     bool Screenshot(const std::filesystem::path& file);
     // The centre of a widget found by its name path, in screen pixels; none when no such widget is active.
     static std::optional<engine::Vector2> WidgetCentre(const std::string& path);

@@ -8,7 +8,8 @@
 
 namespace frontend {
 
-GuiRenderer::GuiRenderer(SDL_Renderer* renderer, engine::GuiContext& gui) : renderer_(renderer), gui_(gui) {
+GuiRenderer::GuiRenderer(SDL_Renderer* renderer, engine::GuiContext& gui)
+    : renderer_(renderer), gui_(gui), textures_(renderer) {
     const unsigned char* rgba = nullptr;
     int w = 0, h = 0;
     gui_.FontPixels(&rgba, &w, &h);
@@ -25,7 +26,10 @@ GuiRenderer::~GuiRenderer() {
 
 void GuiRenderer::Draw(const engine::Rect& area) {
     ImDrawData* data = gui_.DrawData();
-    if (!data) return;
+    if (!data) {
+        textures_.EndFrame();
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
@@ -43,7 +47,8 @@ void GuiRenderer::Draw(const engine::Rect& area) {
                           int(std::ceil(cmd.ClipRect.w - cmd.ClipRect.y))};
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_Texture* texture = cmd.TextureId ? static_cast<SDL_Texture*>(cmd.TextureId) : font_;
+            SDL_Texture* texture =
+                cmd.TextureId ? textures_.Get(*static_cast<const engine::Texture*>(cmd.TextureId)) : font_;
             const ImDrawVert* first = vtx + cmd.VtxOffset;
             SDL_RenderGeometryRaw(
                 renderer_, texture, positions_.data() + 2 * cmd.VtxOffset, 2 * sizeof(float),
@@ -53,6 +58,7 @@ void GuiRenderer::Draw(const engine::Rect& area) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.EndFrame();
 }
 
 } // namespace frontend

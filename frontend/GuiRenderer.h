@@ -1,6 +1,7 @@
 #pragma once
 // Draws the debug GUI's triangles (Dear ImGui's draw data) with an SDL renderer, over the game area.
 #include "engine/math/Rect.h"
+#include "frontend/TextureCache.h"
 
 #include <SDL.h>
 
@@ -29,6 +30,7 @@ private:
     engine::GuiContext& gui_;
     SDL_Texture* font_ = nullptr;
     std::vector<float> positions_;
+    TextureCache textures_;
 };
 
 } // namespace frontend

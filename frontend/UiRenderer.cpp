@@ -4,6 +4,7 @@
 #include "frontend/PngFile.h"
 #include "frontend/TextBlock.h"
 
+#include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -54,11 +55,9 @@ SDL_FPoint UiRenderer::Quad::At(float u, float v) const {
 }
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::filesystem::path spritesFolder)
-    : renderer_(renderer), fonts_(fonts), sprites_(std::move(spritesFolder)) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(std::move(spritesFolder)), textures_(renderer) {}
 
 UiRenderer::~UiRenderer() {
-    for (auto& [name, s] : spriteTextures_)
-        if (s.texture) SDL_DestroyTexture(s.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
@@ -74,16 +73,11 @@ const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
     if (it != spriteTextures_.end()) return it->second;
     SpriteTexture s;
     // sprite names are file names under the sprites folder, never paths out of it
-    bool plain = name.find("..") == std::string::npos && !name.empty() && name.front() != '/';
-    if (auto pixels = plain ? PngFile::Read(sprites_ / (name + ".png")) : std::nullopt) {
-        s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      pixels->width, pixels->height);
-        if (s.texture) {
-            SDL_UpdateTexture(s.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
-            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-            s.width = pixels->width;
-            s.height = pixels->height;
-        }
+    auto file = engine::Files::Confine(sprites_, name + ".png");
+    if (auto pixels = file ? PngFile::Read(*file) : nullptr) {
+        s.texture = textures_.Upload(*pixels);
+        s.width = pixels->Width();
+        s.height = pixels->Height();
     }
     return spriteTextures_.emplace(name, s).first->second;
 }
@@ -222,11 +216,14 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& im
 }
 
 void UiRenderer::DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw) {
-    (void)raw;
-    // Until its pixels arrive a raw image shows its colour, as it would over a blank picture.
+    // Without a picture (not downloaded yet) a raw image shows its colour, as over a blank picture.
+    SDL_Texture* texture = raw.texture ? textures_.Get(*raw.texture) : nullptr;
+    const engine::Rect& uv = raw.uvRect;
     std::vector<SDL_Vertex> v;
-    Rect(v, QuadOf(item), ToSdl(item.color), 0, 0, 1, 1, 0, 0, 1, 1);
-    Submit(nullptr, v);
+    // uvRect counts from the picture's bottom; texture rows count from its top
+    Rect(v, QuadOf(item), ToSdl(item.color), 0, 0, 1, 1, uv.x, 1 - uv.y - uv.height, uv.x + uv.width,
+         1 - uv.y);
+    Submit(texture, v);
 }
 
 void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text) {
@@ -315,6 +312,7 @@ void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     Evict();
+    textures_.EndFrame();
 }
 
 } // namespace frontend

@@ -6,6 +6,7 @@
 // their text keeps drawing and go a few frames after it stops.
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/TextureCache.h"
 
 #include <SDL.h>
 
@@ -35,6 +36,7 @@ public:
     // Draws the list into the game area (drawing pixels, top-left origin, whose size is the screen's).
     void Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
     std::size_t TextTextureCount() const { return texts_.size(); }
+    std::size_t RawTextureCount() const { return textures_.LiveCount(); }
 
 private:
     struct SpriteTexture {
@@ -73,6 +75,7 @@ private:
     long frame_ = 0;
     std::map<std::string, SpriteTexture> spriteTextures_;
     std::map<std::string, TextTexture> texts_;
+    TextureCache textures_;
 };
 
 } // namespace frontend

@@ -55,7 +55,8 @@ public:
 
     // The last pass's triangles for a renderer, or null when nothing drew.
     ImDrawData* DrawData() const;
-    // The font atlas as RGBA pixels; renderers upload it once. Draw commands without a texture use it.
+    // The font atlas as RGBA pixels; renderers upload it once. Draw commands without a texture use it;
+    // the others name an engine::Texture.
     void FontPixels(const unsigned char** rgba, int* width, int* height);
 
     // ---- For Gui ----

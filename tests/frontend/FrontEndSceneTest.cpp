@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
 #include "engine/io/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,7 +27,6 @@
 
 using namespace engine;
 using frontend::FrontEnd;
-using frontend::Pixels;
 using frontend::PngFile;
 
 namespace {
@@ -36,12 +37,12 @@ struct Rgb {
 
 // A sprite file: a w x h picture whose colour at each pixel comes from `paint`.
 template <typename F> void WriteSprite(const std::filesystem::path& file, int w, int h, F paint) {
-    Pixels p{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+    Texture p(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Rgb c = paint(x, y);
-            std::uint8_t* px = &p.rgba[(std::size_t(y) * w + x) * 4];
-            px[0] = std::uint8_t(c.r), px[1] = std::uint8_t(c.g), px[2] = std::uint8_t(c.b), px[3] = 255;
+            p.SetPixel(x, y,
+                       std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | 255u);
         }
     ASSERT_TRUE(PngFile::Write(file, p));
 }
@@ -99,11 +100,11 @@ protected:
     }
 
     // Colour of a screenshot pixel (x right, y down from the top-left of the picture).
-    static Rgb At(const Pixels& p, int x, int y) {
-        const std::uint8_t* px = &p.rgba[(std::size_t(y) * p.width + x) * 4];
-        return {px[0], px[1], px[2]};
+    static Rgb At(const Texture& p, int x, int y) {
+        std::uint32_t c = p.GetPixel(x, y);
+        return {int(c >> 24), int(c >> 16 & 0xff), int(c >> 8 & 0xff)};
     }
-    static void ExpectNear(const Pixels& p, int x, int y, Rgb want, int tolerance = 12) {
+    static void ExpectNear(const Texture& p, int x, int y, Rgb want, int tolerance = 12) {
         Rgb got = At(p, x, y);
         EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
                     std::abs(got.b - want.b) <= tolerance)
@@ -153,8 +154,8 @@ TEST_F(FrontEndScene, ScreenshotShowsPanelSpriteSlicesFillTextGroupAlphaRotation
     ASSERT_TRUE(front->Screenshot(file));
     auto shot = PngFile::Read(file);
     ASSERT_TRUE(shot);
-    ASSERT_EQ(shot->width, 540);
-    ASSERT_EQ(shot->height, 960);
+    ASSERT_EQ(shot->Width(), 540);
+    ASSERT_EQ(shot->Height(), 960);
 
     ExpectNear(*shot, 270, 230, {255, 0, 0});   // panel
     ExpectNear(*shot, 5, 5, {0, 0, 0});         // nothing drawn: background
@@ -227,4 +228,42 @@ TEST_F(FrontEndScene, WidgetCentreAndCanvasPointsFollowTheScreen) {
     EXPECT_NEAR(centre->y, 480 + 430, 0.01);
     EXPECT_FALSE(FrontEnd::WidgetCentre("Canvas/Missing"));
     EXPECT_EQ(FrontEnd::CanvasToScreen({1080, 1920}), Vector2(540, 960));
+}
+
+TEST_F(FrontEndScene, RawImagesShowTheirPictureAndTheDebugGuiDrawsOverTheUi) {
+    auto picture = std::make_shared<Texture>(8, 2); // left half red, right half green
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture->SetPixel(x, y, x < 4 ? 0xff0000ffu : 0x00ff00ffu);
+    auto* go = GameObject::Create("Picture", root);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->AnchoredPosition({0, 0});
+    rt->SizeDelta({400, 200});
+    go->AddComponent<RawImage>()->texture = picture;
+    auto* empty = GameObject::Create("NotYetDownloaded", root);
+    auto* ert = empty->AddComponent<RectTransform>();
+    ert->AnchoredPosition({0, -400});
+    ert->SizeDelta({200, 200});
+    empty->AddComponent<RawImage>()->color = {0, 0, 1, 1};
+
+    Texture background(1, 1);
+    background.SetPixel(0, 0, 0xffff00ffu);
+    int presses = 0;
+    auto page = Gui::AddDrawer([&] {
+        Gui::DrawTexture(Rect(0, 0, 100, 50), background);
+        Gui::BeginArea(Rect(0, 900, 540, 60));
+        if (Gui::Button("HIDE", GuiOptions::Size(200, 50))) ++presses;
+        Gui::EndArea();
+    });
+    Start();
+    player.RunFrames(1);
+    auto shot = front->Capture();
+    Gui::RemoveDrawer(page);
+    ExpectNear(shot, 220, 480, {255, 0, 0});
+    ExpectNear(shot, 320, 480, {0, 255, 0});
+    ExpectNear(shot, 270, 680, {0, 0, 255});
+    ExpectNear(shot, 50, 25, {255, 255, 0}); // the page's background, over the canvas
+    Rgb button = At(shot, 100, 910);
+    EXPECT_GT(button.r + button.g + button.b, 60); // the button's face isn't the black screen
+    ASSERT_NE(front->Gui().Find("HIDE"), nullptr);
 }
