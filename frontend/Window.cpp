@@ -1,10 +1,9 @@
 #include "frontend/Window.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace frontend {
 
@@ -15,9 +14,9 @@ constexpr int kMinSide = 200, kMaxSide = 16384;
 
 SDL_Point Window::RememberedSize(const std::filesystem::path& dataFolder) {
     SDL_Point size{kDefaultWidth, kDefaultHeight};
-    std::ifstream in(dataFolder / kSizeFile);
-    if (!in) return size;
-    auto json = nlohmann::json::parse(in, nullptr, false);
+    auto text = engine::Files::ReadText(dataFolder / kSizeFile);
+    if (!text) return size;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object() ||
         !json.value("width", nlohmann::json()).is_number_integer() ||
         !json.value("height", nlohmann::json()).is_number_integer()) {
@@ -30,10 +29,8 @@ SDL_Point Window::RememberedSize(const std::filesystem::path& dataFolder) {
 }
 
 void Window::RememberSize(const std::filesystem::path& dataFolder, SDL_Point size) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    std::ofstream out(dataFolder / kSizeFile, std::ios::trunc);
-    out << nlohmann::json{{"width", size.x}, {"height", size.y}}.dump() << '\n';
+    engine::Files::WriteText(dataFolder / kSizeFile,
+                             nlohmann::json{{"width", size.x}, {"height", size.y}}.dump());
 }
 
 std::unique_ptr<Window> Window::Open(const std::filesystem::path& dataFolder) {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/io/Folders.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -266,4 +267,32 @@ TEST_F(FrontEndScene, RawImagesShowTheirPictureAndTheDebugGuiDrawsOverTheUi) {
     Rgb button = At(shot, 100, 910);
     EXPECT_GT(button.r + button.g + button.b, 60); // the button's face isn't the black screen
     ASSERT_NE(front->Gui().Find("HIDE"), nullptr);
+}
+
+TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
+    Add("Panel", {0, 0}, {1080, 1920}, {0, 1, 0, 1});
+    Start();
+    auto file = dir.Path() / "share.png";
+    struct Sharer : Component {
+        std::filesystem::path file;
+        bool asked = false, existedRightAway = true;
+        void Update() override {
+            if (asked) return;
+            asked = ScreenCapture::CaptureScreenshot(file);
+            existedRightAway = std::filesystem::exists(file);
+        }
+    };
+    auto* sharer = root->AddComponent<Sharer>();
+    sharer->file = file;
+    player.RunFrames(1);
+    EXPECT_TRUE(sharer->asked);
+    EXPECT_FALSE(sharer->existedRightAway);
+    auto shot = PngFile::Read(file);
+    ASSERT_TRUE(shot);
+    ExpectNear(*shot, 10, 10, {0, 255, 0});
+
+    front.reset(); // nothing draws any more
+    Debug::SetConsoleEnabled(false);
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(dir.Path() / "late.png"));
+    Debug::SetConsoleEnabled(true);
 }
