@@ -30,7 +30,6 @@ FrontEnd::FrontEnd(engine::Player& player, Options options) : player_(player), o
 FrontEnd::~FrontEnd() {
     for (auto token : hooks_)
         player_.RemoveFrameHook(token);
-    player_.onApplicationPause.Unsubscribe(pauseToken_);
     engine::ScreenCapture::Install({});
     engine::TextMeasurer::SetCurrent(nullptr);
     windowGui_.reset();
@@ -74,10 +73,7 @@ bool FrontEnd::Start() {
         engine::FramePhase::Input, [this] { OnInput(); }, 0));
     hooks_.push_back(player_.AddFrameHook(
         engine::FramePhase::Draw, [this] { OnDraw(); }, 100));
-    hooks_.push_back(player_.AddFrameHook(engine::FramePhase::PostFrame,
-                                          [] { engine::Audio::Update(engine::Time::UnscaledDeltaTime()); }));
-    pauseToken_ =
-        player_.onApplicationPause.Subscribe([](bool paused) { engine::Audio::Backend().Pause(paused); });
+    engine::Audio::Install(player_);
     return true;
 }
 

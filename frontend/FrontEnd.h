@@ -4,7 +4,6 @@
 //   Input phase (0)    window events and the input script's events of this frame go to the engine's input
 //   Draw phase (100)   the debug GUI's pass, then the UI and the GUI drawn into the window and presented;
 //                      screenshots asked for this frame are rendered offscreen and written
-//   PostFrame phase    the sound backend's clock
 // Screenshots never need a display: they are drawn by SDL's software renderer into a surface of the
 // game's screen size.
 #include "frontend/FontLibrary.h"
@@ -74,7 +73,6 @@ private:
     std::optional<InputScript> script_;
     SdlEventPump pump_;
     std::vector<engine::HookToken> hooks_;
-    engine::EventToken pauseToken_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
     std::map<std::string, engine::Vector2> taps_; // name path -> where its press went down
     long frame_ = 0;
