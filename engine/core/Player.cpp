@@ -68,6 +68,7 @@ bool Player::Boot(const std::string& firstScene) {
 void Player::Step(double deltaSeconds) {
     // input, time, scene loads, early update, starts, updates, routines, late updates, tweens, drawing,
     // end-of-frame routines, destruction (see the header for the hook phases in between)
+    Debug::DeliverQueued();
     RunHooks(FramePhase::Input);
     realtime_ += std::max(deltaSeconds, 0.0);
     Time::BeginFrame(deltaSeconds, realtime_);
