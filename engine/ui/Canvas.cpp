@@ -192,17 +192,25 @@ void Canvas::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+namespace {
+Canvas* CanvasOn(const GameObject* o) {
+    Transform* t = Transform::Of(o);
+    Canvas* c = t ? t->Parts().canvas : o->GetComponent<Canvas>();
+    return c && c->Enabled() ? c : nullptr;
+}
+} // namespace
+
 bool Canvas::IsRootCanvas() const {
     const GameObject* go = gameObject();
     for (const GameObject* p = go ? go->Parent() : nullptr; p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
+        if (CanvasOn(p)) return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (const GameObject* p = gameObject() ? gameObject()->Parent() : nullptr; p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+        if (Canvas* c = CanvasOn(p)) root = c;
     return root;
 }
 
