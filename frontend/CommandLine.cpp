@@ -64,6 +64,12 @@ const std::vector<Option>& Options() {
              o.dataDir = v;
              return std::string();
          }},
+        {"--assets-dir", "DIR", "read the game's assets from DIR (default: assets beside the program)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.assetsDir = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;
@@ -79,6 +85,11 @@ const std::vector<Option>& Options() {
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;
+             return std::string();
+         }},
+        {"--offline", nullptr, "play as if no network were reachable",
+         [](CommandLineOptions& o, const std::string&) {
+             o.offline = true;
              return std::string();
          }},
         {"--help", nullptr, "show this help",
