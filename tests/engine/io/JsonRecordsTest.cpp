@@ -338,3 +338,32 @@ TEST(JsonRecords, TypesWithTheirOwnForm) {
     EXPECT_FALSE(Json::Read(R"({"tally":1000})", back));
 }
 } // namespace
+
+namespace {
+// A type whose JSON form is itself written as text inside the record.
+struct Embedded {
+    Inner inner;
+};
+} // namespace
+
+template <> struct engine::JsonCodec<Embedded> {
+    static void Write(JsonWriter& out, const Embedded& e) { out.String(Json::Write(e.inner)); }
+    static void Read(JsonReader& in, Embedded& e) {
+        std::string text(in.ReadString());
+        if (!Json::Read(text, e.inner)) in.Fail("bad embedded record");
+    }
+};
+
+namespace {
+TEST(JsonRecords, WritingInsideAWriteIsSafe) {
+    std::vector<Embedded> list(50);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].inner.a = static_cast<int>(i);
+    const std::string text = Json::Write(list);
+    std::vector<Embedded> back;
+    ASSERT_TRUE(Json::Read(text, back));
+    ASSERT_EQ(back.size(), 50u);
+    EXPECT_EQ(back[49].inner.a, 49);
+    EXPECT_EQ(text.rfind(R"(["{\"a\":0,\"s\":\"x\"}")", 0), 0u) << text.substr(0, 40);
+}
+} // namespace
