@@ -4,7 +4,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Folders.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/SqliteKeyValueStore.h"
 #include "frontend/CommandLine.h"
+#include "frontend/FrontEnd.h"
 
 #include <csignal>
 #include <cstdio>
@@ -53,6 +57,17 @@ int main(int argc, char** argv) {
         if (quitSignal) player.RequestQuit();
     });
 
+    if (!options.dataDir.empty()) engine::Folders::SetPersistentDataPath(options.dataDir);
+    // The player's values live in the data folder; the quit step (also after closing the window) flushes them.
+    engine::KeyValueStore::Install(
+        std::make_unique<engine::SqliteKeyValueStore>(engine::Folders::PersistentDataPath() / "prefs.sqlite"));
+    player.onShutdown.Subscribe([] { engine::KeyValueStore::FlushInstalled(); });
+    frontend::FrontEnd frontEnd(player, {options.headless, options.screenshot, options.input});
+    if (!frontEnd.Start()) {
+        if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
+        return 1;
+    }
+
     if (!engine::SceneManager::IsRegistered(kBootScene))
         engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
     if (!player.Boot(kBootScene)) {
@@ -65,6 +80,8 @@ int main(int argc, char** argv) {
     } else {
         player.Run(options.fixedStep.value_or(0.0));
     }
+    // the last frame's picture first, while the world it shows still stands
+    bool shot = frontEnd.Finish();
     player.Quit();
-    return 0;
+    return shot ? 0 : 1;
 }
