@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sqlite3.h>
 
 using engine::KeyValueStore;
 using engine::LogType;
@@ -129,6 +130,32 @@ TEST(SqliteKeyValueStore, UnreadableDatabaseIsMovedAsideAndTheGameStartsEmpty) {
     ASSERT_TRUE(again.MovedAside().has_value());
     EXPECT_NE(*again.MovedAside(), file.string() + ".corrupt-1");
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt-1"));
+}
+
+TEST(SqliteKeyValueStore, DatabaseHeldByAnotherRunIsLeftAlone) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    {
+        SqliteKeyValueStore store(file);
+        store.SetString("progress", "kept");
+        ASSERT_TRUE(store.Flush());
+    }
+    // Another run holding the file for itself.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        iotest::LogCapture log;
+        SqliteKeyValueStore store(file, {true, 50});
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_FALSE(store.MovedAside().has_value());
+        EXPECT_TRUE(log.Has("in use by another run"));
+    }
+    sqlite3_close(other);
+    SqliteKeyValueStore store(file);
+    EXPECT_EQ(store.GetString("progress"), "kept");
 }
 
 TEST(KeyValueStore, InstalledStoreIsFlushedWhenReplacedAndAtQuit) {
