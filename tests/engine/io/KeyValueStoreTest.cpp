@@ -158,6 +158,29 @@ TEST(SqliteKeyValueStore, DatabaseHeldByAnotherRunIsLeftAlone) {
     EXPECT_EQ(store.GetString("progress"), "kept");
 }
 
+TEST(SqliteKeyValueStore, RefusedFlushKeepsItsChangesForTheNextOne) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    SqliteKeyValueStore store(file, {true, 50});
+    store.SetString("coins", "10");
+    store.DeleteKey("never");
+    // Another writer holds the database, so this flush can't commit.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        iotest::LogCapture log;
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
+    EXPECT_EQ(store.PendingCount(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Flush());
+    SqliteKeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetString("coins"), "10");
+}
+
 TEST(KeyValueStore, InstalledStoreIsFlushedWhenReplacedAndAtQuit) {
     auto first = std::make_unique<MemoryKeyValueStore>();
     MemoryKeyValueStore* firstRaw = first.get();
