@@ -4,9 +4,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Folders.h"
-#include "engine/io/KeyValueStore.h"
-#include "engine/io/SqliteKeyValueStore.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 
@@ -57,11 +54,6 @@ int main(int argc, char** argv) {
         if (quitSignal) player.RequestQuit();
     });
 
-    if (!options.dataDir.empty()) engine::Folders::SetPersistentDataPath(options.dataDir);
-    // The player's values live in the data folder; the quit step (also after closing the window) flushes them.
-    engine::KeyValueStore::Install(
-        std::make_unique<engine::SqliteKeyValueStore>(engine::Folders::PersistentDataPath() / "prefs.sqlite"));
-    player.onShutdown.Subscribe([] { engine::KeyValueStore::FlushInstalled(); });
     frontend::FrontEnd frontEnd(player, {options.headless, options.screenshot, options.input});
     if (!frontEnd.Start()) {
         if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
