@@ -79,7 +79,8 @@ private:
         float speed = 1.0f;
     };
     void Enter(const std::string& state, float time);
-    void FireEvents(const AnimationClip& clip, double from, double to);
+    // False when a handler destroyed the animator.
+    bool FireEvents(const AnimationClip& clip, double from, double to);
     void Dispatch(const AnimationEvent& e);
     bool TryTransitions();
 

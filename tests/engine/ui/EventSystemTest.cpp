@@ -306,3 +306,24 @@ TEST_F(EventSystemTest, HitsFollowChildrenThatLeaveTheirParentsRect) {
 }
 
 } // namespace
+
+namespace {
+
+// A handler may destroy what it handles at once; the rest of the tap goes on without it.
+TEST_F(EventSystemTest, HandlersMayDestroyTheirObjectsAtOnce) {
+    struct Destroyer : Tapper {
+        void OnPointerClick(PointerEventData& d) override {
+            Tapper::OnPointerClick(d);
+            Object::DestroyImmediate(gameObject()->Parent());
+        }
+    };
+    auto* parent = MakeRect("Parent");
+    auto* rt = MakePanel("Self", parent->gameObject());
+    rt->gameObject()->AddComponent<Destroyer>();
+    Tap(Center(rt));
+    EXPECT_EQ(Take(), (V{"Self.enter", "Self.down", "Self.up", "Self.click"}));
+    EXPECT_EQ(Canvas::Raycast(Center(root->GetComponent<RectTransform>())).gameObject, nullptr);
+    Tap({10, 10});
+}
+
+} // namespace

@@ -58,12 +58,13 @@ TEST(CanvasScalerTest, ScaleFollowsWidthHeightOrBetween) {
         float match, expected;
     };
     const Case cases[] = {
-        {{540, 960}, 0.0f, 0.5f},       {{540, 960}, 1.0f, 0.5f},      {{1080, 2340}, 0.0f, 1.0f},
+        {{540, 960}, 0.0f, 0.5f},       {{540, 960}, 1.0f, 0.5f},       {{1080, 2340}, 0.0f, 1.0f},
         {{1080, 2340}, 1.0f, 1.21875f}, {{1080, 2340}, 0.55f, 1.1149f}, {{1536, 2048}, 0.0f, 1.4222f},
     };
     for (const auto& c : cases) {
         scaler.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-3f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-3f)
+            << c.screen.x << "x" << c.screen.y;
     }
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 2.0f;
