@@ -64,10 +64,12 @@ bool FrontEnd::Start() {
         windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
         pump_.Gui(gui_.get());
     }
-    engine::ScreenCapture::Install([this](const std::filesystem::path& file) {
-        pendingShots_.push_back(file);
-        return true;
-    });
+    engine::ScreenCapture::Install(
+        [this](const std::filesystem::path& file) {
+            pendingShots_.push_back(file);
+            return true;
+        },
+        [this] { return std::make_shared<engine::Texture>(Capture()); });
     engine::UIServices::Install(player_);
     hooks_.push_back(player_.AddFrameHook(
         engine::FramePhase::Input, [this] { OnInput(); }, 0));
