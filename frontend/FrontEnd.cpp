@@ -194,7 +194,7 @@ void FrontEnd::OnDraw() {
     Vector2 screen = ScreenSize();
     gui_->ScreenSize(screen);
     gui_->Frame(engine::Time::UnscaledDeltaTime());
-    if (window_) {
+    if (window_ && !window_->Minimised()) {
         SDL_Renderer* r = window_->Renderer();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
