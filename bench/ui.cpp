@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -31,6 +32,12 @@ RectTransform* Make(const char* name, GameObject* parent, Vector2 pos, Vector2 s
     rt->AnchoredPosition(pos);
     rt->SizeDelta(size);
     return rt;
+}
+
+const std::string kPrice = "3", kLetter = "A", kTitle = "Chapter";
+
+void Label(RectTransform* rt, const std::string& text) {
+    rt->gameObject()->AddComponent<Text>()->text = text;
 }
 
 // Canvas > scroll view > content > 40 chapters, each a grid of 16 puzzle buttons (image + price text +
@@ -69,8 +76,7 @@ struct MapTree {
             Make("Bar", chapter->gameObject(), {0, -560}, {20, 100})->gameObject()->AddComponent<Image>();
             auto* badge = Make("Badge", chapter->gameObject(), {0, 540}, {200, 100});
             badge->gameObject()->AddComponent<Image>();
-            Make("Title", badge->gameObject(), {0, 0}, {200, 100})->gameObject()->AddComponent<Text>()->text =
-                "Chapter";
+            Label(Make("Title", badge->gameObject(), {0, 0}, {200, 100}), kTitle);
             auto* gridRt = Make("Grid", chapter->gameObject(), {0, 0}, {1000, 1000});
             auto* grid = gridRt->gameObject()->AddComponent<GridLayoutGroup>();
             grid->cellSize = {220, 220};
@@ -83,14 +89,8 @@ struct MapTree {
                 auto* button = Make("Puzzle", gridRt->gameObject(), {0, 0}, {220, 220});
                 button->gameObject()->AddComponent<Image>();
                 button->gameObject()->AddComponent<Button>();
-                Make("Price", button->gameObject(), {0, -60}, {200, 60})
-                    ->gameObject()
-                    ->AddComponent<Text>()
-                    ->text = "3";
-                Make("Letter", button->gameObject(), {0, 20}, {200, 120})
-                    ->gameObject()
-                    ->AddComponent<Text>()
-                    ->text = "A";
+                Label(Make("Price", button->gameObject(), {0, -60}, {200, 60}), kPrice);
+                Label(Make("Letter", button->gameObject(), {0, 20}, {200, 120}), kLetter);
                 elements += 3;
             }
         }
