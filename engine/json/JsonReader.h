@@ -33,9 +33,12 @@ public:
 
     // A record's Fields calls this once per field; the one named like the member being read takes it.
     template <class T> void operator()(std::string_view name, T& member) {
-        if (matched_ || name != want_) return;
-        matched_ = true;
+        const int index = fieldIndex_++;
+        if (matched_ || (hint_ >= 0 && index != hint_) || name != want_) return;
         Replace(member);
+        // A record read just now has used these for its own members: they are ours again.
+        matched_ = true;
+        matchedIndex_ = index;
     }
 
     // Throws JsonReadError with the current place in the value tree and in the text.
@@ -91,6 +94,14 @@ private:
     };
 
     template <class T> void FillRecord(T& into);
+    // Reads into a value made just now: a record is filled where it stands instead of through a copy.
+    template <class T> void ReadFresh(T& fresh) {
+        if constexpr (JsonRecord<T> && !JsonCustom<T>) {
+            if (!TakeNull()) FillRecord(fresh);
+        } else {
+            Replace(fresh);
+        }
+    }
     template <class T> T Integer();
     template <class K> K MapKey(std::string_view text) const;
 
@@ -123,6 +134,9 @@ private:
     std::string str_; // decoded texts that held escapes
     std::string_view want_;
     bool matched_ = false;
+    int fieldIndex_ = 0;   // position of the field being offered, within its record
+    int hint_ = -1;        // the only position to look at, or -1 for all
+    int matchedIndex_ = 0; // position of the field that took the member
     int depth_ = 0;
     Step path_[kMaxDepth + 1];
     int pathLength_ = 0;
@@ -160,12 +174,24 @@ template <class T> void JsonReader::FillRecord(T& into) {
     if (Peek() != Kind::Object) FailKind("an object");
     BeginObject();
     std::string_view name;
+    int next = 0; // the field expected next: members mostly come in declaration order
     while (NextMember(name)) {
         want_ = name;
         matched_ = false;
         PushName(name);
+        // First offer the member to the expected field alone, then, for a text in another order, to all.
+        hint_ = next;
+        fieldIndex_ = 0;
         into.Fields(*this);
-        if (!matched_) SkipValue();
+        if (!matched_) {
+            hint_ = -1;
+            fieldIndex_ = 0;
+            into.Fields(*this);
+        }
+        if (matched_)
+            next = matchedIndex_ + 1;
+        else
+            SkipValue();
         PopName();
     }
 }
@@ -213,7 +239,7 @@ template <class T> void JsonReader::Replace(T& into) {
             into.reset();
         } else {
             typename T::value_type value{};
-            Replace(value);
+            ReadFresh(value);
             into = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -224,7 +250,7 @@ template <class T> void JsonReader::Replace(T& into) {
             for (std::size_t index = 0; NextElement(); ++index) {
                 PushIndex(index);
                 typename T::value_type value{};
-                Replace(value);
+                ReadFresh(value);
                 fresh.push_back(std::move(value));
                 --pathLength_;
             }
@@ -240,8 +266,12 @@ template <class T> void JsonReader::Replace(T& into) {
                 PushName(name);
                 auto key = MapKey<typename T::key_type>(name);
                 typename T::mapped_type value{};
-                Replace(value);
-                fresh.emplace(std::move(key), std::move(value));
+                ReadFresh(value);
+                // Tables come back in the order they were written, which for a sorted one is its own.
+                if constexpr (requires { fresh.emplace_hint(fresh.end(), std::move(key), std::move(value)); })
+                    fresh.emplace_hint(fresh.end(), std::move(key), std::move(value));
+                else
+                    fresh.emplace(std::move(key), std::move(value));
                 PopName();
             }
         }
