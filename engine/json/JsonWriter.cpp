@@ -1,0 +1,190 @@
+#include "engine/json/JsonWriter.h"
+
+#include "engine/json/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Which bytes of a text need care: 1 escape, 2 the start of a multi-byte sequence, 0 as they stand.
+struct ByteClass {
+    unsigned char of[256];
+    constexpr ByteClass() : of() {
+        for (int c = 0; c < 0x20; ++c)
+            of[c] = 1;
+        of[static_cast<unsigned char>('"')] = 1;
+        of[static_cast<unsigned char>('\\')] = 1;
+        for (int c = 0x80; c < 256; ++c)
+            of[c] = 2;
+    }
+};
+constexpr ByteClass kBytes;
+
+template <class F> std::string_view Floating(char (&buf)[40], F value) {
+    auto r = std::to_chars(buf, buf + 36, value);
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    if (text.find_first_of(".e") == std::string_view::npos) {
+        *r.ptr++ = '.';
+        *r.ptr++ = '0';
+        text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
+    return text;
+}
+
+} // namespace
+
+JsonWriter::JsonWriter(std::string& out) : out_(out) {
+    std::size_t used = out_.size();
+    out_.resize(std::max(out_.capacity(), used + 256));
+    cur_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+}
+
+JsonWriter::~JsonWriter() {
+    out_.resize(static_cast<std::size_t>(cur_ - out_.data()));
+}
+
+void JsonWriter::Grow(std::size_t n) {
+    std::size_t used = static_cast<std::size_t>(cur_ - out_.data());
+    out_.resize(std::max(out_.size() * 2, used + n + 256));
+    cur_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+}
+
+void JsonWriter::Null() {
+    Separate();
+    Put("null");
+}
+
+void JsonWriter::Bool(bool b) {
+    Separate();
+    Put(b ? std::string_view("true") : std::string_view("false"));
+}
+
+void JsonWriter::Int(std::int64_t i) {
+    Separate();
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, i);
+    Put(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+void JsonWriter::UInt(std::uint64_t u) {
+    Separate();
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, u);
+    Put(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+void JsonWriter::Float(float f) {
+    // JSON has no NaN or infinity; null reads back as NaN.
+    if (!std::isfinite(f)) return Null();
+    Separate();
+    char buf[40];
+    Put(Floating(buf, f));
+}
+
+void JsonWriter::Double(double d) {
+    if (!std::isfinite(d)) return Null();
+    Separate();
+    char buf[40];
+    Put(Floating(buf, d));
+}
+
+void JsonWriter::String(std::string_view s) {
+    Separate();
+    Put('"');
+    std::size_t run = 0; // start of the bytes that go out unchanged
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char kind = kBytes.of[static_cast<unsigned char>(s[i])];
+        if (kind == 0) {
+            ++i;
+            continue;
+        }
+        if (kind == 2) {
+            if (std::size_t n = Utf8::SequenceLength(s, i)) {
+                i += n;
+                continue;
+            }
+            Put(s.substr(run, i - run));
+            Put("\xEF\xBF\xBD");
+            run = ++i;
+            continue;
+        }
+        Put(s.substr(run, i - run));
+        auto c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '"':
+            Put("\\\"");
+            break;
+        case '\\':
+            Put("\\\\");
+            break;
+        case '\n':
+            Put("\\n");
+            break;
+        case '\r':
+            Put("\\r");
+            break;
+        case '\t':
+            Put("\\t");
+            break;
+        case '\b':
+            Put("\\b");
+            break;
+        case '\f':
+            Put("\\f");
+            break;
+        default: {
+            static const char* hex = "0123456789abcdef";
+            Put("\\u00");
+            Put(hex[c >> 4]);
+            Put(hex[c & 15]);
+        }
+        }
+        run = ++i;
+    }
+    Put(s.substr(run));
+    Put('"');
+}
+
+void JsonWriter::String(std::u16string_view s) {
+    String(std::string_view(Utf8::FromUtf16(s)));
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    Put('{');
+    needComma_ = false;
+}
+
+void JsonWriter::Key(std::string_view name) {
+    String(name);
+    Put(':');
+    needComma_ = false;
+}
+
+void JsonWriter::EndObject() {
+    Put('}');
+    needComma_ = true;
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    Put('[');
+    needComma_ = false;
+}
+
+void JsonWriter::EndArray() {
+    Put(']');
+    needComma_ = true;
+}
+
+void JsonWriter::Raw(std::string_view json) {
+    Separate();
+    Put(json);
+}
+
+} // namespace engine
