@@ -1,2 +1,65 @@
-// Entry point of the game. The engine core brings the player loop and the command line.
-int main() { return 0; }
+// Entry point of the game: reads the command line, makes the player, boots the first scene and runs
+// frames until asked to quit (or for --frames N frames).
+#include "engine/core/Debug.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
+#include "frontend/CommandLine.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int) {
+    quitSignal = 1;
+}
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// The boot scene the game starts with. Until the game's own boot scene is registered, it is empty.
+const char* const kBootScene = "Boot";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = CommandLine::Parse(argc, argv);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "pictogrid: %s\nTry 'pictogrid --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    InstallQuitSignals();
+    engine::Player player;
+    // A signal only sets a flag; the quit itself runs on the main thread between frames.
+    player.AddFrameHook(engine::FramePhase::Input, [&player] {
+        if (quitSignal) player.RequestQuit();
+    });
+
+    if (!engine::SceneManager::IsRegistered(kBootScene))
+        engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
+    if (!player.Boot(kBootScene)) {
+        engine::Debug::LogError("[Main] The boot scene could not be loaded");
+        return 1;
+    }
+
+    if (options.frames) {
+        player.RunFrames(static_cast<int>(*options.frames), options.fixedStep.value_or(1.0 / 60.0));
+    } else {
+        player.Run(options.fixedStep.value_or(0.0));
+    }
+    player.Quit();
+    return 0;
+}

@@ -16,17 +16,26 @@ std::mutex writeMutex;
 
 const char* ToString(LogType type) {
     switch (type) {
-    case LogType::Log: return "Log";
-    case LogType::Warning: return "Warning";
-    case LogType::Error: return "Error";
-    case LogType::Exception: return "Exception";
-    case LogType::Assert: return "Assert";
+    case LogType::Log:
+        return "Log";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Error:
+        return "Error";
+    case LogType::Exception:
+        return "Exception";
+    case LogType::Assert:
+        return "Assert";
     }
     return "Log";
 }
 
-void Debug::SetConsoleLevel(LogType lowest) { consoleLevel = lowest; }
-void Debug::SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
+void Debug::SetConsoleLevel(LogType lowest) {
+    consoleLevel = lowest;
+}
+void Debug::SetConsoleEnabled(bool enabled) {
+    consoleEnabled = enabled;
+}
 
 void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
     if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel)) {
@@ -34,7 +43,8 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         else
-            std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()), message.data());
+            std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()),
+                         message.data());
     }
     if (raising) return; // a listener that logs must not be told of its own line
     raising = true;
@@ -43,11 +53,21 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
     raising = false;
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(const std::exception& ex) { Write(LogType::Exception, ex.what()); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(const std::exception& ex) {
+    Write(LogType::Exception, ex.what());
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 bool Debug::Assert(bool condition, std::string_view message) {
     if (!condition) Write(LogType::Assert, message);
@@ -55,7 +75,9 @@ bool Debug::Assert(bool condition, std::string_view message) {
 }
 
 namespace detail {
-void LogHandlerException(const char* what) { Debug::Write(LogType::Exception, what); }
+void LogHandlerException(const char* what) {
+    Debug::Write(LogType::Exception, what);
+}
 } // namespace detail
 
 } // namespace engine

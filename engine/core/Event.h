@@ -17,8 +17,7 @@ void LogHandlerException(const char* what);
 
 using EventToken = std::uint64_t;
 
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -1,5 +1,5 @@
-#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/core/Debug.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,11 @@ TEST(Event, HandlerExceptionIsLoggedAndRaiseGoesOn) {
 
 TEST(Event, LoggingListenerDoesNotRecurse) {
     int heard = 0;
-    auto t = engine::Debug::logMessageReceived.Subscribe([&](const std::string&, const std::string&, engine::LogType) {
-        ++heard;
-        engine::Debug::Log("listener logs too");
-    });
+    auto t = engine::Debug::logMessageReceived.Subscribe(
+        [&](const std::string&, const std::string&, engine::LogType) {
+            ++heard;
+            engine::Debug::Log("listener logs too");
+        });
     engine::Debug::Log("hello");
     engine::Debug::logMessageReceived.Unsubscribe(t);
     EXPECT_EQ(heard, 1);

@@ -1,0 +1,803 @@
+#include "engine/core/Player.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StepBarrier.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+Player* Player::current_ = nullptr;
+
+struct Player::SceneLoad : AsyncOperation {
+    std::string name;
+    bool additive = false;
+    bool done = false;
+    bool IsDone() const override { return done; }
+};
+
+struct Player::SceneUnload : AsyncOperation {
+    Scene* scene = nullptr;
+    bool done = false;
+    bool IsDone() const override { return done; }
+};
+
+Player::Player() {
+    if (current_)
+        Debug::LogError("[Player] A second Player was made while one is running; the new one takes over");
+    current_ = this;
+    Time::Reset();
+    monotonicClock = [] {
+        using namespace std::chrono;
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    };
+    sleepFor = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+}
+
+Player::~Player() {
+    if (!tornDown_) TearDown();
+    if (!quitDone_) onShutdown.Raise();
+    if (current_ == this) current_ = nullptr;
+    Time::Reset();
+}
+
+// ---- Start-up ----
+
+void Player::AddStartupHook(StartupStage stage, std::function<void()> hook) {
+    startupHooks_[static_cast<int>(stage)].push_back(std::move(hook));
+}
+
+bool Player::Boot(const std::string& firstScene) {
+    for (auto& hook : startupHooks_[0])
+        detail::RunHook("a before-first-scene hook", hook);
+    Scene* scene = BuildScene(firstScene, false);
+    for (auto& hook : startupHooks_[1])
+        detail::RunHook("an after-first-scene hook", hook);
+    return scene != nullptr;
+}
+
+// ---- Frames ----
+
+void Player::Step(double deltaSeconds) {
+    // input, time, scene loads, early update, starts, updates, routines, late updates, tweens, drawing,
+    // end-of-frame routines, destruction (see the header for the hook phases in between)
+    RunHooks(FramePhase::Input);
+    realtime_ += std::max(deltaSeconds, 0.0);
+    Time::BeginFrame(deltaSeconds, realtime_);
+    RunSceneLoads();
+    RunHooks(FramePhase::EarlyUpdate);
+    RunPendingStarts();
+    RunUpdates();
+    ResumeRoutines();
+    RunHooks(FramePhase::PreLateUpdate);
+    RunLateUpdates();
+    RunHooks(FramePhase::Tween);
+    RunHooks(FramePhase::Draw);
+    ResumeEndOfFrameRoutines();
+    RunHooks(FramePhase::EndOfFrame);
+    RunDestruction();
+    RunHooks(FramePhase::PostFrame);
+}
+
+void Player::RunFrames(int frames, double fixedStep) {
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step(fixedStep);
+}
+
+void Player::Run(double fixedStep) {
+    double last = monotonicClock();
+    double deadline = last;
+    bool first = true;
+    while (!quitRequested_) {
+        double now = monotonicClock();
+        double frame = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 1.0 / 60.0;
+        double dt = fixedStep > 0 ? fixedStep : (first ? frame : now - last);
+        first = false;
+        last = now;
+        Step(dt);
+        if (quitRequested_ || targetFrameRate_ <= 0) continue;
+        deadline += frame;
+        double after = monotonicClock();
+        if (deadline > after)
+            sleepFor(deadline - after);
+        else if (after - deadline > 0.25)
+            deadline = after; // far behind (a stall): don't race to catch up
+    }
+}
+
+void Player::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    quitRequested_ = true;
+    ForEachLiveComponent(
+        [](Component* c) { detail::RunStep(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    onApplicationQuit.Raise();
+    TearDown();
+    onShutdown.Raise();
+}
+
+HookToken Player::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    HookToken token = ++lastHook_;
+    auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(at, Hook{token, order, std::move(hook)});
+    return token;
+}
+
+void Player::RemoveFrameHook(HookToken token) {
+    for (auto& list : hooks_)
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->token == token) {
+                list.erase(it);
+                return;
+            }
+}
+
+void Player::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<int>(phase)];
+    if (list.empty()) return;
+    auto snapshot = list; // a hook may add or remove hooks
+    for (auto& h : snapshot)
+        detail::RunHook("a frame hook", h.fn);
+}
+
+// ---- Application state ----
+
+template <typename F> void Player::ForEachLiveComponent(F&& f) {
+    std::vector<Component*> live;
+    for (GameObject* root : detail::AllRoots())
+        root->ForEachInSubtree(
+            [&](GameObject* o) {
+                for (auto& c : o->components_)
+                    if (c->live_) live.push_back(c.get());
+            },
+            false);
+    ++passDepth_;
+    for (Component* c : live)
+        if (c->live_) f(c);
+    --passDepth_;
+}
+
+void Player::ApplicationPause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    ForEachLiveComponent([paused](Component* c) {
+        detail::RunStep(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    });
+    onApplicationPause.Raise(paused);
+}
+
+void Player::ApplicationFocus(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    ForEachLiveComponent([focused](Component* c) {
+        detail::RunStep(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    });
+    onApplicationFocus.Raise(focused);
+}
+
+std::size_t Player::UpdateCount() const {
+    return updates_.items.size() - updates_.holes;
+}
+
+// ---- Lifecycle ----
+
+void Player::ComponentAttached(Component* c) {
+    c->seq_ = ++nextSeq_;
+    c->order_ = c->ExecutionOrder();
+    if (!c->gameObject_->activeInHierarchy_) return; // wakes when the object first becomes active
+    if (Deferring()) {
+        if (!c->queuedWake_) {
+            c->queuedWake_ = true;
+            pendingWake_.push_back(c);
+        }
+        return;
+    }
+    std::vector<Component*> one{c};
+    ActivateComponents(one);
+}
+
+void Player::ObjectActivated(std::vector<Component*>& components) {
+    if (Deferring()) {
+        for (Component* c : components)
+            if (!c->queuedWake_) {
+                c->queuedWake_ = true;
+                pendingWake_.push_back(c);
+            }
+        return;
+    }
+    ActivateComponents(components);
+}
+
+void Player::ObjectDeactivated(const std::vector<Component*>& components) {
+    ++passDepth_;
+    for (Component* c : components)
+        if (c->live_) BecameDead(c);
+    // Routines end with their host's activity.
+    for (Component* c : components)
+        StopAllRoutines(c);
+    --passDepth_;
+}
+
+void Player::ComponentEnabledChanged(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->destroyed_ || !go->activeInHierarchy_) return;
+    if (c->enabled_ && !c->live_) {
+        if (!c->awoken_ || Deferring()) {
+            if (Deferring() && !c->queuedWake_) {
+                c->queuedWake_ = true;
+                pendingWake_.push_back(c);
+            }
+            return;
+        }
+        ++passDepth_;
+        BecameLive(c);
+        --passDepth_;
+    } else if (!c->enabled_ && c->live_) {
+        ++passDepth_;
+        BecameDead(c);
+        --passDepth_;
+    }
+}
+
+void Player::EndDeferredWake() {
+    if (--deferDepth_ > 0) return;
+    std::vector<Component*> list;
+    list.swap(pendingWake_);
+    for (Component* c : list)
+        c->queuedWake_ = false;
+    ActivateComponents(list);
+}
+
+void Player::ActivateComponents(std::vector<Component*>& components) {
+    // Two passes over what arrived: every wake, then every enable, each by execution order.
+    std::stable_sort(components.begin(), components.end(),
+                     [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    ++passDepth_;
+    for (Component* c : components) {
+        if (c->awoken_ || c->destroyed_ || !c->gameObject_->activeInHierarchy_) continue;
+        c->awoken_ = true;
+        detail::RunStep(c, "Awake", [c] { c->Awake(); });
+    }
+    for (Component* c : components) {
+        if (!c->awoken_ || c->destroyed_ || c->live_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            continue;
+        BecameLive(c);
+    }
+    --passDepth_;
+}
+
+void Player::BecameLive(Component* c) {
+    c->live_ = true;
+    detail::RunStep(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!c->live_) return; // it turned itself off again
+    if (!c->started_)
+        QueueStart(c);
+    else {
+        AddToList(updates_, c, &Component::updateSlot_);
+        AddToList(lateUpdates_, c, &Component::lateSlot_);
+    }
+}
+
+void Player::BecameDead(Component* c) {
+    c->live_ = false;
+    RemoveFromList(updates_, c, &Component::updateSlot_);
+    RemoveFromList(lateUpdates_, c, &Component::lateSlot_);
+    detail::RunStep(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Player::QueueStart(Component* c) {
+    if (c->queuedStart_) return;
+    c->queuedStart_ = true;
+    pendingStart_.push_back(c);
+}
+
+void Player::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    startPass_.swap(pendingStart_);
+    std::stable_sort(startPass_.begin(), startPass_.end(),
+                     [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    for (Component* c : startPass_)
+        c->queuedStart_ = false;
+    ++passDepth_;
+    for (Component* c : startPass_) {
+        // What turned off since it was queued starts at its next enable.
+        if (!c->live_ || c->started_) continue;
+        c->started_ = true;
+        detail::RunStep(c, "Start", [c] { c->Start(); });
+        if (c->live_) {
+            AddToList(updates_, c, &Component::updateSlot_);
+            AddToList(lateUpdates_, c, &Component::lateSlot_);
+        }
+    }
+    --passDepth_;
+    startPass_.clear();
+}
+
+void Player::AddToList(UpdateList& list, Component* c, int Component::*slot) {
+    if (c->*slot >= 0) return;
+    if (slot == &Component::updateSlot_ ? c->noUpdate_ : c->noLateUpdate_) return;
+    if (!list.items.empty() && c->order_ < list.maxOrder) list.unsorted = true;
+    list.maxOrder = std::max(list.maxOrder, c->order_);
+    c->*slot = static_cast<int>(list.items.size());
+    list.items.push_back(c);
+}
+
+void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot) {
+    int at = c->*slot;
+    if (at < 0) return;
+    list.items[at] = nullptr;
+    ++list.holes;
+    c->*slot = -1;
+}
+
+void Player::PrepareList(UpdateList& list, int Component::*slot) {
+    if (list.holes == 0 && !list.unsorted) return;
+    auto& items = list.items;
+    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    if (list.unsorted)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->*slot = static_cast<int>(i);
+    list.holes = 0;
+    list.unsorted = false;
+    list.maxOrder = items.empty() ? 0 : items.back()->order_;
+}
+
+void Player::RunUpdates() {
+    PrepareList(updates_, &Component::updateSlot_);
+    ++passDepth_;
+    const std::size_t n = updates_.items.size(); // what is added during the pass runs next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = updates_.items[i];
+        if (!c) continue;
+        try {
+            c->Update();
+        } catch (const std::exception& ex) {
+            detail::LogStepException(c, "Update", ex.what());
+        } catch (...) {
+            detail::LogStepException(c, "Update", "unknown exception");
+        }
+        if (c->noUpdate_) RemoveFromList(updates_, c, &Component::updateSlot_);
+    }
+    --passDepth_;
+}
+
+void Player::RunLateUpdates() {
+    PrepareList(lateUpdates_, &Component::lateSlot_);
+    ++passDepth_;
+    const std::size_t n = lateUpdates_.items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = lateUpdates_.items[i];
+        if (!c) continue;
+        try {
+            c->LateUpdate();
+        } catch (const std::exception& ex) {
+            detail::LogStepException(c, "LateUpdate", ex.what());
+        } catch (...) {
+            detail::LogStepException(c, "LateUpdate", "unknown exception");
+        }
+        if (c->noLateUpdate_) RemoveFromList(lateUpdates_, c, &Component::lateSlot_);
+    }
+    --passDepth_;
+}
+
+// ---- Destruction ----
+
+void Player::QueueDestroy(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) return;
+        c->destroying_ = true;
+    }
+    destroyQueue_.emplace_back(object);
+}
+
+void Player::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentNow(c, true);
+}
+
+void Player::Unlink(Component* c) {
+    RemoveFromList(updates_, c, &Component::updateSlot_);
+    RemoveFromList(lateUpdates_, c, &Component::lateSlot_);
+    if (c->queuedStart_) {
+        std::erase(pendingStart_, c);
+        c->queuedStart_ = false;
+    }
+    if (c->queuedWake_) {
+        std::erase(pendingWake_, c);
+        c->queuedWake_ = false;
+    }
+    StopAllRoutines(c);
+}
+
+void Player::DestroyObjectNow(GameObject* go) {
+    std::vector<GameObject*> subtree;
+    go->ForEachInSubtree([&](GameObject* o) { subtree.push_back(o); });
+    std::vector<Component*> components;
+    for (GameObject* o : subtree) {
+        o->destroying_ = true;
+        for (auto& c : o->components_)
+            components.push_back(c.get());
+    }
+    ++passDepth_;
+    // Disable everything first, then destroy: OnDestroy comes last, and sees its siblings still there.
+    for (Component* c : components)
+        if (c->live_) BecameDead(c);
+    for (GameObject* o : subtree)
+        o->activeInHierarchy_ = false;
+    for (Component* c : components)
+        StopAllRoutines(c);
+    for (Component* c : components) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        if (c->awoken_) detail::RunStep(c, "OnDestroy", [c] { c->OnDestroy(); });
+    }
+    for (Component* c : components)
+        Unlink(c);
+    --passDepth_;
+    // Free the subtree.
+    GameObject* parent = go->parent_;
+    auto& list = go->SiblingList();
+    auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
+    if (it == list.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    owned.reset();
+    if (parent && !parent->destroying_)
+        for (auto& c : parent->components_) {
+            Component* pc = c.get();
+            detail::RunStep(pc, "OnTransformChildrenChanged", [pc] { pc->OnTransformChildrenChanged(); });
+        }
+}
+
+void Player::DestroyComponentNow(Component* c, bool detach) {
+    if (c->destroyed_) return;
+    ++passDepth_;
+    if (c->live_) BecameDead(c);
+    StopAllRoutines(c);
+    c->destroyed_ = true;
+    if (c->awoken_) detail::RunStep(c, "OnDestroy", [c] { c->OnDestroy(); });
+    Unlink(c);
+    --passDepth_;
+    if (!detach) return;
+    GameObject* go = c->gameObject_;
+    if (go->transformComponent == c) go->transformComponent = nullptr;
+    auto it = std::find_if(go->components_.begin(), go->components_.end(),
+                           [c](const auto& p) { return p.get() == c; });
+    if (it != go->components_.end()) go->components_.erase(it);
+}
+
+void Player::RunDestruction() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& r : batch)
+            if (Object* o = r.Get()) DestroyNow(o);
+    }
+    if (!sceneUnloads_.empty()) {
+        auto unloads = std::move(sceneUnloads_);
+        sceneUnloads_.clear();
+        for (auto& u : unloads) {
+            UnloadScene(u->scene);
+            u->done = true;
+        }
+    }
+}
+
+void Player::UnloadScene(Scene* scene) {
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    if (it == scenes_.end()) return;
+    scene->unloading_ = true;
+    while (!scene->roots_.empty())
+        DestroyObjectNow(scene->roots_.back().get());
+    std::string name = scene->name_;
+    std::unique_ptr<Scene> owned = std::move(
+        *std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; }));
+    std::erase_if(scenes_, [](const auto& s) { return !s; });
+    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    owned.reset();
+    SceneManager::sceneUnloaded.Raise(name);
+}
+
+void Player::DestroyScene(Scene* scene) {
+    if (!scene) return;
+    while (!scene->roots_.empty())
+        DestroyObjectNow(scene->roots_.back().get());
+}
+
+void Player::TearDown() {
+    tornDown_ = true;
+    // Latest scenes first; the kept objects last, as they outlive the scenes.
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
+        (*it)->unloading_ = true;
+    while (!scenes_.empty())
+        UnloadScene(scenes_.back().get());
+    DestroyScene(placeholder_.get());
+    DestroyScene(keptScene_.get());
+    // Whatever OnDestroy steps made or queued.
+    for (int guard = 0;
+         guard < 4 && (!destroyQueue_.empty() || (placeholder_ && !placeholder_->roots_.empty())); ++guard) {
+        RunDestruction();
+        DestroyScene(placeholder_.get());
+        DestroyScene(keptScene_.get());
+    }
+    destroyQueue_.clear();
+    for (auto& u : sceneUnloads_)
+        u->done = true;
+    sceneUnloads_.clear();
+    for (auto& l : sceneLoads_)
+        l->done = true;
+    sceneLoads_.clear();
+    routines_.clear();
+    endOfFrame_.clear();
+    pendingStart_.clear();
+    pendingWake_.clear();
+    updates_ = {};
+    lateUpdates_ = {};
+    activeScene_ = nullptr;
+}
+
+// ---- Routines ----
+
+Coroutine Player::StartRoutine(Component* host, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!host->gameObject_ || !host->gameObject_->activeInHierarchy_ || host->destroyed_) {
+        Debug::LogError("[Component] Coroutine couldn't be started because the game object '" +
+                        (host->gameObject_ ? host->gameObject_->Path() : std::string("?")) + "' is inactive");
+        return {};
+    }
+    auto e = std::make_shared<detail::RoutineEntry>();
+    e->host = host;
+    e->root = routine.Release();
+    e->root.promise().entry = e.get();
+    e->leaf = e->root;
+    host->routines_.push_back(e);
+    Coroutine handle(e);
+    ResumeEntry(e, false);
+    return handle;
+}
+
+void Player::StopRoutine(const std::shared_ptr<detail::RoutineEntry>& e) {
+    if (e->stopped) return;
+    e->stopped = true;
+    if (e->host) std::erase(e->host->routines_, e);
+    e->DestroyFrames(); // deferred by the entry itself while it runs
+}
+
+void Player::StopAllRoutines(Component* host) {
+    if (host->routines_.empty()) return;
+    auto list = std::move(host->routines_);
+    host->routines_.clear();
+    for (auto& e : list) {
+        e->stopped = true;
+        e->DestroyFrames();
+    }
+}
+
+void Player::RoutineFinished(detail::RoutineEntry& e) {
+    e.stopped = true;
+    if (e.host) std::erase_if(e.host->routines_, [&e](const auto& p) { return p.get() == &e; });
+    e.DestroyFrames();
+}
+
+void Player::ResumeEntry(std::shared_ptr<detail::RoutineEntry>& e, bool /*endOfFrame*/) {
+    e->wait = detail::WaitKind::None;
+    e->running = true;
+    ++passDepth_;
+    e->leaf.resume(); // throws are caught by the routine's promise
+    --passDepth_;
+    e->running = false;
+    if (e->stopped) {
+        e->DestroyFrames();
+        return;
+    }
+    if (e->root.done()) {
+        RoutineFinished(*e);
+        return;
+    }
+    Park(std::move(e));
+}
+
+void Player::Park(std::shared_ptr<detail::RoutineEntry>&& e) {
+    if (e->wait == detail::WaitKind::EndOfFrame)
+        endOfFrame_.push_back(std::move(e));
+    else
+        routines_.push_back(std::move(e));
+}
+
+bool Player::RoutineReady(detail::RoutineEntry& e) {
+    using detail::WaitKind;
+    switch (e.wait) {
+    case WaitKind::None:
+        return true;
+    case WaitKind::NextFrame:
+        return Time::FrameCount() > e.frame;
+    case WaitKind::EndOfFrame:
+        return false;
+    case WaitKind::Seconds:
+        return Time::FrameCount() > e.frame && Time::ScaledTime() >= e.until;
+    case WaitKind::SecondsRealtime:
+        return Time::FrameCount() > e.frame && Time::UnscaledTime() >= e.until;
+    case WaitKind::Until:
+        return (*e.condition)();
+    case WaitKind::While:
+        return !(*e.condition)();
+    case WaitKind::Operation:
+        return e.operation->IsDone();
+    case WaitKind::Coroutine: {
+        auto other = e.other.lock();
+        return !other || other->Finished();
+    }
+    }
+    return true;
+}
+
+void Player::ResumeRoutines() {
+    if (routines_.empty()) return;
+    routineBatch_.swap(routines_);
+    for (auto& e : routineBatch_) {
+        if (e->stopped) continue;
+        bool ready = false;
+        try {
+            ready = RoutineReady(*e);
+        } catch (const std::exception& ex) {
+            detail::LogStepException(e->host, "a routine's wait condition", ex.what());
+            StopRoutine(e);
+            continue;
+        } catch (...) {
+            detail::LogStepException(e->host, "a routine's wait condition", "unknown exception");
+            StopRoutine(e);
+            continue;
+        }
+        if (!ready) {
+            routines_.push_back(std::move(e));
+            continue;
+        }
+        ResumeEntry(e, false);
+    }
+    routineBatch_.clear();
+}
+
+void Player::ResumeEndOfFrameRoutines() {
+    if (endOfFrame_.empty()) return;
+    endOfFrameBatch_.swap(endOfFrame_);
+    for (auto& e : endOfFrameBatch_) {
+        if (e->stopped) continue;
+        ResumeEntry(e, true);
+    }
+    endOfFrameBatch_.clear();
+}
+
+// ---- Scenes ----
+
+Scene* Player::NewScene(const std::string& name) {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(name, nextSceneHandle_++)));
+    return scenes_.back().get();
+}
+
+Scene* Player::KeptScene() {
+    if (!keptScene_) {
+        keptScene_.reset(new Scene("DontDestroyOnLoad", 0));
+        keptScene_->loaded_ = true;
+    }
+    return keptScene_.get();
+}
+
+Scene* Player::TargetSceneForNewRoot() {
+    if (!building_.empty()) return building_.back();
+    if (activeScene_) return activeScene_;
+    if (!placeholder_) {
+        placeholder_.reset(new Scene("", -1));
+        placeholder_->loaded_ = true;
+    }
+    return placeholder_.get();
+}
+
+Scene* Player::BuildScene(const std::string& name, bool additive) {
+    const std::function<void(Scene&)>* builder = nullptr;
+    for (const auto& [n, b] : builders_)
+        if (n == name) builder = &b;
+    if (!builder) {
+        Debug::LogError("[SceneManager] Scene '" + name + "' is not registered");
+        return nullptr;
+    }
+    if (!additive) {
+        bool safe = passDepth_ == 0 && deferDepth_ == 0;
+        std::vector<Scene*> old;
+        for (auto& s : scenes_)
+            if (!s->unloading_) old.push_back(s.get());
+        for (Scene* s : old) {
+            if (safe)
+                UnloadScene(s);
+            else {
+                // Called from inside a step: the old scenes go at the end of the frame.
+                s->unloading_ = true;
+                auto op = std::make_shared<SceneUnload>();
+                op->scene = s;
+                sceneUnloads_.push_back(op);
+            }
+        }
+        if (activeScene_ && activeScene_->unloading_) activeScene_ = nullptr;
+    }
+    // Copy: the builder may register scenes.
+    std::function<void(Scene&)> build = *builder;
+    Scene* scene = NewScene(name);
+    // Objects made before any scene existed belong to the first one.
+    if (placeholder_ && !placeholder_->roots_.empty()) {
+        for (auto& r : placeholder_->roots_) {
+            r->SetSceneRecursive(scene);
+            scene->roots_.push_back(std::move(r));
+        }
+        placeholder_->roots_.clear();
+    }
+    if (!activeScene_ || !additive) activeScene_ = scene;
+    BeginDeferredWake();
+    building_.push_back(scene);
+    detail::RunHook(("the builder of scene '" + name + "'").c_str(), [&] { build(*scene); });
+    building_.pop_back();
+    scene->loaded_ = true;
+    EndDeferredWake();
+    SceneManager::sceneLoaded.Raise(scene);
+    return scene;
+}
+
+AsyncOperationPtr Player::QueueSceneLoad(const std::string& name, bool additive) {
+    if (!SceneManager::IsRegistered(name)) {
+        Debug::LogError("[SceneManager] Scene '" + name + "' is not registered");
+        return nullptr;
+    }
+    auto op = std::make_shared<SceneLoad>();
+    op->name = name;
+    op->additive = additive;
+    sceneLoads_.push_back(op);
+    return op;
+}
+
+AsyncOperationPtr Player::QueueSceneUnload(const std::string& name) {
+    Scene* scene = SceneManager::GetSceneByName(name);
+    if (!scene) {
+        Debug::LogWarning("[SceneManager] Scene '" + name + "' is not loaded");
+        return nullptr;
+    }
+    scene->unloading_ = true;
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+        for (auto& s : scenes_)
+            if (!s->unloading_) {
+                activeScene_ = s.get();
+                break;
+            }
+    }
+    auto op = std::make_shared<SceneUnload>();
+    op->scene = scene;
+    sceneUnloads_.push_back(op);
+    return op;
+}
+
+void Player::RunSceneLoads() {
+    if (sceneLoads_.empty()) return;
+    auto loads = std::move(sceneLoads_);
+    sceneLoads_.clear();
+    for (auto& load : loads) {
+        BuildScene(load->name, load->additive);
+        load->done = true;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+struct TimeState {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double scaledTime = 0;
+    double unscaledTime = 0;
+    double realtime = 0;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    std::int64_t frameCount = 0;
+};
+TimeState state;
+} // namespace
+
+float Time::DeltaTime() {
+    return state.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return state.unscaledDeltaTime;
+}
+double Time::ScaledTime() {
+    return state.scaledTime;
+}
+double Time::UnscaledTime() {
+    return state.unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+    return state.realtime;
+}
+float Time::TimeScale() {
+    return state.timeScale;
+}
+void Time::TimeScale(float scale) {
+    state.timeScale = scale > 0 ? scale : 0.0f;
+}
+std::int64_t Time::FrameCount() {
+    return state.frameCount;
+}
+float Time::MaximumDeltaTime() {
+    return state.maximumDeltaTime;
+}
+void Time::MaximumDeltaTime(float seconds) {
+    state.maximumDeltaTime = std::max(seconds, 0.0f);
+}
+
+void Time::Reset() {
+    state = TimeState{};
+}
+
+void Time::BeginFrame(double rawDelta, double realtime) {
+    double raw = std::max(rawDelta, 0.0);
+    double clamped = std::min(raw, static_cast<double>(state.maximumDeltaTime));
+    double scaled = clamped * state.timeScale;
+    state.unscaledDeltaTime = static_cast<float>(raw);
+    state.deltaTime = static_cast<float>(scaled);
+    state.scaledTime += scaled;
+    state.unscaledTime += raw;
+    state.realtime = realtime;
+    ++state.frameCount;
+}
+
+} // namespace engine

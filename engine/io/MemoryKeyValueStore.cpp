@@ -1,0 +1,67 @@
+#include "engine/io/MemoryKeyValueStore.h"
+
+namespace engine {
+
+const StoredValue* MemoryKeyValueStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void MemoryKeyValueStore::Put(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), StoredValue{}).first;
+    it->second = std::move(value);
+    Changed(it->first);
+}
+
+bool MemoryKeyValueStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const StoredValue* v = Find(key);
+    if (!v || v->kind != StoredValue::Kind::String) return std::string(defaultValue);
+    return v->text;
+}
+
+void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, StoredValue::OfString(std::string(value)));
+}
+
+int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    const StoredValue* v = Find(key);
+    return v && v->kind == StoredValue::Kind::Int ? v->intValue : defaultValue;
+}
+
+void MemoryKeyValueStore::SetInt(std::string_view key, int value) {
+    Put(key, StoredValue::OfInt(value));
+}
+
+float MemoryKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    const StoredValue* v = Find(key);
+    return v && v->kind == StoredValue::Kind::Float ? v->floatValue : defaultValue;
+}
+
+void MemoryKeyValueStore::SetFloat(std::string_view key, float value) {
+    Put(key, StoredValue::OfFloat(value));
+}
+
+void MemoryKeyValueStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    std::string name = it->first;
+    values_.erase(it);
+    Changed(name);
+}
+
+void MemoryKeyValueStore::DeleteAll() {
+    values_.clear();
+    Cleared();
+}
+
+bool MemoryKeyValueStore::Flush() {
+    ++flushCount_;
+    return true;
+}
+
+} // namespace engine

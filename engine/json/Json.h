@@ -1,0 +1,69 @@
+#pragma once
+// The game's JSON reader and writer over records that list their fields (see JsonTraits.h).
+//
+//     std::string text = engine::Json::Write(record);          // compact, declaration order
+//     engine::JsonResult r = engine::Json::Read(text, record); // fills the existing record
+//     if (!r) Debug::LogError(r.message);
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct JsonResult {
+    bool ok = true;
+    std::string message; // the reader's message when not ok
+    explicit operator bool() const { return ok; }
+};
+
+class Json {
+public:
+    template <class T> static std::string Write(const T& value) {
+        std::string out;
+        JsonWriter w(out);
+        w.Value(value);
+        return out;
+    }
+
+    // Two-space indented form, for debug pages.
+    template <class T> static std::string WriteIndented(const T& value) { return Indent(Write(value)); }
+
+    // Fills `into` from the text. On failure the message says what and where; members read
+    // before the fault keep what was read.
+    template <class T> static JsonResult Read(std::string_view text, T& into) {
+        nlohmann::json tree;
+        if (JsonResult parsed = Parse(text, tree); !parsed) return parsed;
+        return ReadTree(tree, into);
+    }
+
+    template <class T> static JsonResult ReadTree(const nlohmann::json& tree, T& into) {
+        try {
+            JsonReader reader;
+            reader.Fill(tree, into);
+            return {};
+        } catch (const std::exception& ex) {
+            return {false, ex.what()};
+        }
+    }
+
+    // A fresh value from the text, or none (with the message in `error` when given).
+    template <class T> static std::optional<T> ReadNew(std::string_view text, std::string* error = nullptr) {
+        T value{};
+        JsonResult r = Read(text, value);
+        if (!r) {
+            if (error) *error = r.message;
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // Parses JSON text into a tree; the message of a malformed text is the parser's.
+    static JsonResult Parse(std::string_view text, nlohmann::json& tree);
+    // Re-indents compact JSON text (member order kept).
+    static std::string Indent(std::string_view json);
+};
+
+} // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIPart.h"
+#include "engine/ui/UIServices.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+std::uint64_t nextEnableOrder = 0;
+
+// What the walk carries down the tree.
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool raycasts = false; // under an enabled raycaster of the nearest canvas
+    bool clipped = false;
+    Rect clip;
+};
+
+WalkState Enter(Transform* t, const WalkState& parent) {
+    WalkState s = parent;
+    UIParts& p = t->Parts();
+    if (p.group && p.group->Enabled()) {
+        if (p.group->ignoreParentGroups) {
+            s.alpha = p.group->alpha;
+            s.blocks = p.group->blocksRaycasts;
+        } else {
+            s.alpha *= p.group->alpha;
+            s.blocks = s.blocks && p.group->blocksRaycasts;
+        }
+    }
+    if (p.canvas && p.canvas->Enabled()) s.raycasts = p.raycaster && p.raycaster->Enabled();
+    if (p.mask && p.mask->Enabled()) {
+        if (RectTransform* rt = t->AsRect()) {
+            Rect r = rt->WorldRect();
+            s.clip = s.clipped ? Rect::Intersect(s.clip, r) : r;
+            s.clipped = true;
+        }
+    }
+    return s;
+}
+
+void Draw(Transform* t, const WalkState& parent, std::vector<DrawItem>& out) {
+    GameObject* go = t->gameObject();
+    if (!go->ActiveInHierarchy()) return;
+    WalkState s = Enter(t, parent);
+    UIParts& p = t->Parts();
+    if (p.graphic && p.graphic->Enabled() && p.graphic->Draws()) {
+        if (RectTransform* rt = t->AsRect()) {
+            DrawItem item;
+            item.graphic = p.graphic;
+            auto c = rt->GetWorldCorners();
+            for (int i = 0; i < 4; ++i)
+                item.corners[i] = {c[i].x, c[i].y};
+            Color col = p.graphic->color * p.graphic->tint;
+            col.a *= s.alpha;
+            item.color = col;
+            item.groupAlpha = s.alpha;
+            item.clipped = s.clipped;
+            item.clip = s.clip;
+            item.depth = static_cast<int>(out.size());
+            out.push_back(item);
+        }
+    }
+    for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
+        GameObject* child = go->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (Transform* ct = Transform::Of(child)) Draw(ct, s, out);
+    }
+}
+
+// Reverse drawing order: children last to first, then the object itself. Returns true to stop.
+bool Hit(Transform* t, const WalkState& parent, Vector2 point, bool all, std::vector<RaycastResult>& out,
+         int& depth) {
+    GameObject* go = t->gameObject();
+    WalkState s = Enter(t, parent);
+    // A mask the point is outside of hides its whole subtree from touches.
+    if (s.clipped && !s.clip.Contains(point)) return false;
+    for (std::size_t i = go->ChildCount(); i-- > 0;) {
+        GameObject* child = go->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (Transform* ct = Transform::Of(child))
+            if (Hit(ct, s, point, all, out, depth)) return true;
+    }
+    UIParts& p = t->Parts();
+    Graphic* g = p.graphic;
+    if (!g || !g->raycastTarget || !g->Enabled() || !s.raycasts || !s.blocks) return false;
+    RectTransform* rt = t->AsRect();
+    if (!rt) return false;
+    Vector2 local = rt->ScreenPointToLocal(point);
+    if (!rt->GetRect().Contains(local) || !g->IsRaycastLocationValid(local.x, local.y)) return false;
+    out.push_back({go, g, point, depth--});
+    return !all;
+}
+
+std::vector<RaycastResult> RaycastImpl(Vector2 point, bool all) {
+    std::vector<RaycastResult> out;
+    auto roots = Canvas::RootCanvases();
+    int depth = 1 << 30;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        Transform* t = Transform::Of((*it)->gameObject());
+        if (!t) continue;
+        if (Hit(t, WalkState{}, point, all, out, depth)) break;
+    }
+    return out;
+}
+
+void RefreshSelectablesIn(Transform* t, bool interactable) {
+    UIParts& p = t->Parts();
+    if (p.group && p.group->Enabled())
+        interactable =
+            p.group->ignoreParentGroups ? p.group->interactable : interactable && p.group->interactable;
+    if (p.selectable) p.selectable->GroupsAllowInteraction(interactable);
+    GameObject* go = t->gameObject();
+    for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
+        GameObject* child = go->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (Transform* ct = Transform::Of(child)) RefreshSelectablesIn(ct, interactable);
+    }
+}
+
+} // namespace
+
+void Canvas::RefreshSelectables() {
+    for (Canvas* c : RootCanvases())
+        if (Transform* t = Transform::Of(c->gameObject())) RefreshSelectablesIn(t, true);
+}
+
+void Canvas::Awake() {
+    UIPart<Canvas>::Register(this, &UIParts::canvas);
+    UIServices::EnsureInstalled();
+}
+
+void Canvas::OnDestroy() {
+    UIPart<Canvas>::Unregister(this, &UIParts::canvas);
+}
+
+void Canvas::OnEnable() {
+    enableOrder_ = ++nextEnableOrder;
+    auto& list = EnabledCanvases();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+    auto& list = EnabledCanvases();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+bool Canvas::IsRootCanvas() const {
+    const GameObject* go = gameObject();
+    for (const GameObject* p = go ? go->Parent() : nullptr; p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (const GameObject* p = gameObject() ? gameObject()->Parent() : nullptr; p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+    return root;
+}
+
+float Canvas::ScaleFactor() const {
+    Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
+    auto* scaler = root->GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() ? scaler->ComputeScaleFactor(Display::Size()) : 1.0f;
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : EnabledCanvases())
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableOrder_ < b->enableOrder_;
+    });
+    return roots;
+}
+
+void Canvas::UpdateRootRect() {
+    if (!IsRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Vector2 screen = Display::Size();
+    float scale = ScaleFactor();
+    Vector2 size = screen / scale;
+    // Only touch what changed, so a still screen leaves the tree's cached matrices alone.
+    if (rt->AnchorMin() != Vector2{0, 0} || rt->AnchorMax() != Vector2{0, 0} ||
+        rt->Pivot() != Vector2{0.5f, 0.5f} || rt->AnchoredPosition() != screen * 0.5f ||
+        rt->SizeDelta() != size)
+        rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, screen * 0.5f, size);
+    if (rt->LocalScale() != Vector3{scale, scale, 1.0f}) rt->LocalScale({scale, scale, 1.0f});
+    if (rt->LocalEulerAngles() != Vector3{}) rt->LocalEulerAngles({});
+}
+
+void Canvas::UpdateRootCanvases() {
+    for (Canvas* c : RootCanvases())
+        c->UpdateRootRect();
+}
+
+void Canvas::BuildDrawList(std::vector<DrawItem>& out) const {
+    Transform* t = Transform::Of(gameObject());
+    if (!t || !gameObject()->ActiveInHierarchy()) return;
+    std::size_t first = out.size();
+    Draw(t, WalkState{}, out);
+    for (std::size_t i = first; i < out.size(); ++i)
+        out[i].depth = static_cast<int>(i);
+}
+
+std::vector<DrawItem> Canvas::FrameDrawList() {
+    std::vector<DrawItem> out;
+    for (Canvas* c : RootCanvases())
+        c->BuildDrawList(out);
+    return out;
+}
+
+RaycastResult Canvas::Raycast(Vector2 screenPoint) {
+    auto hits = RaycastImpl(screenPoint, false);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+std::vector<RaycastResult> Canvas::RaycastAll(Vector2 screenPoint) {
+    return RaycastImpl(screenPoint, true);
+}
+
+} // namespace engine

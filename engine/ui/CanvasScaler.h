@@ -1,0 +1,24 @@
+#pragma once
+// Scales a root canvas to the screen. In ScaleWithScreenSize mode the canvas is laid out at the reference
+// resolution and scaled by 2^lerp(log2(w / refW), log2(h / refH), match): match 0 follows the width,
+// 1 the height.
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    float scaleFactor = 1.0f; // ConstantPixelSize
+    Vector2 referenceResolution{800.0f, 600.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0.0f;
+
+    float ComputeScaleFactor(Vector2 screenSize) const;
+};
+
+} // namespace engine

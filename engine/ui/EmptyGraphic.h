@@ -1,0 +1,13 @@
+#pragma once
+// Draws nothing but takes touches: the invisible hit areas behind popups and over pictures.
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class EmptyGraphic : public Graphic {
+public:
+    EmptyGraphic() : Graphic(GraphicKind::Empty) {}
+    bool Draws() const override { return false; }
+};
+
+} // namespace engine

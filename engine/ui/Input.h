@@ -1,0 +1,72 @@
+#pragma once
+// The one input pipeline. The front end (SDL events) and tests inject pointer, back-key, pause and focus
+// events here; at the input phase of each frame the queue is drained: the pointer state and the back key's
+// key-down flag are updated and the event system routes the pointer events to the UI.
+//
+// Screen coordinates are pixels with the origin at the bottom-left corner and y pointing up (the canvas'
+// own orientation); the front end flips SDL's y before injecting.
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+enum class InputEventType { PointerDown, PointerMove, PointerUp, BackKey, Pause, Focus };
+
+struct InputEvent {
+    InputEventType type = InputEventType::PointerDown;
+    int pointerId = 0;
+    Vector2 position;
+    bool flag = false; // Pause: paused; Focus: has focus
+};
+
+// A pointer that is down (a finger or the held mouse button).
+struct Touch {
+    int pointerId = 0;
+    Vector2 position;
+    Vector2 pressPosition;
+};
+
+class Input {
+public:
+    // The engine-wide input; never null.
+    static Input* Instance();
+
+    // ---- Injection (queued until the next input phase) ----
+    void PointerDown(int pointerId, Vector2 screenPosition);
+    void PointerMove(int pointerId, Vector2 screenPosition);
+    void PointerUp(int pointerId, Vector2 screenPosition);
+    // Press of the back key (Escape on the desktop, the system back button on phones).
+    void BackKey();
+    void ApplicationPause(bool paused);
+    void ApplicationFocus(bool hasFocus);
+
+    // ---- State of the current frame ----
+    // True during the one frame in which the back key went down.
+    bool BackKeyDown() const { return backKeyDown_; }
+    // Pointers that are down, in the order they went down.
+    std::size_t TouchCount() const { return touches_.size(); }
+    const Touch& GetTouch(std::size_t index) const { return touches_[index]; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+
+    // Raised at the input phase for each pause or focus change, in the order injected; the player hands
+    // them to every component's application pause and focus steps.
+    Event<bool> onApplicationPause;
+    Event<bool> onApplicationFocus;
+
+    // ---- Frame ----
+    // Drains the queue: updates the pointer state and back key, raises pause and focus, and returns the
+    // pointer events in injection order (the event system routes them). Called once per frame.
+    std::vector<InputEvent> ProcessFrame();
+    // Forgets queued events and pointer state (tests, scene reloads).
+    void Reset();
+
+private:
+    std::vector<InputEvent> queue_;
+    std::vector<Touch> touches_;
+    bool backKeyDown_ = false;
+};
+
+} // namespace engine

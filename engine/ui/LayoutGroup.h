@@ -1,0 +1,69 @@
+#pragma once
+// Base of the layout groups: places the active children of its object (those with a RectTransform and no
+// LayoutElement that ignores layout) inside its rect, minus the padding, aligned by childAlignment.
+//
+// Layout is resolved once per frame, before drawing, for groups marked dirty; a group also notices by
+// itself when its children, their order or their active flags, or its own size changed. Rebuild() lays
+// out at once for code that reads positions in the same frame.
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float Horizontal() const { return left + right; }
+    float Vertical() const { return top + bottom; }
+};
+
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Lays out at the next layout pass.
+    void SetLayoutDirty() { dirty_ = true; }
+    // Lays out now.
+    void Rebuild();
+    // The size this group needs for its children (its preferred size), along one axis.
+    virtual float PreferredSize(int axis) = 0;
+    virtual float MinSize(int axis) { return PreferredSize(axis); }
+
+    // Children the group places, in sibling order.
+    std::vector<RectTransform*> LayoutChildren() const;
+
+    // Every dirty (or changed) enabled group, parents before children.
+    static void RebuildDirty();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformChildrenChanged() override { dirty_ = true; }
+
+    // Sizes a child reports along an axis (LayoutElement, text or nested group), for controlled layouts.
+    static float ChildMinSize(RectTransform* child, int axis);
+    static float ChildPreferredSize(RectTransform* child, int axis);
+    static float ChildFlexibleSize(RectTransform* child, int axis);
+
+protected:
+    virtual void Arrange() = 0;
+    RectTransform* Own() const;
+    // Offset of the first child along an axis for content of `requiredSpace` (padding excluded).
+    float StartOffset(int axis, float requiredSpace) const;
+    float AlignmentOnAxis(int axis) const;
+    // Places a child with its top-left at `pos` from the group's top-left along the axis (y grows down).
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
+    static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+
+private:
+    std::uint64_t Signature() const;
+    bool dirty_ = true;
+    std::uint64_t signature_ = 0;
+};
+
+} // namespace engine

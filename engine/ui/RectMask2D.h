@@ -1,0 +1,13 @@
+#pragma once
+// Clips the graphics below it to its rect, for drawing and for touches (a scroll view's viewport).
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectMask2D : public Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "frontend/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* valueName; // null: a flag without a value
+    const char* help;
+    // Stores the value; returns an error text, empty when fine.
+    std::function<std::string(CommandLineOptions&, const std::string&)> store;
+};
+
+std::string ParseCount(const std::string& text, long& out) {
+    if (text.empty()) return "needs a whole number";
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < 0)
+        return "needs a whole number of 0 or more, not '" + text + "'";
+    out = v;
+    return {};
+}
+
+std::string ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return "needs a number of seconds";
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
+        return "needs a positive number of seconds, not '" + text + "'";
+    out = v;
+    return {};
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--headless", nullptr, "run without a window",
+         [](CommandLineOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "stop after N frames and exit 0",
+         [](CommandLineOptions& o, const std::string& v) {
+             long n = 0;
+             auto err = ParseCount(v, n);
+             if (err.empty()) o.frames = n;
+             return err;
+         }},
+        {"--fixed-step", "S", "advance a virtual clock S seconds per frame",
+         [](CommandLineOptions& o, const std::string& v) {
+             double s = 0;
+             auto err = ParseSeconds(v, s);
+             if (err.empty()) o.fixedStep = s;
+             return err;
+         }},
+        {"--data-dir", "DIR", "keep the player's data in DIR",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--link", "URL", "start as if opened by this link",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.link = v;
+             return std::string();
+         }},
+        {"--help", nullptr, "show this help",
+         [](CommandLineOptions& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+    };
+    return options;
+}
+
+} // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const Option* option = nullptr;
+        for (const auto& o : Options())
+            if (arg == o.name) option = &o;
+        if (!option) {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+        if (!option->valueName) {
+            if (hasInlineValue) {
+                result.error = std::string(option->name) + " takes no value";
+                return result;
+            }
+        } else if (!hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(option->name) + " needs a value (" + option->valueName + ")";
+                return result;
+            }
+            value = args[++i];
+        }
+        if (auto err = option->store(result.options, value); !err.empty()) {
+            result.error = std::string(option->name) + " " + err;
+            return result;
+        }
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    std::string text = "Usage: " + program + " [options]\n\nOptions:\n";
+    for (const auto& o : Options()) {
+        std::string left = std::string("  ") + o.name + (o.valueName ? std::string(" ") + o.valueName : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        text += left + " " + o.help + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game's command line. Add an option by adding a field to CommandLineOptions and a row to the
+// option table in CommandLine.cpp (name, value name, help text, how to store it).
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLineOptions {
+    bool headless = false;           // --headless: no window
+    std::optional<long> frames;      // --frames N: stop after N frames and exit 0
+    std::optional<double> fixedStep; // --fixed-step S: virtual clock advancing S seconds per frame
+    std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
+    std::string link;                // --link URL: launch link
+    bool help = false;               // --help
+};
+
+class CommandLine {
+public:
+    struct Result {
+        CommandLineOptions options;
+        std::string error; // empty when the line was understood
+        bool Ok() const { return error.empty(); }
+    };
+
+    // Accepts "--name value" and "--name=value".
+    static Result Parse(const std::vector<std::string>& args);
+    static Result Parse(int argc, char** argv);
+    // The --help text.
+    static std::string Usage(const std::string& program = "pictogrid");
+};

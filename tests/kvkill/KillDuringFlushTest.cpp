@@ -1,0 +1,77 @@
+#include "engine/core/Debug.h"
+#include "engine/io/Files.h"
+#include "engine/io/SqliteKeyValueStore.h"
+#include "tests/kvkill/FlushPattern.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+int LastLoggedRound(const std::filesystem::path& log) {
+    auto text = engine::Files::ReadText(log);
+    if (!text || text->empty()) return 0;
+    std::size_t end = text->find_last_of('\n');
+    std::size_t start = text->find_last_of('\n', end - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    return std::stoi(text->substr(start, end - start));
+}
+
+TEST(KeyValueStore, SurvivesKillDuringFlush) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pictogrid-kvkill-XXXXXX").string();
+    std::filesystem::path folder = mkdtemp(pattern.data());
+    const std::filesystem::path db = folder / "prefs.db";
+    const std::filesystem::path log = folder / "rounds.log";
+
+    unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMs(3, 60);
+
+    constexpr int kKills = 40;
+    int previous = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(KVKILL_CHILD, KVKILL_CHILD, db.c_str(), log.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the flush loop stopped by itself, exit code " << WEXITSTATUS(status);
+
+        const int logged = LastLoggedRound(log);
+        engine::SqliteKeyValueStore store(db);
+        ASSERT_TRUE(store.IsOpen());
+        ASSERT_FALSE(store.MovedAside().has_value()) << "the database did not open after kill " << kill;
+        const int round = store.GetInt("round", 0);
+        // The logged round was flushed for certain; the next one may have committed before the kill.
+        ASSERT_TRUE(round == logged || round == logged + 1) << "round " << round << ", logged " << logged;
+        ASSERT_GE(round, previous);
+        for (int k = 0; k < kvkill::kKeys && round > 0; ++k)
+            ASSERT_EQ(store.GetString(kvkill::Key(k), "<missing>"), kvkill::Value(round, k))
+                << "key " << k << " after kill " << kill;
+        ASSERT_EQ(store.HasKey("odd"), round % 2 == 1);
+        previous = round;
+    }
+    // The kills must have landed among real flushes, not all during start-up.
+    EXPECT_GT(previous, kKills);
+    std::printf("%d kills, %d rounds flushed\n", kKills, previous);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+} // namespace
