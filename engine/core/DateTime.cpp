@@ -99,10 +99,18 @@ DateTime::DateParts DateTime::Parts() const {
     return {year, month, day, dayOfYear};
 }
 
-int DateTime::Year() const { return Parts().year; }
-int DateTime::Month() const { return Parts().month; }
-int DateTime::Day() const { return Parts().day; }
-int DateTime::DayOfYear() const { return Parts().dayOfYear; }
+int DateTime::Year() const {
+    return Parts().year;
+}
+int DateTime::Month() const {
+    return Parts().month;
+}
+int DateTime::Day() const {
+    return Parts().day;
+}
+int DateTime::DayOfYear() const {
+    return Parts().dayOfYear;
+}
 
 engine::DayOfWeek DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.

@@ -44,7 +44,7 @@ Player::Player() {
 Player::~Player() {
     if (!tornDown_) TearDown();
     if (!quitDone_) onShutdown.Raise();
-    if (current_ == this) current_ = nullptr;
+    if (current_ == this) current_ = previous_;
     Time::Reset();
 }
 
@@ -505,7 +505,7 @@ void Player::UnloadScene(Scene* scene) {
     if (it == scenes_.end()) return;
     scene->unloading_ = true;
     while (!scene->roots_.empty())
-        DestroyObjectNow(scene->roots_.back().get());
+        DestroyObjectNow(scene->roots_.front().get());
     std::string name = scene->name_;
     std::unique_ptr<Scene> owned = std::move(
         *std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; }));
@@ -518,7 +518,7 @@ void Player::UnloadScene(Scene* scene) {
 void Player::DestroyScene(Scene* scene) {
     if (!scene) return;
     while (!scene->roots_.empty())
-        DestroyObjectNow(scene->roots_.back().get());
+        DestroyObjectNow(scene->roots_.front().get());
 }
 
 void Player::TearDown() {

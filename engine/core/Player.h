@@ -1,7 +1,8 @@
 #pragma once
 // The engine's player: owns the loaded scenes, the lifecycle queues, the routine scheduler and the frame.
-// One Player exists at a time (main makes it; a test makes its own, and its destructor tears the world
-// down: every object gets OnDisable/OnDestroy).
+// One Player is current at a time (main makes it; a test makes its own, and its destructor tears the
+// world down: every object gets OnDisable/OnDestroy). A player made while another runs takes over until
+// it is destroyed.
 //
 // One frame, Step(dt):
 //   1. Input hooks            (the front end's event pump, injected input)
@@ -184,6 +185,7 @@ private:
     template <typename F> void ForEachLiveComponent(F&& f);
 
     static Player* current_;
+    Player* previous_ = nullptr;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> keptScene_;

@@ -21,6 +21,9 @@
 //   co_await coroutine;                         // a routine started elsewhere (its Coroutine handle)
 // Wait objects are plain values and can be kept and awaited again (a reusable wait).
 // A routine ends when its host is deactivated or destroyed, or by StopCoroutine/StopAllCoroutines.
+// Write routines as member functions (or free functions) taking their inputs as parameters: parameters
+// are copied into the routine's frame, but a lambda's captures die with the lambda object, so
+// StartCoroutine([this] () -> Routine { ... }()) reads freed memory after its first wait.
 // An exception inside a routine is logged at exception level and ends that routine only (an outer
 // routine awaiting it carries on).
 #include "engine/core/AsyncOperation.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,37 +21,232 @@ std::vector<std::string> calls;
 struct Recorder : Component {
     std::string tag;
     int order = 0;
+    bool throwInUpdate = false;
     explicit Recorder(std::string t = "", int o = 0) : tag(std::move(t)), order(o) {}
     int ExecutionOrder() const override { return order; }
     void Awake() override { calls.push_back(tag + ".Awake"); }
     void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
     void Start() override { calls.push_back(tag + ".Start"); }
-    void Update() override { calls.push_back(tag + ".Update"); }
+    void Update() override {
+        calls.push_back(tag + ".Update");
+        if (throwInUpdate) throw std::runtime_error("update failed");
+    }
     void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
     void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+    void OnApplicationPause(bool p) override { calls.push_back(tag + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationFocus(bool f) override { calls.push_back(tag + (f ? ".Focus" : ".Blur")); }
+    void OnApplicationQuit() override { calls.push_back(tag + ".Quit"); }
 };
 
-struct LifecycleTest : ::testing::Test {
-    Player player;
-    void SetUp() override { calls.clear(); }
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+// Updates only: steps it doesn't override are not recorded.
+struct Quiet : Component {
+    std::string tag;
+    explicit Quiet(std::string t) : tag(std::move(t)) {}
+    void Start() override { calls.push_back(tag + ".Start"); }
 };
 
 using V = std::vector<std::string>;
 
+struct LifecycleTest : ::testing::Test {
+    Player player;
+    void SetUp() override {
+        calls.clear();
+        Debug::SetConsoleEnabled(false);
+    }
+    void TearDown() override { Debug::SetConsoleEnabled(true); }
+    V Take() { return std::exchange(calls, {}); }
+    // Loads a scene whose builder is `build` and clears the record.
+    void Load(std::function<void(Scene&)> build) {
+        SceneManager::Register("Test", std::move(build));
+        ASSERT_TRUE(player.Boot("Test"));
+    }
+};
+
 } // namespace
 
 TEST_F(LifecycleTest, SceneWakesEverythingBeforeAnyStartInExecutionOrder) {
-    SceneManager::Register("S", [](Scene&) {
+    Load([](Scene&) {
         auto* a = GameObject::Create("A");
         a->AddComponent<Recorder>("view", 0);
         auto* b = GameObject::Create("B", a);
         b->AddComponent<Recorder>("data", -10);
     });
-    ASSERT_TRUE(player.Boot("S"));
     EXPECT_EQ(Take(), (V{"data.Awake", "view.Awake", "data.OnEnable", "view.OnEnable"}));
     player.Step(0.016);
     EXPECT_EQ(Take(), (V{"data.Start", "view.Start", "data.Update", "view.Update", "data.LateUpdate",
                          "view.LateUpdate"}));
+    player.Step(0.016);
+    EXPECT_EQ(Take(), (V{"data.Update", "view.Update", "data.LateUpdate", "view.LateUpdate"}));
+}
+
+// Each case acts on a loaded scene with one active object "A" holding Recorder "a" (started), then
+// steps one frame; `want` is what that frame's action and the frame itself recorded.
+TEST_F(LifecycleTest, ChangesDuringPlay) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, Recorder*)> act;
+        V want;
+    };
+    const Case cases[] = {
+        {"added at run time wakes at once, starts before its first update",
+         [](GameObject* a, Recorder*) { a->AddComponent<Recorder>("b"); },
+         {"b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"added disabled to an active object wakes but doesn't start",
+         [](GameObject* a, Recorder*) {
+             auto* child = GameObject::Create("Off", a);
+             child->SetActive(false);
+             child->AddComponent<Recorder>("b");
+         },
+         {"a.Update", "a.LateUpdate"}},
+        {"late activation wakes then",
+         [](GameObject* a, Recorder*) {
+             auto* child = GameObject::Create("Later", a);
+             child->SetActive(false);
+             child->AddComponent<Recorder>("b");
+             child->SetActive(true);
+         },
+         {"b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"a component that starts disabled wakes, and starts at its first enable",
+         [](GameObject* a, Recorder*) {
+             auto* b = a->AddComponent<Recorder>("b");
+             b->Enabled(false);
+             calls.push_back("--");
+             b->Enabled(true);
+         },
+         {"b.Awake", "b.OnEnable", "b.OnDisable", "--", "b.OnEnable", "b.Start", "a.Update", "b.Update",
+          "a.LateUpdate", "b.LateUpdate"}},
+        {"deactivation disables and stops updates",
+         [](GameObject* a, Recorder*) { a->SetActive(false); },
+         {"a.OnDisable"}},
+        {"reactivation enables again without a second wake or start",
+         [](GameObject* a, Recorder*) {
+             a->SetActive(false);
+             a->SetActive(true);
+         },
+         {"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}},
+        {"destroy waits for the end of the frame; destroy comes last",
+         [](GameObject* a, Recorder*) { GameObject::Destroy(a); },
+         {"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
+        {"destroying an inactive object skips the disable",
+         [](GameObject* a, Recorder*) {
+             a->SetActive(false);
+             GameObject::Destroy(a);
+         },
+         {"a.OnDisable", "a.OnDestroy"}},
+        {"a component destroyed alone",
+         [](GameObject*, Recorder* r) { Object::Destroy(r); },
+         {"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
+        {"a throw in an update is logged and the others go on",
+         [](GameObject* a, Recorder* r) {
+             r->throwInUpdate = true;
+             a->AddComponent<Recorder>("b");
+         },
+         {"b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player local;
+        calls.clear();
+        SceneManager::Register("Case", [](Scene&) { GameObject::Create("A")->AddComponent<Recorder>("a"); });
+        local.Boot("Case");
+        local.Step(0.016);
+        GameObject* a = GameObject::FindInScenes("A");
+        ASSERT_NE(a, nullptr);
+        auto* r = a->GetComponent<Recorder>();
+        calls.clear();
+        c.act(a, r);
+        local.Step(0.016);
+        EXPECT_EQ(calls, c.want);
+    }
+}
+
+TEST_F(LifecycleTest, ExceptionsInStepsAreLoggedAtExceptionLevelWithTheirMessage) {
+    struct Thrower : Component {
+        void Awake() override { throw std::runtime_error("no config"); }
+    };
+    std::vector<std::string> texts;
+    auto t = Debug::logMessageReceived.Subscribe(
+        [&](const std::string& text, const std::string& detail, LogType type) {
+            if (type == LogType::Exception) texts.push_back(text + " | " + detail);
+        });
+    Load([](Scene&) {
+        auto* a = GameObject::Create("A");
+        a->AddComponent<Thrower>();
+        a->AddComponent<Recorder>("after");
+    });
+    Debug::logMessageReceived.Unsubscribe(t);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("no config | in Awake of"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("Thrower on 'A'"), std::string::npos) << texts[0];
+    EXPECT_EQ(Take(), (V{"after.Awake", "after.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FramePhasesRunInOrder) {
+    struct Phases : Component {
+        void Start() override {
+            calls.push_back("Start");
+            StartCoroutine(Loop());
+        }
+        void Update() override { calls.push_back("Update"); }
+        void LateUpdate() override { calls.push_back("LateUpdate"); }
+        void OnDestroy() override { calls.push_back("OnDestroy"); }
+        Routine Loop() {
+            co_await NextFrame();
+            calls.push_back("Routine");
+            co_await WaitForEndOfFrame();
+            calls.push_back("EndOfFrameRoutine");
+            Object::Destroy(gameObject());
+        }
+    };
+    const std::pair<FramePhase, const char*> phases[] = {{FramePhase::Input, "Input"},
+                                                         {FramePhase::EarlyUpdate, "EarlyUpdate"},
+                                                         {FramePhase::PreLateUpdate, "PreLateUpdate"},
+                                                         {FramePhase::Tween, "Tween"},
+                                                         {FramePhase::Draw, "Draw"},
+                                                         {FramePhase::EndOfFrame, "EndOfFrameHook"},
+                                                         {FramePhase::PostFrame, "PostFrame"}};
+    for (auto [phase, name] : phases)
+        player.AddFrameHook(phase, [n = name] { calls.push_back(n); });
+    Load([](Scene&) { GameObject::Create("P")->AddComponent<Phases>(); });
+    player.Step(0.016);
+    Take();
+    player.Step(0.016);
+    EXPECT_EQ(Take(), (V{"Input", "EarlyUpdate", "Update", "Routine", "PreLateUpdate", "LateUpdate", "Tween",
+                         "Draw", "EndOfFrameRoutine", "EndOfFrameHook", "OnDestroy", "PostFrame"}));
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponentsOnly) {
+    Load([](Scene&) {
+        GameObject::Create("On")->AddComponent<Recorder>("on");
+        GameObject::Create("Disabled")->AddComponent<Recorder>("disabled")->Enabled(false);
+        auto* off = GameObject::Create("Off");
+        off->AddComponent<Recorder>("off");
+        off->SetActive(false);
+    });
+    int quitEvents = 0, shutdowns = 0;
+    player.onApplicationQuit.Subscribe([&] { ++quitEvents; });
+    player.onShutdown.Subscribe([&] { ++shutdowns; });
+    player.Step(0.016);
+    Take();
+    player.ApplicationPause(true);
+    player.ApplicationPause(true); // no change, nothing told
+    player.ApplicationFocus(false);
+    player.Quit();
+    player.Quit();
+    EXPECT_EQ(Take(),
+              (V{"on.Pause", "on.Blur", "on.Quit", "on.OnDisable", "on.OnDestroy", "disabled.OnDestroy"}));
+    // "off" never woke, so it isn't told of its destruction.
+    EXPECT_EQ(quitEvents, 1);
+    EXPECT_EQ(shutdowns, 1);
+}
+
+TEST_F(LifecycleTest, ComponentsWithoutPerFrameWorkLeaveTheUpdateList) {
+    Load([](Scene&) {
+        auto* a = GameObject::Create("A");
+        a->AddComponent<Quiet>("q");
+        a->AddComponent<Recorder>("r");
+    });
+    player.RunFrames(3, 0.016);
+    EXPECT_EQ(player.UpdateCount(), 1u);
 }
