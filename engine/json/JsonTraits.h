@@ -28,7 +28,7 @@ class JsonReader;
 // Specialise for a type that is neither a record nor one of the built-in kinds:
 //     template <> struct JsonCodec<T> {
 //         static void Write(JsonWriter& out, const T& value);
-//         static void Read(JsonReader& in, const nlohmann::json& j, T& value); // in.Fail(...) on a bad value
+//         static void Read(JsonReader& in, T& value); // in.Fail(...) on a bad value
 //     };
 template <class T> struct JsonCodec;
 
@@ -38,9 +38,9 @@ concept JsonRecord = requires(T& t, JsonWriter& w) {
 };
 
 template <class T>
-concept JsonCustom = requires(JsonWriter& w, JsonReader& r, const nlohmann::json& j, const T& c, T& m) {
+concept JsonCustom = requires(JsonWriter& w, JsonReader& r, const T& c, T& m) {
     JsonCodec<T>::Write(w, c);
-    JsonCodec<T>::Read(r, j, m);
+    JsonCodec<T>::Read(r, m);
 };
 
 template <class T> struct IsOptional : std::false_type {};
