@@ -11,6 +11,8 @@ struct CommandLineOptions {
     std::optional<double> fixedStep; // --fixed-step S: virtual clock advancing S seconds per frame
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string link;                // --link URL: launch link
+    std::string screenshot;          // --screenshot FILE: PNG of the last frame
+    std::string input;               // --input FILE: input script to play
     bool help = false;               // --help
 };
 
