@@ -15,12 +15,22 @@ template <> struct engine::JsonCodec<engine::Color> {
         out("a", c.a);
         out.EndObject();
     }
-    static void Read(JsonReader& in, const nlohmann::json& j, Color& c) {
-        if (j.is_null()) return;
-        if (!j.is_object()) in.Fail(std::string("expected a colour object, found ") + j.type_name());
+    static void Read(JsonReader& in, Color& c) {
+        if (in.TakeNull()) return;
         Color read = c;
-        for (auto [name, channel] : {std::pair{"r", &read.r}, {"g", &read.g}, {"b", &read.b}, {"a", &read.a}})
-            if (auto it = j.find(name); it != j.end()) *channel = static_cast<float>(in.ReadNumber(*it));
+        in.BeginObject();
+        std::string_view name;
+        while (in.NextMember(name)) {
+            float* channel = name == "r"   ? &read.r
+                             : name == "g" ? &read.g
+                             : name == "b" ? &read.b
+                             : name == "a" ? &read.a
+                                           : nullptr;
+            if (channel)
+                *channel = static_cast<float>(in.ReadNumber());
+            else
+                in.SkipValue();
+        }
         c = read;
     }
 };

@@ -6,5 +6,5 @@
 
 template <> struct engine::JsonCodec<engine::Sprite> {
     static void Write(JsonWriter& out, const Sprite& s) { out.String(s.name); }
-    static void Read(JsonReader& in, const nlohmann::json& j, Sprite& s) { s = Sprite(in.ReadString(j)); }
+    static void Read(JsonReader& in, Sprite& s) { s = Sprite(std::string(in.ReadString())); }
 };
