@@ -34,6 +34,14 @@ class JsonReader;
 // works too; it is simpler to write and slower to run.
 template <class T> struct JsonCodec;
 
+// Date-times are ISO 8601 text with their offset ("2024-03-05T14:07:09.0000000+01:00"), or "Z" for
+// UTC ones: a record that wants UTC stores a UTC date-time.
+class DateTime;
+template <> struct JsonCodec<DateTime> {
+    static void Write(JsonWriter& out, const DateTime& value);
+    static void Read(JsonReader& in, DateTime& value);
+};
+
 template <class T>
 concept JsonRecord = requires(T& t, JsonWriter& w) {
     t.Fields(w);

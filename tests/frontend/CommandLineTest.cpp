@@ -4,13 +4,14 @@
 
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
-                                 "/tmp/x", "--link=pictogrid://a?b"});
+                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
     EXPECT_DOUBLE_EQ(*r.options.fixedStep, 0.016);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.link, "pictogrid://a?b");
+    EXPECT_EQ(r.options.assetsDir, "/opt/a");
     EXPECT_FALSE(CommandLine::Parse({}).options.frames);
 }
 
@@ -19,6 +20,7 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
         {"--window"},       {"--frames"},          {"--frames", "ten"},
         {"--frames", "-1"}, {"--fixed-step", "0"}, {"--fixed-step", "nan"},
         {"--headless=yes"}, {"--data-dir", ""},    {"frames"},
+        {"--assets-dir="},
     };
     for (const auto& args : bad) {
         auto r = CommandLine::Parse(args);

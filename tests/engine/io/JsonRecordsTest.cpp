@@ -1,3 +1,5 @@
+#include "engine/core/DateTime.h"
+#include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,8 @@ struct Record {
     std::u16string letters;
     char16_t letter = u'A';
     std::vector<bool> flags;
+    std::optional<engine::DateTime> when;
+    std::vector<engine::DateTime> days;
 
     template <class V> void Fields(V& v) {
         v("i", i);
@@ -67,6 +71,8 @@ struct Record {
         v("letters", letters);
         v("letter", letter);
         v("flags", flags);
+        v("when", when);
+        v("days", days);
     }
 };
 
@@ -78,7 +84,20 @@ struct ReadCase {
 };
 
 TEST(JsonReader, FillsAnExistingRecordByTheStoredRules) {
+    engine::WallClock::SetLocalOffset(engine::TimeSpan::FromHours(1));
     const std::vector<ReadCase> cases = {
+        {"local date-time with its offset", R"({"when":"2024-03-05T14:07:09.0000000+01:00"})", true,
+         [](const Record& r) {
+             ASSERT_TRUE(r.when);
+             EXPECT_EQ(r.when->Kind(), engine::DateTimeKind::Local);
+             EXPECT_EQ(*r.when, engine::DateTime(2024, 3, 5, 14, 7, 9));
+         }},
+        {"another offset is the same instant in local time", R"({"days":["2024-03-05T14:07:09+02:00"]})",
+         true, [](const Record& r) { EXPECT_EQ(r.days.at(0), engine::DateTime(2024, 3, 5, 13, 7, 9)); }},
+        {"UTC date-time", R"({"days":["2024-12-31T23:59:59Z"]})", true,
+         [](const Record& r) { EXPECT_EQ(r.days.at(0).Kind(), engine::DateTimeKind::Utc); }},
+        {"a date-time that isn't one", R"({"when":"yesterday"})", false, nullptr},
+        {"a date-time as a number", R"({"when":638451000000000000})", false, nullptr},
         {"missing members keep their values", R"({"i":9})", true,
          [](const Record& r) {
              EXPECT_EQ(r.i, 9);
@@ -198,17 +217,22 @@ TEST(JsonWriter, RoundTripOfEveryKindInDeclarationOrder) {
     r.letters = u"WORT";
     r.letter = u'Ü';
     r.flags = {true, false};
+    engine::WallClock::SetLocalOffset(engine::TimeSpan::FromHours(-5));
+    r.when = engine::DateTime(2024, 2, 29, 23, 30, 0, 0, engine::DateTimeKind::Local);
+    r.days = {engine::DateTime(2025, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)};
 
     const std::string text = Json::Write(r);
     EXPECT_EQ(text, R"({"i":-12,"s":"quote\" backslash\\ line\n tab\t bell\u0007 é","u":4294967295,)"
                     R"("big":9007199254740993,"f":2.0,"d":0.1,"b":true,"mode":1,"list":[],)"
                     R"("byInt":{"-1":10,"2":20},"byName":{"a":2,"b":1},"byMode":{"1":[3]},"opt":null,)"
                     R"("inner":{"a":9,"s":"in"},"inners":[{"a":1,"s":"p"},{"a":2,"s":"q"}],)"
-                    R"("maybe":{"a":3,"s":"m"},"letters":"WORT","letter":"Ü","flags":[true,false]})");
+                    R"("maybe":{"a":3,"s":"m"},"letters":"WORT","letter":"Ü","flags":[true,false],)"
+                    R"("when":"2024-02-29T23:30:00.0000000-05:00","days":["2025-01-01T00:00:00.0000000Z"]})");
 
     Record back;
     ASSERT_TRUE(Json::Read(text, back));
     EXPECT_EQ(Json::Write(back), text);
+    EXPECT_EQ(back.when->Kind(), engine::DateTimeKind::Local);
     // Float members keep their kind in the text, so a dynamic reader sees a float.
     auto tree = nlohmann::json::parse(text);
     EXPECT_TRUE(tree["f"].is_number_float());
