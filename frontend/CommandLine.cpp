@@ -64,6 +64,12 @@ const std::vector<Option>& Options() {
              o.dataDir = v;
              return std::string();
          }},
+        {"--assets-dir", "DIR", "read the game's assets from DIR (default: assets beside the program)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.assetsDir = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;

@@ -10,6 +10,7 @@ struct CommandLineOptions {
     std::optional<long> frames;      // --frames N: stop after N frames and exit 0
     std::optional<double> fixedStep; // --fixed-step S: virtual clock advancing S seconds per frame
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
+    std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
     std::string link;                // --link URL: launch link
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play

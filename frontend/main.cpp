@@ -1,5 +1,6 @@
 // Entry point of the game: reads the command line, makes the player, boots the first scene and runs
 // frames until asked to quit (or for --frames N frames).
+#include "engine/app/AppServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
 
     InstallQuitSignals();
     engine::Player player;
+    // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
+    if (!engine::AppServices::Start(player, {options.dataDir, options.assetsDir, options.link, !options.headless}))
+        return 0;
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();

@@ -46,28 +46,27 @@ std::optional<std::filesystem::path> Resources::AssetFile(std::string_view type,
     return Files::Confine(Folders::ResourcesPath() / std::string(type), std::string(path) + ".json");
 }
 
-std::shared_ptr<nlohmann::json> Resources::ReadTree(std::string_view type, std::string_view path) {
+std::optional<std::string> Resources::ReadAssetText(std::string_view type, std::string_view path) {
     auto file = AssetFile(type, path);
-    if (!file) return nullptr;
+    if (!file) return std::nullopt;
     auto text = Files::ReadText(*file);
-    if (!text) {
-        Debug::LogError(std::string(kTag) + "No " + std::string(type) + " asset \"" + std::string(path) +
-                        "\" (" + file->string() + ")");
-        return nullptr;
-    }
-    auto tree = std::make_shared<nlohmann::json>();
-    if (JsonResult r = Json::Parse(*text, *tree); !r) {
-        LogBad(type, path, r.message);
-        return nullptr;
-    }
-    return tree;
+    if (!text)
+        Debug::LogError(std::string(kTag) + "No " + std::string(type) + " asset \"" + std::string(path) + "\" (" +
+                        file->string() + ")");
+    return text;
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view type, std::string_view path) {
     std::string cacheType = std::string(kJsonTree) + std::string(type);
     if (auto hit = Cached(cacheType, path)) return std::static_pointer_cast<const nlohmann::json>(hit);
-    auto tree = ReadTree(type, path);
-    if (tree) Keep(cacheType, path, tree);
+    auto text = ReadAssetText(type, path);
+    if (!text) return nullptr;
+    auto tree = std::make_shared<nlohmann::json>();
+    if (JsonResult r = Json::Parse(*text, *tree); !r) {
+        LogBad(type, path, r.message);
+        return nullptr;
+    }
+    Keep(cacheType, path, tree);
     return tree;
 }
 

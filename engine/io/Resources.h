@@ -46,7 +46,7 @@ public:
     static void ClearCache();
 
 private:
-    static std::shared_ptr<nlohmann::json> ReadTree(std::string_view type, std::string_view path);
+    static std::optional<std::string> ReadAssetText(std::string_view type, std::string_view path);
     static std::shared_ptr<const void> Cached(std::string_view type, std::string_view path);
     static void Keep(std::string_view type, std::string_view path, std::shared_ptr<const void> asset);
     static void LogBad(std::string_view type, std::string_view path, std::string_view why);
@@ -55,10 +55,10 @@ private:
 template <DataAsset T> std::shared_ptr<const T> Resources::Load(std::string_view path) {
     const std::string_view type(T::AssetType);
     if (auto hit = Cached(type, path)) return std::static_pointer_cast<const T>(hit);
-    auto tree = ReadTree(type, path);
-    if (!tree) return nullptr;
+    auto text = ReadAssetText(type, path);
+    if (!text) return nullptr;
     auto asset = std::make_shared<T>();
-    if (JsonResult r = Json::ReadTree(*tree, *asset); !r) {
+    if (JsonResult r = Json::Read(*text, *asset); !r) {
         LogBad(type, path, r.message);
         return nullptr;
     }

@@ -22,9 +22,16 @@ struct JsonResult {
 class Json {
 public:
     template <class T> static std::string Write(const T& value) {
-        std::string out;
-        JsonWriter w(out);
-        w.Value(value);
+        // Written into a buffer kept between calls, then copied out at its exact size: growing a
+        // fresh string for every save costs more than writing it.
+        thread_local std::string buffer;
+        buffer.clear();
+        {
+            JsonWriter w(buffer);
+            w.Value(value);
+        }
+        std::string out(buffer);
+        if (buffer.capacity() > (1u << 22)) std::string().swap(buffer); // don't keep a huge one for ever
         return out;
     }
 
@@ -34,19 +41,18 @@ public:
     // Fills `into` from the text. On failure the message says what and where; members read
     // before the fault keep what was read.
     template <class T> static JsonResult Read(std::string_view text, T& into) {
-        nlohmann::json tree;
-        if (JsonResult parsed = Parse(text, tree); !parsed) return parsed;
-        return ReadTree(tree, into);
-    }
-
-    template <class T> static JsonResult ReadTree(const nlohmann::json& tree, T& into) {
         try {
-            JsonReader reader;
-            reader.Fill(tree, into);
+            JsonReader reader(text);
+            reader.Fill(into);
             return {};
         } catch (const std::exception& ex) {
             return {false, ex.what()};
         }
+    }
+
+    // The same from a parsed tree (a member of a downloaded settings object, say).
+    template <class T> static JsonResult ReadTree(const nlohmann::json& tree, T& into) {
+        return Read(tree.dump(), into);
     }
 
     // A fresh value from the text, or none (with the message in `error` when given).

@@ -1,17 +1,18 @@
 #pragma once
-// Fills C++ values from a parsed JSON tree by the same rules the writer writes them:
-// - a record is filled member by member; members the JSON lacks keep their values, members the
-//   record lacks are ignored;
+// Reads JSON text straight into C++ values, in the order of the text, by the rules the writer writes:
+// - a record is filled member by member; members the text lacks keep their values, members the
+//   record lacks are skipped;
 // - a nested record, list, table or optional is replaced by a freshly read one, never merged;
 // - kinds are never converted silently: text isn't a number, a fraction isn't an integer, an integer
 //   out of the member's range is refused. Integers do fill float members (1 is a fine volume);
 // - null reads as an absent optional, an empty text, list or table, a fresh record, and NaN.
-// A value that doesn't fit throws JsonReadError naming where it sits; members read before stay read.
+// A value that doesn't fit, or text that isn't JSON, throws JsonReadError saying what and where;
+// the members read before the fault keep what was read.
 #include "engine/json/JsonReadError.h"
 #include "engine/json/JsonTraits.h"
+#include "engine/json/Utf8.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -22,57 +23,124 @@ namespace engine {
 
 class JsonReader {
 public:
-    // Fills `into` in place (a record keeps the members the JSON lacks).
-    template <class T> void Fill(const nlohmann::json& j, T& into);
+    explicit JsonReader(std::string_view text);
 
-    // Replaces `into` with the value read from j.
-    template <class T> void Replace(const nlohmann::json& j, T& into);
+    // Fills `into` in place from the whole text (a record keeps the members the text lacks).
+    template <class T> void Fill(T& into);
 
-    // A record's Fields calls this once per field.
+    // Replaces `into` with the next value.
+    template <class T> void Replace(T& into);
+
+    // A record's Fields calls this once per field; the one named like the member being read takes it.
     template <class T> void operator()(std::string_view name, T& member) {
-        auto it = object_->find(name);
-        if (it == object_->end()) return;
-        path_.push_back({name, 0, false});
-        Replace(*it, member);
-        path_.pop_back();
+        if (matched_ || name != want_) return;
+        matched_ = true;
+        Replace(member);
     }
 
-    // Throws JsonReadError with the current place in the text.
+    // Throws JsonReadError with the current place in the value tree and in the text.
     [[noreturn]] void Fail(std::string_view what) const;
 
     // ---- Building blocks, for JsonCodec specialisations ----
-    bool ReadBool(const nlohmann::json& j) const;
-    std::int64_t ReadInt(const nlohmann::json& j, std::int64_t min, std::int64_t max) const;
-    std::uint64_t ReadUInt(const nlohmann::json& j, std::uint64_t max) const;
-    double ReadNumber(const nlohmann::json& j) const;
-    const std::string& ReadString(const nlohmann::json& j) const; // null reads as ""
-    std::u16string ReadU16String(const nlohmann::json& j) const;
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+    Kind Peek();
+    // Consumes a null if one comes next.
+    bool TakeNull();
+    bool ReadBool();
+    std::int64_t ReadInt(std::int64_t min, std::int64_t max);
+    std::uint64_t ReadUInt(std::uint64_t max);
+    double ReadNumber();
+    // Valid only until the next read. Null reads as "".
+    std::string_view ReadString();
+    // The text of the next value, which is checked and skipped.
+    std::string_view RawValue();
+    void SkipValue();
+
+    // Containers: BeginObject, then NextMember until it gives false (the closing brace is consumed).
+    void BeginObject();
+    bool NextMember(std::string_view& name);
+    void BeginArray();
+    bool NextElement();
 
 private:
     struct Step {
         std::string_view name;
-        std::size_t index;
-        bool isIndex;
+        std::size_t index = 0;
+        bool isIndex = false;
+        int owned = -1; // in owned_, when the name was decoded into a scratch buffer that later reads reuse
+    };
+    // One step per open container at most, and containers nest no deeper than kMaxDepth.
+    static constexpr int kMaxDepth = 200;
+    void PushName(std::string_view name) {
+        path_[pathLength_++] = {name, 0, false, -1};
+        if (!key_.empty() && name.data() >= key_.data() && name.data() < key_.data() + key_.size())
+            KeepName();
+    }
+    void PushIndex(std::size_t index) { path_[pathLength_++] = {{}, index, true, -1}; }
+    void PopName() {
+        if (path_[pathLength_ - 1].owned >= 0) owned_.pop_back();
+        --pathLength_;
+    }
+    void KeepName();
+    struct Number {
+        bool isFloat = false;
+        bool negative = false;
+        bool overflow = false;
+        std::uint64_t magnitude = 0;
+        double value = 0;
     };
 
-    template <class T> void FillRecord(const nlohmann::json& j, T& into);
-    template <class T> T Integer(const nlohmann::json& j) const;
-    template <class K> K MapKey(const std::string& text) const;
+    template <class T> void FillRecord(T& into);
+    template <class T> T Integer();
+    template <class K> K MapKey(std::string_view text) const;
 
-    const nlohmann::json* object_ = nullptr;
-    std::vector<Step> path_;
+    void SkipSpace() {
+        while (pos_ < text_.size()) {
+            char c = text_[pos_];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') break;
+            ++pos_;
+        }
+    }
+    // The next character after spaces, not consumed; '\0' at the end.
+    char Next() {
+        SkipSpace();
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void Expect(char c) {
+        if (Next() != c) FailExpected(c);
+        ++pos_;
+    }
+    [[noreturn]] void FailExpected(char c) const;
+    Number ReadNumberToken();
+    std::string_view ReadStringToken(std::string& scratch);
+    [[noreturn]] void FailSyntax(std::string_view what) const;
+    [[noreturn]] void FailKind(std::string_view expected);
+    const char* KindName();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string key_; // decoded member names that held escapes
+    std::string str_; // decoded texts that held escapes
+    std::string_view want_;
+    bool matched_ = false;
+    int depth_ = 0;
+    Step path_[kMaxDepth + 1];
+    int pathLength_ = 0;
+    std::vector<std::string> owned_;
+    // Per container: whether an element was read yet (for the commas).
+    std::vector<char> started_;
 };
 
-template <class T> T JsonReader::Integer(const nlohmann::json& j) const {
+template <class T> T JsonReader::Integer() {
     if constexpr (std::is_signed_v<T>)
-        return static_cast<T>(ReadInt(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        return static_cast<T>(ReadInt(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     else
-        return static_cast<T>(ReadUInt(j, std::numeric_limits<T>::max()));
+        return static_cast<T>(ReadUInt(std::numeric_limits<T>::max()));
 }
 
-template <class K> K JsonReader::MapKey(const std::string& text) const {
+template <class K> K JsonReader::MapKey(std::string_view text) const {
     if constexpr (std::is_same_v<K, std::string>) {
-        return text;
+        return std::string(text);
     } else {
         static_assert(JsonMapKey<K>, "table keys must be text, integers or enumerations");
         using I = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
@@ -83,95 +151,103 @@ template <class K> K JsonReader::MapKey(const std::string& text) const {
                   value <= static_cast<Wide>(std::numeric_limits<I>::max());
         if constexpr (std::is_signed_v<I>)
             ok = ok && value >= static_cast<Wide>(std::numeric_limits<I>::min());
-        if (!ok) Fail("the table key \"" + text + "\" is not a whole number in range");
+        if (!ok) Fail("the table key \"" + std::string(text) + "\" is not a whole number in range");
         return static_cast<K>(static_cast<I>(value));
     }
 }
 
-template <class T> void JsonReader::FillRecord(const nlohmann::json& j, T& into) {
-    if (!j.is_object()) Fail(std::string("expected an object, found ") + j.type_name());
-    const nlohmann::json* saved = object_;
-    object_ = &j;
-    into.Fields(*this);
-    object_ = saved;
-}
-
-template <class T> void JsonReader::Fill(const nlohmann::json& j, T& into) {
-    if constexpr (JsonRecord<T> && !JsonCustom<T>) {
-        if (j.is_null()) {
-            into = T{};
-            return;
-        }
-        FillRecord(j, into);
-    } else {
-        Replace(j, into);
+template <class T> void JsonReader::FillRecord(T& into) {
+    if (Peek() != Kind::Object) FailKind("an object");
+    BeginObject();
+    std::string_view name;
+    while (NextMember(name)) {
+        want_ = name;
+        matched_ = false;
+        PushName(name);
+        into.Fields(*this);
+        if (!matched_) SkipValue();
+        PopName();
     }
 }
 
-template <class T> void JsonReader::Replace(const nlohmann::json& j, T& into) {
-    if constexpr (JsonCustom<T>) {
-        JsonCodec<T>::Read(*this, j, into);
+template <class T> void JsonReader::Fill(T& into) {
+    if constexpr (JsonRecord<T> && !JsonCustom<T>) {
+        if (TakeNull())
+            into = T{};
+        else
+            FillRecord(into);
+    } else {
+        Replace(into);
+    }
+    if (Next() != '\0') FailSyntax("unexpected text after the value");
+}
+
+template <class T> void JsonReader::Replace(T& into) {
+    if constexpr (JsonStreamCodec<T>) {
+        JsonCodec<T>::Read(*this, into);
+    } else if constexpr (JsonTreeCodec<T>) {
+        JsonCodec<T>::Read(*this, nlohmann::json::parse(RawValue()), into);
     } else if constexpr (JsonRecord<T>) {
         T fresh{};
-        if (!j.is_null()) FillRecord(j, fresh);
+        if (!TakeNull()) FillRecord(fresh);
         into = std::move(fresh);
     } else if constexpr (std::is_same_v<T, bool>) {
-        into = ReadBool(j);
+        into = ReadBool();
     } else if constexpr (std::is_same_v<T, char16_t>) {
-        std::u16string s = ReadU16String(j);
-        if (s.size() != 1) Fail("expected one character, found \"" + ReadString(j) + "\"");
-        into = s[0];
+        std::string_view s = ReadString();
+        std::u16string u = Utf8::ToUtf16(s);
+        if (u.size() != 1) Fail("expected one character, found \"" + std::string(s) + "\"");
+        into = u[0];
     } else if constexpr (std::is_enum_v<T>) {
-        into = static_cast<T>(Integer<std::underlying_type_t<T>>(j));
+        into = static_cast<T>(Integer<std::underlying_type_t<T>>());
     } else if constexpr (std::is_integral_v<T>) {
-        into = Integer<T>(j);
+        into = Integer<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        into = static_cast<T>(ReadNumber(j));
+        into = static_cast<T>(ReadNumber());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        into = ReadString(j);
+        into = ReadString();
     } else if constexpr (std::is_same_v<T, std::u16string>) {
-        into = ReadU16String(j);
+        into = Utf8::ToUtf16(ReadString());
     } else if constexpr (IsOptional<T>::value) {
-        if (j.is_null()) {
+        if (TakeNull()) {
             into.reset();
         } else {
             typename T::value_type value{};
-            Replace(j, value);
+            Replace(value);
             into = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {
         T fresh;
-        if (!j.is_null()) {
-            if (!j.is_array()) Fail(std::string("expected an array, found ") + j.type_name());
-            fresh.reserve(j.size());
-            std::size_t index = 0;
-            for (const auto& e : j) {
-                path_.push_back({{}, index++, true});
+        if (!TakeNull()) {
+            if (Peek() != Kind::Array) FailKind("an array");
+            BeginArray();
+            for (std::size_t index = 0; NextElement(); ++index) {
+                PushIndex(index);
                 typename T::value_type value{};
-                Replace(e, value);
+                Replace(value);
                 fresh.push_back(std::move(value));
-                path_.pop_back();
+                --pathLength_;
             }
         }
         into = std::move(fresh);
     } else if constexpr (JsonMap<T>) {
         T fresh;
-        if (!j.is_null()) {
-            if (!j.is_object()) Fail(std::string("expected an object, found ") + j.type_name());
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                const std::string& name = it.key();
-                path_.push_back({name, 0, false});
+        if (!TakeNull()) {
+            if (Peek() != Kind::Object) FailKind("an object");
+            BeginObject();
+            std::string_view name;
+            while (NextMember(name)) {
+                PushName(name);
+                auto key = MapKey<typename T::key_type>(name);
                 typename T::mapped_type value{};
-                Replace(it.value(), value);
-                fresh.emplace(MapKey<typename T::key_type>(name), std::move(value));
-                path_.pop_back();
+                Replace(value);
+                fresh.emplace(std::move(key), std::move(value));
+                PopName();
             }
         }
         into = std::move(fresh);
-    } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-        into = j;
-    } else if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
-        into = nlohmann::ordered_json::parse(j.dump());
+    } else if constexpr (std::is_same_v<T, nlohmann::json> || std::is_same_v<T, nlohmann::ordered_json>) {
+        into = T::parse(RawValue());
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type: give it Fields or a JsonCodec");
     }

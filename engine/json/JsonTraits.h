@@ -28,9 +28,19 @@ class JsonReader;
 // Specialise for a type that is neither a record nor one of the built-in kinds:
 //     template <> struct JsonCodec<T> {
 //         static void Write(JsonWriter& out, const T& value);
-//         static void Read(JsonReader& in, const nlohmann::json& j, T& value); // in.Fail(...) on a bad value
+//         static void Read(JsonReader& in, T& value); // in.Fail(...) on a bad value
 //     };
+// A Read that takes the value as a parsed tree, Read(JsonReader& in, const nlohmann::json& j, T& value),
+// works too; it is simpler to write and slower to run.
 template <class T> struct JsonCodec;
+
+// Date-times are ISO 8601 text with their offset ("2024-03-05T14:07:09.0000000+01:00"), or "Z" for
+// UTC ones: a record that wants UTC stores a UTC date-time.
+class DateTime;
+template <> struct JsonCodec<DateTime> {
+    static void Write(JsonWriter& out, const DateTime& value);
+    static void Read(JsonReader& in, DateTime& value);
+};
 
 template <class T>
 concept JsonRecord = requires(T& t, JsonWriter& w) {
@@ -38,10 +48,19 @@ concept JsonRecord = requires(T& t, JsonWriter& w) {
 };
 
 template <class T>
-concept JsonCustom = requires(JsonWriter& w, JsonReader& r, const nlohmann::json& j, const T& c, T& m) {
+concept JsonStreamCodec = requires(JsonWriter& w, JsonReader& r, const T& c, T& m) {
+    JsonCodec<T>::Write(w, c);
+    JsonCodec<T>::Read(r, m);
+};
+
+template <class T>
+concept JsonTreeCodec = requires(JsonWriter& w, JsonReader& r, const nlohmann::json& j, const T& c, T& m) {
     JsonCodec<T>::Write(w, c);
     JsonCodec<T>::Read(r, j, m);
 };
+
+template <class T>
+concept JsonCustom = JsonStreamCodec<T> || JsonTreeCodec<T>;
 
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};

@@ -5,8 +5,10 @@
 // (2.0, not 2), so they read back as floats.
 #include "engine/json/JsonTraits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,11 @@ namespace engine {
 
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    // Appends to `out`; the text is complete once the writer is gone.
+    explicit JsonWriter(std::string& out);
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     template <class T> void Value(const T& v);
 
@@ -45,11 +51,30 @@ public:
 private:
     template <class K> void MapKey(const K& key);
     void Separate() {
-        if (needComma_) out_ += ',';
+        if (needComma_) Put(',');
         needComma_ = true;
     }
+    // The text is written through a cursor into the string, grown in steps and trimmed at the end:
+    // appending char by char to a std::string costs more than the rest of the writer together.
+    void Put(char c) {
+        if (cur_ == end_) Grow(1);
+        *cur_++ = c;
+    }
+    void Put(std::string_view s) {
+        if (static_cast<std::size_t>(end_ - cur_) < s.size()) Grow(s.size());
+        if (s.size() <= 16) {
+            for (char c : s)
+                *cur_++ = c; // names and numbers: shorter than a call to memcpy
+        } else {
+            std::memcpy(cur_, s.data(), s.size());
+            cur_ += s.size();
+        }
+    }
+    void Grow(std::size_t n);
 
     std::string& out_;
+    char* cur_;
+    char* end_;
     bool needComma_ = false;
 };
 

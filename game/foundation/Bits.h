@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Bits {
@@ -52,18 +53,24 @@ template <> struct engine::JsonCodec<Bits> {
         out("list", bits.list);
         out.EndObject();
     }
-    static void Read(JsonReader& in, const nlohmann::json& j, Bits& bits) {
-        if (j.is_null()) {
-            bits.list.clear();
-            return;
-        }
-        if (!j.is_object()) in.Fail(std::string("expected an object, found ") + j.type_name());
+    static void Read(JsonReader& in, Bits& bits) {
         Bits fresh;
-        if (auto list = j.find("list"); list != j.end()) {
-            if (list->is_array() && list->size() > Bits::MaxWords)
-                in.Fail("a bit set of " + std::to_string(list->size()) + " words is past the limit of " +
-                        std::to_string(Bits::MaxWords));
-            in.Replace(*list, fresh.list);
+        if (!in.TakeNull()) {
+            in.BeginObject();
+            std::string_view name;
+            while (in.NextMember(name)) {
+                if (name != "list" || in.TakeNull()) {
+                    if (name != "list") in.SkipValue();
+                    continue;
+                }
+                in.BeginArray();
+                while (in.NextElement()) {
+                    if (fresh.list.size() >= Bits::MaxWords)
+                        in.Fail("a bit set longer than " + std::to_string(Bits::MaxWords) +
+                                " words is refused");
+                    fresh.list.push_back(static_cast<std::uint32_t>(in.ReadUInt(0xFFFFFFFFu)));
+                }
+            }
         }
         bits = std::move(fresh);
     }

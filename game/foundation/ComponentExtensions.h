@@ -1,5 +1,7 @@
 #pragma once
 // Component helpers the screens lean on: add a helper beside a component, find components on ancestors.
+#include "foundation/SceneObjectExtensions.h"
+
 #include "engine/core/GameObject.h"
 
 #include <array>
@@ -12,6 +14,16 @@ public:
     // Adds a T to the object that holds `component`.
     template <class T> static T* AddComponent(const engine::Component* component) {
         return component->gameObject()->AddComponent<T>();
+    }
+
+    // A clone of the component's object under `parent` (keeping its world position), moved to
+    // `localPosition`; returns the clone's matching component.
+    template <class T>
+    static T* Clone(const T* component, engine::Transform* parent = nullptr,
+                    engine::Vector3 localPosition = {}) {
+        T* clone = engine::GameObject::Instantiate(component);
+        if (clone) SceneObjectExtensions::Place(clone->gameObject(), parent, localPosition);
+        return clone;
     }
 
     // The first T on an ancestor, walking up from the parent (the component's own object isn't searched).

@@ -147,9 +147,7 @@ std::map<std::string, std::string> GameSave::GetJson() const {
 // ---- Loading and writing ----
 
 bool GameSave::Fill(const ObjectInfo& info, std::string_view text, std::string& error) {
-    nlohmann::json tree;
-    engine::JsonResult result = engine::Json::Parse(text, tree);
-    if (result) result = info.read(tree, *info.gameSaveObject);
+    engine::JsonResult result = info.read(text, *info.gameSaveObject);
     if (!result) error = Toolbox::JsonHelper::SafeMessage(result.message);
     return static_cast<bool>(result);
 }

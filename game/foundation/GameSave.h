@@ -38,7 +38,7 @@ public:
         std::string typeName;   // for the debug page
         // How this record's class writes and reads itself (set when it is registered).
         void (*write)(const GameSaveObject& record, std::string& out) = nullptr;
-        engine::JsonResult (*read)(const nlohmann::json& tree, GameSaveObject& record) = nullptr;
+        engine::JsonResult (*read)(std::string_view text, GameSaveObject& record) = nullptr;
     };
 
     // Registers the record under the key. A null record or an empty key is logged and thrown. False when
@@ -135,9 +135,9 @@ private:
             writer.Value(static_cast<const T&>(record));
         };
         // Read into a copy, so a value that doesn't fit half-way through leaves the record untouched.
-        info.read = [](const nlohmann::json& tree, GameSaveObject& record) {
+        info.read = [](std::string_view text, GameSaveObject& record) {
             T copy = static_cast<const T&>(record);
-            engine::JsonResult result = engine::Json::ReadTree(tree, copy);
+            engine::JsonResult result = engine::Json::Read(text, copy);
             if (result) static_cast<T&>(record) = std::move(copy);
             return result;
         };

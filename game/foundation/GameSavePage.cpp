@@ -5,6 +5,7 @@
 #include "foundation/JsonHelper.h"
 
 #include "engine/core/Debug.h"
+#include "engine/gui/Gui.h"
 
 void GameSave::Init() {
     RebuildPage();
@@ -72,7 +73,35 @@ void GameSave::PageDeleteKey() {
 }
 
 void GameSave::Draw(const engine::Rect& rect) {
-    // Drawn through the engine's immediate-mode GUI once it is part of the build; the page's parts
-    // above carry all of its behaviour.
-    (void)rect;
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height;
+    Gui::FontSize(Gui::ScreenHeight() / 50);
+    Gui::BeginArea(rect);
+    Gui::Label("Last saved: " + PageLastSavedText(), GuiOptions::Size(w, h * 0.04f));
+    Gui::BeginHorizontal();
+    if (Gui::Button("Save all", GuiOptions::Size(w / 3, h * 0.05f))) SaveAll();
+    if (Gui::Button("Delete all keys", GuiOptions::Size(w / 3, h * 0.05f))) DeleteAllKeys();
+    if (Gui::Button("Save prefs", GuiOptions::Size(w / 3, h * 0.05f))) SavePrefs();
+    Gui::EndHorizontal();
+
+    std::vector<std::string> labels;
+    labels.reserve(pageEntries.size());
+    for (const auto& entry : pageEntries)
+        labels.push_back(entry.label);
+    if (!labels.empty()) {
+        int chosen = Gui::SelectionGrid(selected, labels, 4, GuiOptions::Width(w));
+        if (chosen != selected) PageSelect(chosen);
+    }
+
+    if (SelectedInfo()) {
+        editedJson = Gui::TextField(editedJson, GuiOptions::Size(w, h * 0.5f));
+        Gui::BeginHorizontal();
+        if (Gui::Button("Apply", GuiOptions::Size(w / 4, h * 0.05f))) PageApply();
+        if (Gui::Button("Revert", GuiOptions::Size(w / 4, h * 0.05f))) PageRevert();
+        if (Gui::Button("Save", GuiOptions::Size(w / 4, h * 0.05f))) PageSave();
+        if (Gui::Button("Delete key", GuiOptions::Size(w / 4, h * 0.05f))) PageDeleteKey();
+        Gui::EndHorizontal();
+    }
+    Gui::EndArea();
 }

@@ -3,6 +3,8 @@
 #include "foundation/TypeName.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Transform.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +20,25 @@ public:
         engine::GameObject* child =
             engine::GameObject::Create(name ? *name : "[" + FullTypeName(typeid(T)) + "]", object);
         return child->AddComponent<T>();
+    }
+
+    // A clone of the object under `parent` (keeping its world position), then moved to `localPosition`.
+    static engine::GameObject* Clone(const engine::GameObject* object, engine::Transform* parent = nullptr,
+                                     engine::Vector3 localPosition = {}) {
+        engine::GameObject* clone = engine::GameObject::Instantiate(object);
+        Place(clone, parent, localPosition);
+        return clone;
+    }
+
+    // Parents the object keeping its world position, then sets its local position.
+    static void Place(engine::GameObject* object, engine::Transform* parent, engine::Vector3 localPosition) {
+        if (!object) return;
+        if (engine::Transform* t = engine::Transform::Of(object)) {
+            if (parent) t->SetParent(parent, true);
+            t->LocalPosition(localPosition);
+        } else if (parent) {
+            object->SetParent(parent->gameObject());
+        }
     }
 
     // "/Canvas/Panel/Button"

@@ -6,6 +6,9 @@
 #include "game/support/RecordingStore.h"
 #include "game/support/World.h"
 
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiContext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,6 +256,45 @@ TEST_F(GameSaveTest, DebugPageEditsTheSelectedRecord) {
     EXPECT_TRUE(store->HasKey("GameSave.Currency.5"));
     save->PageDeleteKey();
     EXPECT_FALSE(store->HasKey("GameSave.Currency.5"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameSaveTest, DebugPageDrawsAndItsButtonsAct) {
+    auto coins = Prepare<CoinsData>("Currency.5");
+    auto flags = Prepare<FlagsData>("Settings.3");
+    save->Init();
+    engine::GuiContext gui(800, 1000);
+    auto token = engine::Gui::AddDrawer([this] { save->Draw(engine::Rect(0, 0, 800, 1000)); });
+    auto tap = [&](std::string_view text) {
+        gui.Frame(1.0f / 60);
+        const engine::GuiItem* item = gui.Find(text);
+        ASSERT_NE(item, nullptr) << text;
+        gui.PointerPosition(item->rect.Center());
+        gui.PointerDown(true);
+        gui.Frame(1.0f / 60);
+        gui.PointerDown(false);
+        gui.Frame(1.0f / 60);
+    };
+    tap("Save all");
+    EXPECT_EQ(save->SerializeCount(), 2);
+    tap("Save prefs");
+    EXPECT_TRUE(save->PrefsSaveRequested());
+    world->Frames(1);
+    EXPECT_TRUE(store->HasKey("GameSave.Settings.3"));
+
+    EXPECT_EQ(gui.Find("Apply"), nullptr); // the editor shows once a record is chosen
+    tap(save->PageEntries()[1].label);
+    EXPECT_EQ(save->PageSelected(), 1);
+    EXPECT_NE(save->PageEditedJson().find("\"on\": false"), std::string::npos);
+    flags->on = true;
+    tap("Revert");
+    EXPECT_NE(save->PageEditedJson().find("\"on\": true"), std::string::npos);
+    tap("Delete key");
+    EXPECT_FALSE(store->HasKey("GameSave.Settings.3"));
+    engine::Gui::RemoveDrawer(token);
 }
 
 } // namespace

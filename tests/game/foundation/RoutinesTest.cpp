@@ -181,3 +181,22 @@ TEST_F(RoutinesTest, AThrowingActionEndsItsRoutineLogged) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoutinesTest, LoadsASceneOnlyWhenItIsNotLoaded) {
+    int builds = 0;
+    engine::SceneManager::Register("Extra", [&](engine::Scene&) { ++builds; });
+    engine::Coroutine loading = host->StartCoroutine(Routines::LoadSceneAsyncIfNotLoaded("Extra", true));
+    EXPECT_TRUE(loading.IsRunning());
+    world.Frames(2);
+    EXPECT_FALSE(loading.IsRunning());
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Test")); // additive: the first scene stays
+    engine::Coroutine again = host->StartCoroutine(Routines::LoadSceneAsyncIfNotLoaded("Extra", true));
+    EXPECT_FALSE(again.IsRunning()); // already loaded: ends in its first step
+    world.Frames(2);
+    EXPECT_EQ(builds, 1);
+}
+
+} // namespace

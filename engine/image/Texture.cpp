@@ -1,0 +1,38 @@
+#include "engine/image/Texture.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height) {
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+        pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    }
+}
+
+bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels) {
+    if (width < 0 || height < 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+std::uint32_t Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = static_cast<std::uint8_t>(rgba >> 24);
+    p[1] = static_cast<std::uint8_t>(rgba >> 16);
+    p[2] = static_cast<std::uint8_t>(rgba >> 8);
+    p[3] = static_cast<std::uint8_t>(rgba);
+}
+
+} // namespace engine

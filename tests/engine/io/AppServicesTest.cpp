@@ -1,0 +1,45 @@
+#include "engine/app/AppServices.h"
+#include "engine/app/Application.h"
+#include "engine/core/Player.h"
+#include "engine/io/Folders.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/io/SqliteKeyValueStore.h"
+#include "tests/engine/io/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(AppServices, StoreIsFlushedAtShutdownAndASecondStartHandsOverItsLink) {
+    iotest::TempFolder tmp;
+    engine::Application::Reset();
+    std::vector<std::string> links;
+    auto token = engine::Application::deepLinkActivated.Subscribe(
+        [&](const std::string& url) { links.push_back(url); });
+    {
+        engine::Player player;
+        ASSERT_TRUE(engine::AppServices::Start(
+            player, {(tmp / "data").string(), (tmp / "assets").string(), "pictogrid://first", false}));
+        EXPECT_EQ(engine::Application::AbsoluteURL(), "pictogrid://first");
+        EXPECT_EQ(engine::Folders::ResourcesPath(), tmp / "assets" / "Resources");
+        engine::KeyValueStore::Instance()->SetString("GameSave.Settings.3", "{}");
+
+        // The game itself started a second time with a link: it hands the link over and ends at once.
+        std::string second = std::string(PICTOGRID_BINARY_DIR) +
+                             "/pictogrid --headless --frames 100000 --data-dir " + (tmp / "data").string() +
+                             " --link pictogrid://second >/dev/null 2>&1";
+        ASSERT_EQ(std::system(second.c_str()), 0);
+        player.Step(1.0 / 60);
+        EXPECT_EQ(links, std::vector<std::string>{"pictogrid://second"});
+        EXPECT_EQ(engine::Application::AbsoluteURL(), "pictogrid://second");
+        player.Quit();
+    }
+    engine::Application::deepLinkActivated.Unsubscribe(token);
+    engine::KeyValueStore::Install(nullptr);
+    engine::SqliteKeyValueStore reopened(tmp / "data" / "prefs.sqlite");
+    EXPECT_EQ(reopened.GetString("GameSave.Settings.3"), "{}");
+}
+
+} // namespace

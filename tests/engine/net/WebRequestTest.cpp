@@ -1,0 +1,307 @@
+#include "LoopbackServer.h"
+#include "TestImages.h"
+
+#include "engine/core/Debug.h"
+#include "engine/net/DownloadHandlerTexture.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+using engine::WebRequest;
+using engine::WebRequestResult;
+using engine::WebTransport;
+
+namespace {
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    // Declared before the transport so the transport (and its transfers) ends first.
+    testnet::LoopbackServer server;
+    WebTransport transport;
+    double slowestFrame = 0;
+
+    // Frames until every request is done: one Poll per frame and a short pause between frames, as
+    // the game's loop would have. False when they don't all finish in time.
+    bool RunUntilDone(const std::vector<std::shared_ptr<WebRequest>>& requests, int maxFrames = 3000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            bool all = true;
+            for (auto& r : requests)
+                all = all && r->IsDone();
+            if (all) return true;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    bool RunUntilDone(const std::shared_ptr<WebRequest>& r, int maxFrames = 3000) {
+        return RunUntilDone(std::vector{r}, maxFrames);
+    }
+    void Frame() {
+        auto start = std::chrono::steady_clock::now();
+        transport.Poll();
+        slowestFrame = std::max(
+            slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    // A blocking transport would stall a frame for a whole slow answer; the real per-frame cost is
+    // measured by the benchmark, so this bound only leaves room for a busy test machine.
+    void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.025) << "a frame waited on the network"; }
+};
+
+struct Case {
+    const char* name;
+    std::string url;
+    std::function<void(WebRequest&, WebTransport&)> setup;
+    bool texture;
+    WebRequestResult result;
+    long status;
+    std::function<void(const WebRequest&)> check;
+};
+
+} // namespace
+
+TEST_F(WebRequestTest, ResultsAgainstTheLoopbackServer) {
+    engine::Debug::SetConsoleLevel(engine::LogType::Error);
+    server.Serve("pic.png", testnet::SmallPng(), "image/png");
+    server.Serve("pic.jpg", testnet::FlatJpeg(8, 8), "image/jpeg");
+    server.Serve("garbage.jpg", {'<', 'h', 't', 'm', 'l', '>', 0, 1, 2, 3}, "image/jpeg");
+    testnet::RefusingPort refusing;
+    const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/text";
+    auto none = [](WebRequest&, WebTransport&) {};
+    auto ok = [](const WebRequest& r) { EXPECT_TRUE(r.Error().empty()) << r.Error(); };
+
+    const std::vector<Case> cases = {
+        {"200 text", server.Url("/text"), none, false, WebRequestResult::Success, 200,
+         [&](const WebRequest& r) {
+             ok(r);
+             EXPECT_EQ(r.Text(), "hello, grid");
+             EXPECT_EQ(r.GetResponseHeader("content-type").value_or(""), "text/plain");
+             EXPECT_FLOAT_EQ(r.Progress(), 1.0f);
+         }},
+        {"200 bytes", server.Url("/bytes"), none, false, WebRequestResult::Success, 200,
+         [&](const WebRequest& r) {
+             ok(r);
+             ASSERT_EQ(r.Bytes().size(), 256u);
+             EXPECT_EQ(r.Bytes()[0], 0);
+             EXPECT_EQ(r.Bytes()[255], 255);
+         }},
+        {"404", server.Url("/nowhere"), none, false, WebRequestResult::ProtocolError, 404,
+         [](const WebRequest& r) { EXPECT_EQ(r.Error(), "HTTP/1.1 404 Not Found"); }},
+        {"500 keeps its body", server.Url("/status/500"), none, false, WebRequestResult::ProtocolError, 500,
+         [](const WebRequest& r) { EXPECT_EQ(r.Text(), "status body"); }},
+        {"refused port", refusedUrl, none, false, WebRequestResult::ConnectionError, 0,
+         [](const WebRequest& r) { EXPECT_FALSE(r.Error().empty()); }},
+        {"slow answer past its time-out", server.Url("/slow?ms=3000"),
+         [](WebRequest& r, WebTransport&) { r.Timeout(0.2); }, false, WebRequestResult::ConnectionError, 0,
+         [](const WebRequest& r) { EXPECT_EQ(r.Error(), "Request timeout"); }},
+        {"slow answer past the transport's default time-out", server.Url("/slow?ms=3000"),
+         [](WebRequest&, WebTransport& t) { t.DefaultTimeout(0.3); }, false,
+         WebRequestResult::ConnectionError, 0,
+         [](const WebRequest& r) { EXPECT_EQ(r.Error(), "Request timeout"); }},
+        {"body past the default cap", server.Url("/big?bytes=" + std::to_string(9 * 1024 * 1024)), none,
+         false, WebRequestResult::DataProcessingError, 200,
+         [](const WebRequest& r) {
+             EXPECT_NE(r.Error().find("8388608"), std::string::npos) << r.Error();
+             EXPECT_LE(r.Bytes().size(), WebRequest::DefaultMaxBodyBytes);
+         }},
+        {"streamed body past its cap", server.Url("/stream?bytes=300000"),
+         [](WebRequest& r, WebTransport&) { r.MaxBodyBytes(100000); }, false,
+         WebRequestResult::DataProcessingError, 200,
+         [](const WebRequest& r) { EXPECT_LE(r.Bytes().size(), 100000u); }},
+        {"body exactly at its cap", server.Url("/stream?bytes=100000"),
+         [](WebRequest& r, WebTransport&) { r.MaxBodyBytes(100000); }, false, WebRequestResult::Success, 200,
+         [](const WebRequest& r) { EXPECT_EQ(r.Bytes().size(), 100000u); }},
+        {"png into a texture", server.Url("/files/pic.png"), none, true, WebRequestResult::Success, 200,
+         [&](const WebRequest& r) {
+             ok(r);
+             auto t = engine::DownloadHandlerTexture::GetContent(r);
+             ASSERT_TRUE(t);
+             EXPECT_EQ(t->Width(), 3);
+             EXPECT_EQ(t->Height(), 2);
+             EXPECT_EQ(t->GetPixel(1, 0), 0x00FF00FFu);
+         }},
+        {"jpeg into a texture", server.Url("/files/pic.jpg"), none, true, WebRequestResult::Success, 200,
+         [](const WebRequest& r) {
+             auto t = r.GetTextureContent();
+             ASSERT_TRUE(t);
+             EXPECT_EQ(t->Width(), 8);
+         }},
+        {"not an image", server.Url("/files/garbage.jpg"), none, true, WebRequestResult::DataProcessingError,
+         200,
+         [](const WebRequest& r) {
+             EXPECT_FALSE(r.GetTextureContent());
+             EXPECT_FALSE(r.Error().empty());
+         }},
+        {"missing picture", server.Url("/files/none.png"), none, true, WebRequestResult::ProtocolError, 404,
+         [](const WebRequest& r) { EXPECT_FALSE(r.GetTextureContent()); }},
+        {"redirects within the limit", server.Url("/redirect/3"), none, false, WebRequestResult::Success, 200,
+         [](const WebRequest& r) { EXPECT_EQ(r.Text(), "hello, grid"); }},
+        {"redirects past the limit", server.Url("/redirect/3"),
+         [](WebRequest& r, WebTransport&) { r.RedirectLimit(2); }, false, WebRequestResult::ConnectionError,
+         302, [](const WebRequest& r) { EXPECT_FALSE(r.Error().empty()); }},
+        {"non-web scheme", "ftp://127.0.0.1/file", none, false, WebRequestResult::ConnectionError, 0,
+         [](const WebRequest&) {}},
+    };
+
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const auto& c : cases) {
+        auto r = c.texture ? WebRequest::GetTexture(c.url) : WebRequest::Get(c.url);
+        c.setup(*r, transport);
+        requests.push_back(r->SendWebRequest());
+        transport.DefaultTimeout(WebTransport::DefaultTimeoutSeconds); // a row's default is its own
+        EXPECT_FALSE(r->IsDone()) << c.name << ": finished inside the frame that sent it";
+    }
+    // All at once: the transport carries every one of them side by side.
+    ASSERT_TRUE(RunUntilDone(requests));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const WebRequest& r = *requests[i];
+        EXPECT_EQ(r.Result(), cases[i].result) << engine::ToString(r.Result()) << " " << r.Error();
+        EXPECT_EQ(r.ResponseCode(), cases[i].status);
+        cases[i].check(r);
+    }
+    EXPECT_EQ(transport.InFlight(), 0u);
+    ExpectNoFrameBlocked();
+}
+
+TEST_F(WebRequestTest, PostAndPutSendHeadersAndBody) {
+    auto post = WebRequest::Post(server.Url("/echo"), R"({"n":1})", "application/json");
+    post->SetRequestHeader("X-Test", "abc");
+    auto put = WebRequest::Put(server.Url("/echo"), std::string(5000, 'p'));
+    put->SetRequestHeader("X-Test", "first");
+    put->SetRequestHeader("x-test", "second"); // the same header, replaced
+    engine::Debug::SetConsoleEnabled(false);
+    put->SetRequestHeader("X-Evil", "a\r\nX-Forged: 1"); // refused
+    engine::Debug::SetConsoleEnabled(true);
+    ASSERT_TRUE(RunUntilDone({post->SendWebRequest(), put->SendWebRequest()}));
+
+    EXPECT_EQ(post->Result(), WebRequestResult::Success) << post->Error();
+    EXPECT_EQ(post->Text(), "POST\nabc\napplication/json\n{\"n\":1}");
+    EXPECT_EQ(post->GetResponseHeader("x-reply").value_or(""), "yes");
+    EXPECT_EQ(put->Text(), "PUT\nsecond\napplication/octet-stream\n" + std::string(5000, 'p'));
+    EXPECT_EQ(put->RequestHeaders().size(), 2u);
+    ExpectNoFrameBlocked();
+}
+
+TEST_F(WebRequestTest, AbortMidTransferEndsAtOnceAndDisposeFrees) {
+    auto r = WebRequest::Get(server.Url("/trickle"))->SendWebRequest();
+    for (int frame = 0; frame < 3000 && r->DownloadedBytes() < 2048; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(r->DownloadedBytes(), 2048u);
+    ASSERT_FALSE(r->IsDone());
+    EXPECT_FLOAT_EQ(r->Progress(), 0.0f); // chunked: the size isn't known
+
+    r->Abort();
+    EXPECT_TRUE(r->IsDone());
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(r->Error(), "Request aborted");
+    EXPECT_EQ(transport.InFlight(), 0u);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+
+    r->Dispose();
+    EXPECT_TRUE(r->IsDisposed());
+    EXPECT_TRUE(r->Bytes().empty());
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    ExpectNoFrameBlocked();
+}
+
+TEST_F(WebRequestTest, ARequestNobodyHoldsStillCompletes) {
+    WebRequest::Get(server.Url("/text"))->SendWebRequest();
+    EXPECT_EQ(transport.InFlight(), 1u);
+    for (int frame = 0; frame < 3000 && transport.InFlight() > 0; ++frame) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(transport.InFlight(), 0u);
+    EXPECT_EQ(server.TextHits(), 1);
+}
+
+TEST_F(WebRequestTest, EndingTheTransportAbortsWhatIsInFlight) {
+    std::shared_ptr<WebRequest> r;
+    {
+        WebTransport inner; // current while it lives
+        r = WebRequest::Get(server.Url("/slow?ms=3000"))->SendWebRequest();
+        inner.Poll();
+    }
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(WebTransport::Instance(), &transport);
+}
+
+// ---- Files of the streaming-assets folder ----
+
+namespace {
+
+class StreamingAssetsTest : public WebRequestTest {
+protected:
+    std::filesystem::path root;
+
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("pictogrid-net-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "StreamingAssets" / "PuzzleImages");
+        Write(root / "StreamingAssets" / "PuzzleImages" / "005.jpg", testnet::FlatJpeg(12, 10));
+        Write(root / "StreamingAssets" / "VCSRevision.txt", {'r', '4', '2'});
+        Write(root / "secret.txt", {'n', 'o'});
+        std::filesystem::create_symlink(root / "secret.txt", root / "StreamingAssets" / "link.txt");
+        transport.StreamingAssetsFolder(root / "StreamingAssets");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+};
+
+} // namespace
+
+TEST_F(StreamingAssetsTest, FilesAreReadOnTheNextFrameWithTheSameResults) {
+    engine::Debug::SetConsoleLevel(engine::LogType::Error);
+    const std::string folder = (root / "StreamingAssets").string();
+    struct FileCase {
+        std::string url;
+        bool texture;
+        WebRequestResult result;
+    };
+    const std::vector<FileCase> cases = {
+        {folder + "/PuzzleImages/005.jpg", true, WebRequestResult::Success},
+        {"file://" + folder + "/PuzzleImages/005.jpg", true, WebRequestResult::Success},
+        {folder + "/VCSRevision.txt", false, WebRequestResult::Success},
+        {folder + "/PuzzleImages/006.jpg", true, WebRequestResult::ConnectionError},
+        {folder + "/VCSRevision.txt", true, WebRequestResult::DataProcessingError},
+        {folder + "/../secret.txt", false, WebRequestResult::ConnectionError},
+        {folder + "/link.txt", false, WebRequestResult::ConnectionError},
+        {folder + "/PuzzleImages", false, WebRequestResult::ConnectionError},
+    };
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const auto& c : cases) {
+        auto r = c.texture ? WebRequest::GetTexture(c.url) : WebRequest::Get(c.url);
+        requests.push_back(r->SendWebRequest());
+        EXPECT_FALSE(r->IsDone());
+    }
+    Frame();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].url);
+        const WebRequest& r = *requests[i];
+        ASSERT_TRUE(r.IsDone());
+        EXPECT_EQ(r.Result(), cases[i].result) << r.Error();
+        EXPECT_EQ(r.Bytes().empty(), cases[i].result == WebRequestResult::ConnectionError);
+    }
+    auto picture = requests[0]->GetTextureContent();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 12);
+    EXPECT_EQ(picture->Height(), 10);
+    EXPECT_EQ(requests[2]->Text(), "r42");
+}
