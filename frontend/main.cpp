@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     InstallQuitSignals();
     engine::Player player;
     // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
-    if (!engine::AppServices::Start(player, {options.dataDir, options.assetsDir, options.link, !options.headless}))
+    if (!engine::AppServices::Start(
+            player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
         return 0;
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
