@@ -3,7 +3,9 @@
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
 #include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/RemoteConfig.h"
 #include "foundation/Routines.h"
+#include "foundation/Sfx.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -17,8 +19,8 @@ namespace {
 constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
 
 // A remote whole number for the key, or the current value when the remote configuration lacks it.
-std::int64_t RemoteLong(const char* /*key*/, std::int64_t current) {
-    return current;
+std::int64_t RemoteLong(const char* key, std::int64_t current) {
+    return RemoteConfig::FirebaseContainsKey(key) ? RemoteConfig::FirebaseGetLong(key, current) : current;
 }
 
 int Clamp(std::int64_t value, std::int64_t low, std::int64_t high) {
@@ -124,7 +126,14 @@ void Currency::tokens(int value) {
     onBalanceChanged.Raise(CurrencyType::Tokens, old, value);
 }
 
-void Currency::PlaySound(CurrencyType /*type*/, int /*amount*/) {}
+void Currency::PlaySound(CurrencyType type, int amount) {
+    if (!Sfx::InstanceExists()) return;
+    bool small = amount < 4;
+    if (type == CurrencyType::Tokens)
+        Sfx::Instance()->Play(small ? "TokenRewardShort" : "TokenRewardLong");
+    else
+        Sfx::Instance()->Play(small ? "CoinRewardShort" : "CoinRewardLong");
+}
 
 void Currency::IncreaseBy(CurrencyType type, int amount) {
     if (amount < 0) {

@@ -5,6 +5,7 @@
 // Every change of a balance goes through its setter, which saves, asks for a flush and raises
 // onBalanceChanged.
 #include "economy/CurrencyType.h"
+#include "foundation/GameConfigObject.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 #include "puzzle/IntKeyedMap.h"
@@ -12,7 +13,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
-#include "engine/json/DateTimeJson.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,7 +53,8 @@ public:
         }
     };
 
-    struct GameConfigData {
+    class GameConfigData : public GameConfigObject {
+    public:
         int initialCoins = 500;
         int initialTokens = 10;
         int freeTokenWait = 180;     // seconds per free token

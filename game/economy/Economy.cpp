@@ -2,9 +2,11 @@
 
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
+#include "foundation/GameConfig.h"
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
 #include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/RemoteConfig.h"
 #include "foundation/Try.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
@@ -22,11 +24,11 @@
 namespace {
 
 // A remote value for the key, or the current one when the remote configuration lacks it.
-std::int64_t RemoteLong(const char* /*key*/, std::int64_t current) {
-    return current;
+std::int64_t RemoteLong(const char* key, std::int64_t current) {
+    return RemoteConfig::FirebaseContainsKey(key) ? RemoteConfig::FirebaseGetLong(key, current) : current;
 }
-double RemoteDouble(const char* /*key*/, double current) {
-    return current;
+double RemoteDouble(const char* key, double current) {
+    return RemoteConfig::FirebaseContainsKey(key) ? RemoteConfig::FirebaseGetDouble(key, current) : current;
 }
 
 // The boot overlay is up: gifts wait until it has gone.
@@ -70,7 +72,10 @@ void Economy::Start() {
 
 void Economy::Configure(const engine::TextAsset* asset) {
     gameConfigData = GameConfigData{};
-    if (!asset) {
+    if (asset && GameConfig::InstanceExists()) {
+        // Kept in the configuration table under its name, like every built-in record.
+        gameConfigData = *GameConfig::Instance()->CreateGameConfigObject<GameConfigData>(*asset);
+    } else if (!asset) {
         engine::Debug::LogError("[Economy] No economy table: default prices and rewards apply");
     } else if (engine::JsonResult r = engine::Json::Read(asset->text, gameConfigData); !r) {
         engine::Debug::LogError("[Economy] The economy table can't be read (" + r.message +

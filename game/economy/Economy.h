@@ -2,12 +2,12 @@
 // Every price and reward amount: hint prices, the token price and rewards of each puzzle, video rewards,
 // map words and the come-back gift. Classic puzzles are priced per puzzle from the built-in economy
 // table; split-word puzzles by formulas over three small built-in tables.
+#include "foundation/GameConfigObject.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/io/TextAsset.h"
-#include "engine/json/DateTimeJson.h"
 
 #include <array>
 #include <memory>
@@ -36,7 +36,8 @@ public:
         }
     };
 
-    struct GameConfigData {
+    class GameConfigData : public GameConfigObject {
+    public:
         int bin = 50;
         int add = 50;
         int wordCoinReward = 2;

@@ -1,6 +1,8 @@
 #include "puzzle/Puzzles.h"
 
 #include "economy/WOTD.h"
+#include "foundation/Localisation.h"
+#include "puzzle/StreamingAssetsTextureLoader.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -24,6 +26,7 @@ std::string Joined(std::string_view folder, const std::string& language) {
 
 void Puzzles::Start() {
     Singleton<Puzzles>::Start();
+    if (!textureLoader) textureLoader = std::make_shared<StreamingAssetsTextureLoader>();
     // Catalogues the scene (or a test) gave are kept; otherwise the ones of this run's language.
     if (puzzlesAsset || bonusPuzzlesAsset)
         SetCatalogues(puzzlesAsset, bonusPuzzlesAsset);
@@ -40,7 +43,8 @@ std::string Puzzles::LanguageAssetName(bool german, bool french, bool italian, b
 }
 
 std::string Puzzles::CurrentLanguageAssetName() {
-    return LanguageAssetName(false, false, false, false);
+    return LanguageAssetName(Localisation::IsLanguageGerman(), Localisation::IsLanguageFrench(),
+                             Localisation::IsLanguageItalian(), Localisation::IsLanguageSpanish());
 }
 
 std::shared_ptr<const PuzzlesAsset> Puzzles::LoadCatalogue(std::string_view folder,

@@ -1,6 +1,5 @@
 #include "game/puzzle/ProgressWorld.h"
 
-#include "economy/WOTD.h"
 #include "game/LogCapture.h"
 
 #include "engine/json/Json.h"

@@ -3,6 +3,7 @@
 // (chapter 1: puzzles 1..16, boss 16; chapter 2: puzzles 17..32, boss 32), listed newest first as shipped.
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/WOTD.h"
 #include "foundation/GameSave.h"
 #include "online/HSX.h"
 #include "puzzle/Map.h"
