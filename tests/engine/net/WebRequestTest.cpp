@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 #include "TestImages.h"
+#include "TlsLoopbackServer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -53,9 +54,10 @@ protected:
         slowestFrame = std::max(
             slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    // A blocking transport would stall a frame for a whole slow answer; the real per-frame cost is
-    // measured by the benchmark, so this bound only leaves room for a busy test machine.
-    void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.025) << "a frame waited on the network"; }
+    // A transport that waited on the network would stall a frame for a whole slow answer (200 ms to
+    // 3 s here). The per-frame cost itself is the benchmark's business; this bound only leaves room
+    // for a loaded machine and a sanitizer build.
+    void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.1) << "a frame waited on the network"; }
 };
 
 struct Case {
@@ -355,4 +357,14 @@ TEST_F(StreamingAssetsTest, ARoutineAwaitsRequestsThatThePlayerDrives) {
     }
     // The player's gone, and so is the transport's hook.
     EXPECT_EQ(transport.AttachedPlayer(), nullptr);
+}
+
+TEST_F(WebRequestTest, AServerWithAnUntrustedCertificateIsRefused) {
+    testnet::TlsLoopbackServer tls;
+    ASSERT_TRUE(tls.AnswersWithoutVerification());
+    auto r = WebRequest::Get(tls.Url("/text"))->SendWebRequest();
+    ASSERT_TRUE(RunUntilDone(r));
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(r->Bytes().empty());
+    EXPECT_NE(r->Error().find("certificate"), std::string::npos) << r->Error();
 }

@@ -85,6 +85,16 @@ TEST_F(DownloadsTest, HelperHandsTheBodyOrNoneExactlyOnce) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
+TEST_F(DownloadsTest, HelperFetchesEndAtTheTransportsDefaultTimeOut) {
+    LogCapture log;
+    transport.DefaultTimeout(0.3);
+    std::vector<std::optional<std::string>> texts;
+    host->StartCoroutine(DownloadHelper::DownloadText(server.Url("/slow?ms=60000"),
+                                                      [&](auto text) { texts.push_back(text); }));
+    ASSERT_TRUE(FramesUntil([&] { return !texts.empty(); }, 3000));
+    EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{std::nullopt}));
+}
+
 TEST_F(DownloadsTest, DownloaderTimesOutCancelsAndKeepsAHistory) {
     auto* downloader = world.Add<Downloader>("Downloader");
     Downloader::history.clear();
