@@ -93,6 +93,11 @@ const std::vector<Option>& Options() {
              o.input = v;
              return std::string();
          }},
+        {"--offline", nullptr, "play as if no network were reachable",
+         [](CommandLineOptions& o, const std::string&) {
+             o.offline = true;
+             return std::string();
+         }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {
              o.help = true;

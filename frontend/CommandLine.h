@@ -15,6 +15,7 @@ struct CommandLineOptions {
     std::string link;                // --link URL: launch link
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play
+    bool offline = false;            // --offline: the network counts as unreachable
     bool help = false;               // --help
 };
 

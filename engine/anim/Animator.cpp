@@ -98,27 +98,33 @@ void Animator::Enter(const std::string& state, float time) {
     time_ = time;
     entered_ = true;
     auto it = states_.find(state);
-    if (it != states_.end() && it->second.clip) it->second.clip->Apply(gameObject(), time_);
+    if (it != states_.end() && it->second.clip)
+        it->second.clip->Apply(gameObject(), static_cast<float>(time_));
 }
 
 float Animator::NormalizedTime() const {
     auto it = states_.find(state_);
     if (it == states_.end() || !it->second.clip || it->second.clip->length <= 0) return 0.0f;
-    return time_ / it->second.clip->length;
+    return static_cast<float>(time_ / it->second.clip->length);
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {
+    // A handler may destroy this animator or its object: nothing of either is touched once it is gone.
+    Ref<Animator> self(this);
+    GameObject* go = gameObject();
+    Ref<GameObject> keep(go);
+    std::string name = go ? go->Name() : std::string();
     bool handled = false;
     if (auto it = handlers_.find(e.functionName); it != handlers_.end() && it->second) {
         handled = true;
+        auto fn = it->second; // a copy: the handler may remove itself
         try {
-            it->second(e);
+            fn(e);
         } catch (const std::exception& ex) {
             Debug::LogException(ex);
         }
     }
-    GameObject* go = gameObject();
-    for (std::size_t i = 0; go && i < go->ComponentCount(); ++i) {
+    for (std::size_t i = 0; keep && i < go->ComponentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
         auto* r = dynamic_cast<AnimationEventReceiver*>(c);
         if (!r || !c->IsActiveAndEnabled()) continue;
@@ -129,18 +135,23 @@ void Animator::Dispatch(const AnimationEvent& e) {
             Debug::LogException(ex);
         }
     }
+    if (!self) return;
     if (!handled && unhandledLogged_.insert(e.functionName).second)
-        Debug::LogWarning("[Animator] animation event \"" + e.functionName + "\" on \"" +
-                          (go ? go->Name() : "") + "\" has no handler");
+        Debug::LogWarning("[Animator] animation event \"" + e.functionName + "\" on \"" + name +
+                          "\" has no handler");
 }
 
 // Events in (from, to], plus those at `from` itself right after entering the state.
-void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+bool Animator::FireEvents(const AnimationClip& clip, double from, double to) {
+    Ref<Animator> self(this);
     for (const AnimationEvent& e : clip.events) {
         bool at = entered_ ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to);
-        if (at) Dispatch(e);
-        if (!IsActiveAndEnabled()) return; // a handler paused or removed us
+        if (!at) continue;
+        Dispatch(e);
+        if (!self) return false;                // a handler destroyed us
+        if (!IsActiveAndEnabled()) return true; // a handler paused us
     }
+    return true;
 }
 
 bool Animator::TryTransitions() {
@@ -174,18 +185,19 @@ void Animator::Advance(float dt) {
     TryTransitions();
     auto it = states_.find(state_);
     if (it == states_.end() || !it->second.clip) return;
-    const AnimationClip& clip = *it->second.clip;
-    float step = dt * speed * it->second.speed;
-    float from = time_, to = time_ + step;
-    float len = clip.length;
+    std::shared_ptr<const AnimationClip> hold = it->second.clip; // outlives us if a handler destroys us
+    const AnimationClip& clip = *hold;
+    double step = static_cast<double>(dt) * speed * it->second.speed;
+    double from = time_, to = time_ + step;
+    double len = clip.length;
     if (clip.loop && len > 0) {
         // Walk each pass of the loop, so an event fires once per pass.
-        float t = from;
+        double t = from;
         while (to - t > 0) {
-            float passStart = std::floor(t / len) * len;
-            float passEnd = passStart + len;
-            float segEnd = std::min(to, passEnd);
-            FireEvents(clip, t - passStart, segEnd - passStart);
+            double passStart = std::floor(t / len) * len;
+            double passEnd = passStart + len;
+            double segEnd = std::min(to, passEnd);
+            if (!FireEvents(clip, t - passStart, segEnd - passStart)) return;
             entered_ = false;
             if (segEnd >= passEnd) entered_ = true; // the next pass starts at its time 0
             t = segEnd;
@@ -193,12 +205,12 @@ void Animator::Advance(float dt) {
         }
         entered_ = false;
         time_ = to;
-        clip.Apply(gameObject(), std::fmod(time_, len));
+        clip.Apply(gameObject(), static_cast<float>(std::fmod(time_, len)));
     } else {
-        FireEvents(clip, from, to);
+        if (!FireEvents(clip, from, to)) return;
         entered_ = false;
         time_ = to;
-        clip.Apply(gameObject(), std::min(time_, len));
+        clip.Apply(gameObject(), static_cast<float>(std::min(time_, len)));
     }
     TryTransitions();
 }

@@ -35,6 +35,14 @@ public:
     bool unscaledTime = false;
     float speed = 1.0f;
 
+    Animator() = default;
+    // A clone has the states, transitions and parameters, starts in its default state, and has no
+    // handlers added with AddEventHandler (those belong to whoever added them).
+    Animator(const Animator& o)
+        : Component(o), unscaledTime(o.unscaledTime), speed(o.speed), states_(o.states_),
+          defaultState_(o.defaultState_), transitions_(o.transitions_), bools_(o.bools_),
+          triggerNames_(o.triggerNames_) {}
+
     // ---- Set-up ----
     // The first state added is the default state.
     Animator& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f);
@@ -71,7 +79,8 @@ private:
         float speed = 1.0f;
     };
     void Enter(const std::string& state, float time);
-    void FireEvents(const AnimationClip& clip, float from, float to);
+    // False when a handler destroyed the animator.
+    bool FireEvents(const AnimationClip& clip, double from, double to);
     void Dispatch(const AnimationEvent& e);
     bool TryTransitions();
 
@@ -84,7 +93,7 @@ private:
     std::map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
     std::set<std::string> unhandledLogged_;
     std::string state_;
-    float time_ = 0.0f;
+    double time_ = 0.0;    // double, so a long run of fixed steps lands events on their frames
     bool entered_ = false; // events at time 0 of the state still to fire
 };
 

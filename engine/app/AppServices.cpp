@@ -23,6 +23,7 @@ bool AppServices::Start(Player& player, const Settings& settings) {
     }
     Application::AbsoluteURL(settings.link);
     Application::LaunchBrowser(settings.launchBrowser);
+    Application::Offline(settings.offline);
 
     KeyValueStore::Install(
         std::make_unique<SqliteKeyValueStore>(Folders::PersistentDataPath() / "prefs.sqlite"));

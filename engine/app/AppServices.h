@@ -15,6 +15,7 @@ public:
         std::string assetsDir;      // empty: the assets beside the executable
         std::string link;           // the launch link, if any
         bool launchBrowser = false; // open web pages for real (the windowed game)
+        bool offline = false;       // --offline: the network counts as unreachable
     };
 
     // False when the game is already running on this data folder and the link was handed to it:

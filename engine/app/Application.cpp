@@ -30,6 +30,7 @@ constexpr const char* kTag = "[Application] ";
 struct State {
     std::optional<engine::SystemLanguage> language;
     std::optional<NetworkReachability> reachability;
+    bool offline = false;
     std::string url;
     std::vector<std::string> opened;
     bool launchBrowser = false;
@@ -105,12 +106,21 @@ void Application::SystemLanguage(std::optional<engine::SystemLanguage> language)
 }
 
 NetworkReachability Application::InternetReachability() {
+    if (S().offline) return NetworkReachability::NotReachable;
     if (S().reachability) return *S().reachability;
     return ProbeReachability();
 }
 
 void Application::InternetReachability(std::optional<NetworkReachability> setting) {
     S().reachability = setting;
+}
+
+bool Application::Offline() {
+    return S().offline;
+}
+
+void Application::Offline(bool offline) {
+    S().offline = offline;
 }
 
 NetworkReachability Application::ProbeReachability() {
@@ -252,6 +262,7 @@ void Application::Reset() {
     State& s = S();
     s.language.reset();
     s.reachability.reset();
+    s.offline = false;
     s.url.clear();
     s.opened.clear();
     s.quit = false;

@@ -40,6 +40,9 @@ public:
     static NetworkReachability InternetReachability();
     static void InternetReachability(std::optional<NetworkReachability> setting);
     static NetworkReachability ProbeReachability();
+    // --offline: nothing is reachable, whatever the setting or the probe says.
+    static bool Offline();
+    static void Offline(bool offline);
 
     // ---- Links ----
     // The link that opened the game (--link), or the last deep link; empty when none.

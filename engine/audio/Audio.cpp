@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Player.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -10,7 +12,24 @@ std::unique_ptr<AudioBackend>& current() {
     return b;
 }
 unsigned generation = 1;
+// Lives inside the player's hooks: when the player goes, so does this, and the weak pointer expires.
+struct InstallMark {};
+std::weak_ptr<InstallMark> installed;
+Player* installedOn = nullptr;
 } // namespace
+
+void Audio::Install(Player& player) {
+    if (!installed.expired() && installedOn == &player) return;
+    auto mark = std::make_shared<InstallMark>();
+    installed = mark;
+    installedOn = &player;
+    player.AddFrameHook(FramePhase::PostFrame, [mark] { Update(Time::UnscaledDeltaTime()); });
+    player.onApplicationPause.Subscribe([mark](bool paused) { Backend().Pause(paused); });
+}
+
+void Audio::EnsureInstalled() {
+    if (Player* p = Player::Current()) Install(*p);
+}
 
 unsigned Audio::Generation() {
     return generation;

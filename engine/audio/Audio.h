@@ -18,6 +18,10 @@ public:
     static unsigned Generation();
     // Once a frame from the player loop.
     static void Update(float unscaledDelta) { Backend().Update(unscaledDelta); }
+    // Hooks the backend's clock into the player's end of frame (once per player) and holds the sound
+    // while the application is paused. Sources do it on waking, so any scene with sound gets it.
+    static void Install(class Player& player);
+    static void EnsureInstalled();
 };
 
 } // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip_(other.clip_), volume_(other.volume_), mute_(other.mute_), loop_(other.loop_) {}
 
+void AudioSource::Awake() {
+    Audio::EnsureInstalled();
+}
+
 void AudioSource::Refresh() const {
     if (generation_ != Audio::Generation()) {
         generation_ = Audio::Generation();

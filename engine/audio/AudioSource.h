@@ -37,6 +37,7 @@ public:
     // One-shots still sounding.
     std::size_t OneShotCount() const;
 
+    void Awake() override;
     void OnDisable() override { StopAll(); }
     void OnDestroy() override { StopAll(); }
 

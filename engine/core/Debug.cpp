@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +15,17 @@ LogType consoleLevel = LogType::Log;
 bool consoleEnabled = true;
 thread_local bool raising = false;
 std::mutex writeMutex;
+
+// Listeners live on the main thread; lines from other threads wait here for the next frame.
+struct Queued {
+    LogType type;
+    std::string text, detail;
+};
+std::thread::id mainThread = std::this_thread::get_id();
+std::mutex queueMutex;
+std::vector<Queued> queued;
+std::size_t dropped = 0;
+constexpr std::size_t MaxQueued = 1024;
 } // namespace
 
 const char* ToString(LogType type) {
@@ -42,15 +56,48 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-        else
+        else if (detail.empty())
             std::fprintf(stderr, "%s: %.*s\n", ToString(type), static_cast<int>(message.size()),
                          message.data());
+        else // where it happened, for exceptions caught at the engine's barrier
+            std::fprintf(stderr, "%s: %.*s (%.*s)\n", ToString(type), static_cast<int>(message.size()),
+                         message.data(), static_cast<int>(detail.size()), detail.data());
+    }
+    if (std::this_thread::get_id() != mainThread) {
+        std::lock_guard lock(queueMutex);
+        if (queued.size() < MaxQueued)
+            queued.push_back({type, std::string(message), std::string(detail)});
+        else
+            ++dropped;
+        return;
     }
     if (raising) return; // a listener that logs must not be told of its own line
     raising = true;
     std::string text(message), det(detail);
     logMessageReceived.Raise(text, det, type);
     raising = false;
+}
+
+void Debug::SetMainThread() {
+    mainThread = std::this_thread::get_id();
+}
+
+void Debug::DeliverQueued() {
+    if (std::this_thread::get_id() != mainThread) return;
+    std::vector<Queued> lines;
+    std::size_t lost = 0;
+    {
+        std::lock_guard lock(queueMutex);
+        lines.swap(queued);
+        lost = std::exchange(dropped, 0);
+    }
+    for (auto& line : lines) {
+        raising = true;
+        logMessageReceived.Raise(line.text, line.detail, line.type);
+        raising = false;
+    }
+    if (lost)
+        LogWarning("[Debug] " + std::to_string(lost) + " log lines from other threads were not delivered");
 }
 
 void Debug::Log(std::string_view message) {

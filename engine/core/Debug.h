@@ -29,6 +29,11 @@ public:
     // (text, detail, type)
     static Event<const std::string&, const std::string&, LogType> logMessageReceived;
 
+    // Listeners are told on the main thread only: a line logged on another thread is written to stderr at
+    // once and told at the start of the next frame (the Player calls DeliverQueued).
+    static void SetMainThread();
+    static void DeliverQueued();
+
     // Lowest level written to stderr (tests raise it to keep their output short). Listeners hear every level.
     static void SetConsoleLevel(LogType lowest);
     // Off: nothing is written to stderr at all.

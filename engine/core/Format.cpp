@@ -62,7 +62,10 @@ std::string FixedDigits(double v, int decimals, int significant) {
     // Strip leading zeros but keep one.
     std::size_t nz = out.find_first_not_of('0');
     out = nz == std::string::npos ? "0" : out.substr(nz);
-    if (decimals > 0) out += "." + all.substr(intLen);
+    if (decimals > 0) {
+        out += '.';
+        out.append(all, intLen, std::string::npos);
+    }
     return out;
 }
 
@@ -75,6 +78,15 @@ std::string Group(const std::string& intDigits) {
         if (left > 0 && left % 3 == 0) out += ',';
     }
     return out;
+}
+
+// "1234" and "50" give "1234.50"; an empty fraction gives "1234".
+std::string JoinFraction(std::string intPart, const std::string& fracPart) {
+    if (!fracPart.empty()) {
+        intPart += '.';
+        intPart += fracPart;
+    }
+    return intPart;
 }
 
 bool AllZero(const std::string& digits) {
@@ -100,8 +112,7 @@ struct Number {
     std::string Digits(int decimals) const {
         if (integral) {
             std::string s = std::to_string(magnitude);
-            if (decimals > 0) s += "." + std::string(static_cast<std::size_t>(decimals), '0');
-            return s;
+            return JoinFraction(s, std::string(static_cast<std::size_t>(decimals), '0'));
         }
         return FixedDigits(value, decimals, significant);
     }
@@ -119,7 +130,10 @@ std::optional<int> Precision(std::string_view spec, int fallback) {
 }
 
 std::string Signed(bool negative, const std::string& digits) {
-    return (negative && !AllZero(digits)) ? "-" + digits : digits;
+    if (!negative || AllZero(digits)) return digits;
+    std::string out(1, '-');
+    out += digits;
+    return out;
 }
 
 // Custom patterns: '0' (digit, shown), '#' (digit if any), '.', ',' (grouping), other characters literal.
@@ -152,9 +166,11 @@ std::string Custom(const Number& n, std::string_view pattern) {
     if (intPart == "0" && minInt == 0) intPart.clear();
     if (static_cast<int>(intPart.size()) < minInt) intPart.insert(0, minInt - intPart.size(), '0');
     if (grouping) intPart = Group(intPart);
-    std::string digits = intPart + (fracPart.empty() ? "" : "." + fracPart);
-    if (digits.empty()) digits = "0";
-    return prefix + Signed(n.negative, digits) + suffix;
+    std::string digits = JoinFraction(intPart, fracPart);
+    if (digits.empty()) digits.assign(1, '0');
+    prefix += Signed(n.negative, digits);
+    prefix += suffix;
+    return prefix;
 }
 
 std::optional<std::string> FormatNumber(const Number& n, std::string_view spec) {
@@ -186,7 +202,7 @@ std::optional<std::string> FormatNumber(const Number& n, std::string_view spec) 
         if (!decimals) return std::nullopt;
         std::string intPart, fracPart;
         Split(n.Digits(*decimals), intPart, fracPart);
-        std::string s = (kind == 'N' ? Group(intPart) : intPart) + (fracPart.empty() ? "" : "." + fracPart);
+        std::string s = JoinFraction(kind == 'N' ? Group(intPart) : intPart, fracPart);
         return Signed(n.negative, s);
     }
     case 'P': {
@@ -197,7 +213,7 @@ std::optional<std::string> FormatNumber(const Number& n, std::string_view spec) 
         scaled.value = (n.integral ? static_cast<double>(n.magnitude) : n.value) * 100.0;
         std::string intPart, fracPart;
         Split(scaled.Digits(*decimals), intPart, fracPart);
-        return Signed(n.negative, Group(intPart) + (fracPart.empty() ? "" : "." + fracPart)) + " %";
+        return Signed(n.negative, JoinFraction(Group(intPart), fracPart)) + " %";
     }
     case 'X': {
         auto width = Precision(spec, 0);

@@ -68,6 +68,7 @@ bool Player::Boot(const std::string& firstScene) {
 void Player::Step(double deltaSeconds) {
     // input, time, scene loads, early update, starts, updates, routines, late updates, tweens, drawing,
     // end-of-frame routines, destruction (see the header for the hook phases in between)
+    Debug::DeliverQueued();
     RunHooks(FramePhase::Input);
     realtime_ += std::max(deltaSeconds, 0.0);
     Time::BeginFrame(deltaSeconds, realtime_);
@@ -123,29 +124,36 @@ void Player::Quit() {
     onShutdown.Raise();
 }
 
+// Hook lists are copy-on-write: a frame runs over the list as it was when the phase began, without
+// copying it, and a hook that adds or removes hooks makes a new list.
 HookToken Player::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
     auto& list = hooks_[static_cast<int>(phase)];
+    auto next = list ? std::make_shared<std::vector<Hook>>(*list) : std::make_shared<std::vector<Hook>>();
     HookToken token = ++lastHook_;
     auto at =
-        std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(at, Hook{token, order, std::move(hook)});
+        std::upper_bound(next->begin(), next->end(), order, [](int o, const Hook& h) { return o < h.order; });
+    next->insert(at, Hook{token, order, std::move(hook)});
+    list = std::move(next);
     return token;
 }
 
 void Player::RemoveFrameHook(HookToken token) {
-    for (auto& list : hooks_)
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (it->token == token) {
-                list.erase(it);
+    for (auto& list : hooks_) {
+        if (!list) continue;
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].token == token) {
+                auto next = std::make_shared<std::vector<Hook>>(*list);
+                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+                list = std::move(next);
                 return;
             }
+    }
 }
 
 void Player::RunHooks(FramePhase phase) {
-    auto& list = hooks_[static_cast<int>(phase)];
-    if (list.empty()) return;
-    auto snapshot = list; // a hook may add or remove hooks
-    for (auto& h : snapshot)
+    std::shared_ptr<const std::vector<Hook>> snapshot = hooks_[static_cast<int>(phase)];
+    if (!snapshot) return;
+    for (const auto& h : *snapshot)
         detail::RunHook("a frame hook", h.fn);
 }
 
@@ -353,42 +361,34 @@ void Player::PrepareList(UpdateList& list, int Component::*slot) {
     list.maxOrder = items.empty() ? 0 : items.back()->order_;
 }
 
-void Player::RunUpdates() {
-    PrepareList(updates_, &Component::updateSlot_);
+template <void (Component::*Step)(), bool Component::*Idle>
+void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
+    PrepareList(list, slot);
     ++passDepth_;
-    const std::size_t n = updates_.items.size(); // what is added during the pass runs next frame
+    const std::size_t n = list.items.size(); // what is added during the pass runs next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updates_.items[i];
+        Component* c = list.items[i];
         if (!c) continue;
         try {
-            c->Update();
+            (c->*Step)();
         } catch (const std::exception& ex) {
-            detail::LogStepException(c, "Update", ex.what());
+            detail::LogStepException(c, name, ex.what());
         } catch (...) {
-            detail::LogStepException(c, "Update", "unknown exception");
+            detail::LogStepException(c, name, "unknown exception");
         }
-        if (c->noUpdate_) RemoveFromList(updates_, c, &Component::updateSlot_);
+        // The base step marks classes that don't override it; they leave the list.
+        if (c->*Idle) RemoveFromList(list, c, slot);
     }
     --passDepth_;
 }
 
+void Player::RunUpdates() {
+    RunList<&Component::Update, &Component::noUpdate_>(updates_, &Component::updateSlot_, "Update");
+}
+
 void Player::RunLateUpdates() {
-    PrepareList(lateUpdates_, &Component::lateSlot_);
-    ++passDepth_;
-    const std::size_t n = lateUpdates_.items.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdates_.items[i];
-        if (!c) continue;
-        try {
-            c->LateUpdate();
-        } catch (const std::exception& ex) {
-            detail::LogStepException(c, "LateUpdate", ex.what());
-        } catch (...) {
-            detail::LogStepException(c, "LateUpdate", "unknown exception");
-        }
-        if (c->noLateUpdate_) RemoveFromList(lateUpdates_, c, &Component::lateSlot_);
-    }
-    --passDepth_;
+    RunList<&Component::LateUpdate, &Component::noLateUpdate_>(lateUpdates_, &Component::lateSlot_,
+                                                               "LateUpdate");
 }
 
 // ---- Destruction ----

@@ -149,6 +149,8 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
+    template <void (Component::*Step)(), bool Component::*Idle>
+    void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
 
@@ -198,7 +200,7 @@ private:
     std::vector<std::shared_ptr<SceneUnload>> sceneUnloads_;
 
     std::vector<std::function<void()>> startupHooks_[2];
-    std::vector<Hook> hooks_[7];
+    std::shared_ptr<const std::vector<Hook>> hooks_[7];
     HookToken lastHook_ = 0;
 
     int deferDepth_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/gui/GuiContext.h"
+#include "engine/image/Texture.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -340,6 +341,29 @@ int Gui::SelectionGrid(int selected, const std::vector<std::string>& texts, int 
     }
     ImGui::EndGroup();
     return pass.enabled ? result : selected;
+}
+
+void Gui::Image(const Texture& texture, GuiOptions options) {
+    if (!InPass("Gui::Image")) return;
+    Control control;
+    float w = Width(options, float(texture.Width())), h = Height(options, float(texture.Height()));
+    ImGui::Dummy(ImVec2(w, h));
+    Rect r = ItemRect();
+    if (texture.Width() > 0 && texture.Height() > 0) {
+        float scale = std::min(r.width / texture.Width(), r.height / texture.Height());
+        ImVec2 size(texture.Width() * scale, texture.Height() * scale);
+        ImVec2 min(r.x + (r.width - size.x) / 2, r.y + (r.height - size.y) / 2);
+        ImGui::GetWindowDrawList()->AddImage(const_cast<Texture*>(&texture), min,
+                                             ImVec2(min.x + size.x, min.y + size.y));
+    }
+    Record(GuiItem::Kind::Texture, texture.Name(), r);
+}
+
+void Gui::DrawTexture(Rect rect, const Texture& texture) {
+    if (!InPass("Gui::DrawTexture")) return;
+    ImGui::GetWindowDrawList()->AddImage(const_cast<Texture*>(&texture), ImVec2(rect.x, rect.y),
+                                         ImVec2(rect.x + rect.width, rect.y + rect.height));
+    pass.context->Record({GuiItem::Kind::Texture, texture.Name(), rect, pass.enabled, false});
 }
 
 void Gui::Space(float pixels) {

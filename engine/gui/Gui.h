@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Texture;
+
 using GuiDrawerToken = std::uint64_t;
 
 class Gui {
@@ -50,6 +52,10 @@ public:
     // Buttons `columns` to a row, of which one is chosen; the options size the whole grid.
     static int SelectionGrid(int selected, const std::vector<std::string>& texts, int columns,
                              GuiOptions options = {});
+    // A picture scaled into the control's box, keeping its proportions.
+    static void Image(const Texture& texture, GuiOptions options = {});
+    // A picture stretched over a screen rectangle, outside the layout (a page's background).
+    static void DrawTexture(Rect rect, const Texture& texture);
     // A gap along the current row or column.
     static void Space(float pixels);
 

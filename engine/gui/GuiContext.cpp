@@ -147,9 +147,4 @@ void GuiContext::FontPixels(const unsigned char** rgba, int* width, int* height)
     *rgba = pixels;
 }
 
-void GuiContext::FontTexture(void* textureId) {
-    ImGui::SetCurrentContext(imgui_);
-    ImGui::GetIO().Fonts->SetTexID(textureId);
-}
-
 } // namespace engine

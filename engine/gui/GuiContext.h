@@ -55,9 +55,9 @@ public:
 
     // The last pass's triangles for a renderer, or null when nothing drew.
     ImDrawData* DrawData() const;
-    // The font atlas as RGBA pixels; the renderer uploads it once and hands back its texture id.
+    // The font atlas as RGBA pixels; renderers upload it once. Draw commands without a texture use it;
+    // the others name an engine::Texture.
     void FontPixels(const unsigned char** rgba, int* width, int* height);
-    void FontTexture(void* textureId);
 
     // ---- For Gui ----
     ImGuiContext* Imgui() const { return imgui_; }

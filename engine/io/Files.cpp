@@ -56,9 +56,13 @@ bool WriteAll(const std::filesystem::path& path, const char* data, std::size_t s
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp =
-        path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(++counter));
+    std::string name = path.filename().string();
+    name.insert(0, 1, '.');
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(++counter);
+    std::filesystem::path temp = path.parent_path() / name;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         Debug::LogError(std::string(kTag) + "Could not write " + path.string() + ": " + ErrnoText());

@@ -24,12 +24,27 @@ public:
     template <class T> static std::string Write(const T& value) {
         // Written into a buffer kept between calls, then copied out at its exact size: growing a
         // fresh string for every save costs more than writing it.
+        // A codec that writes JSON of its own while being written gets a plain string instead.
         thread_local std::string buffer;
+        thread_local bool busy = false;
+        if (busy) {
+            std::string out;
+            {
+                JsonWriter w(out);
+                w.Value(value);
+            }
+            return out;
+        }
+        busy = true;
         buffer.clear();
-        {
+        try {
             JsonWriter w(buffer);
             w.Value(value);
+        } catch (...) {
+            busy = false;
+            throw;
         }
+        busy = false;
         std::string out(buffer);
         if (buffer.capacity() > (1u << 22)) std::string().swap(buffer); // don't keep a huge one for ever
         return out;

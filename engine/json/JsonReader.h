@@ -33,9 +33,12 @@ public:
 
     // A record's Fields calls this once per field; the one named like the member being read takes it.
     template <class T> void operator()(std::string_view name, T& member) {
-        if (matched_ || name != want_) return;
-        matched_ = true;
+        const int index = fieldIndex_++;
+        if (matched_ || (hint_ >= 0 && index != hint_) || name != want_) return;
         Replace(member);
+        // A record read just now has used these for its own members: they are ours again.
+        matched_ = true;
+        matchedIndex_ = index;
     }
 
     // Throws JsonReadError with the current place in the value tree and in the text.
@@ -123,6 +126,9 @@ private:
     std::string str_; // decoded texts that held escapes
     std::string_view want_;
     bool matched_ = false;
+    int fieldIndex_ = 0;   // position of the field being offered, within its record
+    int hint_ = -1;        // the only position to look at, or -1 for all
+    int matchedIndex_ = 0; // position of the field that took the member
     int depth_ = 0;
     Step path_[kMaxDepth + 1];
     int pathLength_ = 0;
@@ -160,12 +166,24 @@ template <class T> void JsonReader::FillRecord(T& into) {
     if (Peek() != Kind::Object) FailKind("an object");
     BeginObject();
     std::string_view name;
+    int next = 0; // the field expected next: members mostly come in declaration order
     while (NextMember(name)) {
         want_ = name;
         matched_ = false;
         PushName(name);
+        // First offer the member to the expected field alone, then, for a text in another order, to all.
+        hint_ = next;
+        fieldIndex_ = 0;
         into.Fields(*this);
-        if (!matched_) SkipValue();
+        if (!matched_) {
+            hint_ = -1;
+            fieldIndex_ = 0;
+            into.Fields(*this);
+        }
+        if (matched_)
+            next = matchedIndex_ + 1;
+        else
+            SkipValue();
         PopName();
     }
 }

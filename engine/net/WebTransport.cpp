@@ -1,12 +1,18 @@
 #include "engine/net/WebTransport.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
+#include "engine/io/Folders.h"
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -19,6 +25,11 @@ WebTransport* current = nullptr;
 std::unique_ptr<WebTransport> fallback;
 
 constexpr const char* UserAgent = "Pictogrid/" PICTOGRID_APP_VERSION;
+
+long long NowMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::string Lower(std::string text) {
     for (auto& c : text)
@@ -53,12 +64,23 @@ WebTransport::WebTransport() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
-    if (!multi_) Debug::LogError("[WebTransport] Could not start the network transport; requests will fail");
+    epoll_ = epoll_create1(EPOLL_CLOEXEC);
+    if (!multi_ || epoll_ < 0) {
+        Debug::LogError("[WebTransport] Could not start the network transport; requests will fail");
+        if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+        multi_ = nullptr;
+    } else {
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &WebTransport::OnSocket);
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &WebTransport::OnTimer);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    }
     previous_ = current;
     current = this;
 }
 
 WebTransport::~WebTransport() {
+    Detach();
     auto network = std::move(network_);
     auto files = std::move(files_);
     for (auto& request : network) {
@@ -72,6 +94,7 @@ WebTransport::~WebTransport() {
             pending.request->Finish(WebRequestResult::ConnectionError, 0, "Request aborted");
     }
     if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (epoll_ >= 0) ::close(epoll_);
     if (current == this) {
         current = previous_;
     } else {
@@ -84,13 +107,25 @@ WebTransport* WebTransport::Instance() {
     return current;
 }
 
-void WebTransport::StreamingAssetsFolder(std::filesystem::path folder) {
-    streamingAssets_ = std::move(folder);
+void WebTransport::AttachTo(Player& player) {
+    if (player_ == &player) return;
+    Detach();
+    player_ = &player;
+    hook_ = player.AddFrameHook(FramePhase::EarlyUpdate, [this] { Poll(); });
+    shutdown_ = player.onShutdown.Subscribe([this] { Detach(); });
+}
+
+void WebTransport::Detach() {
+    if (!player_) return;
+    player_->RemoveFrameHook(hook_);
+    player_->onShutdown.Unsubscribe(shutdown_);
+    player_ = nullptr;
 }
 
 // ---- Sending ----
 
 void WebTransport::Send(const std::shared_ptr<WebRequest>& request) {
+    if (Player* player = Player::Current(); player && player != player_) AttachTo(*player);
     request->transport_ = this;
     const std::string& url = request->Url();
     if (StartsWith(url, "http://") || StartsWith(url, "https://")) {
@@ -189,9 +224,26 @@ void WebTransport::Poll() {
         }
     }
     if (network_.empty() || !multi_) return;
+
+    // Connections with something to read or write, then curl's timer (connects, time-outs, new transfers).
+    epoll_event events[32];
+    int ready = 0;
+    do {
+        ready = epoll_wait(epoll_, events, 32, 0);
+        for (int i = 0; i < ready; ++i) {
+            int flags = 0;
+            if (events[i].events & (EPOLLIN | EPOLLHUP)) flags |= CURL_CSELECT_IN;
+            if (events[i].events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
+            if (events[i].events & EPOLLERR) flags |= CURL_CSELECT_ERR;
+            Drive(events[i].data.fd, flags);
+        }
+    } while (ready == 32);
+    if (timerDue_ >= 0 && NowMicros() >= timerDue_) {
+        timerDue_ = -1;
+        Drive(CURL_SOCKET_TIMEOUT, 0);
+    }
+
     auto* multi = static_cast<CURLM*>(multi_);
-    int running = 0;
-    curl_multi_perform(multi, &running);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -199,6 +251,34 @@ void WebTransport::Poll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
         if (request) FinishNetwork(*request, message->data.result);
     }
+}
+
+void WebTransport::Drive(int socket, int events) {
+    int running = 0;
+    curl_multi_socket_action(static_cast<CURLM*>(multi_), socket, events, &running);
+}
+
+// curl tells us which sockets to watch for what.
+int WebTransport::OnSocket(void*, int socket, int what, void* user, void*) {
+    auto* self = static_cast<WebTransport*>(user);
+    if (what == CURL_POLL_REMOVE) {
+        epoll_ctl(self->epoll_, EPOLL_CTL_DEL, socket, nullptr);
+        return 0;
+    }
+    epoll_event event{};
+    event.data.fd = socket;
+    if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) event.events |= EPOLLIN;
+    if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) event.events |= EPOLLOUT;
+    if (epoll_ctl(self->epoll_, EPOLL_CTL_MOD, socket, &event) != 0)
+        epoll_ctl(self->epoll_, EPOLL_CTL_ADD, socket, &event);
+    return 0;
+}
+
+// curl asks to be called back after timeoutMs (0: on the next poll; -1: no timer).
+int WebTransport::OnTimer(void*, long timeoutMs, void* user) {
+    auto* self = static_cast<WebTransport*>(user);
+    self->timerDue_ = timeoutMs < 0 ? -1 : NowMicros() + static_cast<long long>(timeoutMs) * 1000;
+    return 0;
 }
 
 std::size_t WebTransport::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -278,13 +358,8 @@ void WebTransport::ReadFile(WebRequest& request) {
         request.Finish(WebRequestResult::ConnectionError, 0, "Unsupported protocol");
         return;
     }
-    if (streamingAssets_.empty()) {
-        Debug::LogWarning("[WebTransport] No streaming-assets folder is set; cannot read " + location);
-        request.Finish(WebRequestResult::ConnectionError, 0, "No streaming-assets folder");
-        return;
-    }
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(fs::absolute(streamingAssets_, ec), ec);
+    const fs::path root = fs::weakly_canonical(fs::absolute(Folders::StreamingAssetsPath(), ec), ec);
     const fs::path target = fs::weakly_canonical(fs::absolute(fs::path(location), ec), ec);
     const fs::path relative = target.lexically_relative(root);
     if (ec || relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {

@@ -7,7 +7,11 @@ namespace engine {
 
 class Button : public Selectable, public PointerClickHandler {
 public:
+    // Listeners are not cloned with the button: a pooled item wires its own in its wake step.
     Event<> onClick;
+
+    Button() = default;
+    Button(const Button& o) : Selectable(o) {}
 
     // Presses the button from code or a test: raises onClick when active and interactable.
     void Click();

@@ -28,6 +28,7 @@ std::uint64_t nextEnableOrder = 0;
 struct WalkState {
     float alpha = 1.0f;
     bool blocks = true;
+    bool interactable = true;
     bool raycasts = false; // under an enabled raycaster of the nearest canvas
     bool clipped = false;
     Rect clip;
@@ -40,9 +41,11 @@ WalkState Enter(Transform* t, const WalkState& parent) {
         if (p.group->ignoreParentGroups) {
             s.alpha = p.group->alpha;
             s.blocks = p.group->blocksRaycasts;
+            s.interactable = p.group->interactable;
         } else {
             s.alpha *= p.group->alpha;
             s.blocks = s.blocks && p.group->blocksRaycasts;
+            s.interactable = s.interactable && p.group->interactable;
         }
     }
     if (p.canvas && p.canvas->Enabled()) s.raycasts = p.raycaster && p.raycaster->Enabled();
@@ -56,11 +59,34 @@ WalkState Enter(Transform* t, const WalkState& parent) {
     return s;
 }
 
-void Draw(Transform* t, const WalkState& parent, std::vector<DrawItem>& out) {
+// Whether anything of the subtree can show inside `area` (the screen, or the clip of the masks above).
+bool SubtreeMeets(const Transform* t, const Rect& area) {
+    if (!t->HasSubtreeBounds()) return false;
+    const Rect& b = t->SubtreeBounds();
+    const Affine2D& m = t->WorldMatrix();
+    if (m.Determinant() == 0.0f) return false; // squashed to nothing
+    Vector2 c[4] = {m.MultiplyPoint(b.Min()), m.MultiplyPoint(b.Max()), m.MultiplyPoint({b.x, b.yMax()}),
+                    m.MultiplyPoint({b.xMax(), b.y})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return x1 >= area.x && x0 <= area.xMax() && y1 >= area.y && y0 <= area.yMax();
+}
+
+void Draw(Transform* t, const WalkState& parent, std::vector<DrawItem>& out, const Rect& screen) {
     GameObject* go = t->gameObject();
     if (!go->ActiveInHierarchy()) return;
+    // Subtrees wholly off the screen or outside their mask are not drawn (a long map shows a few chapters).
+    if (!SubtreeMeets(t, parent.clipped ? parent.clip : screen)) return;
     WalkState s = Enter(t, parent);
+    if (s.clipped && (s.clip.width <= 0 || s.clip.height <= 0)) return;
     UIParts& p = t->Parts();
+    // Selectables under a group that turned interaction off look disabled; the walk keeps them current.
+    if (p.selectable) p.selectable->GroupsAllowInteraction(s.interactable);
     if (p.graphic && p.graphic->Enabled() && p.graphic->Draws()) {
         if (RectTransform* rt = t->AsRect()) {
             DrawItem item;
@@ -81,7 +107,7 @@ void Draw(Transform* t, const WalkState& parent, std::vector<DrawItem>& out) {
     for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
         GameObject* child = go->GetChild(i);
         if (!child->ActiveSelf()) continue;
-        if (Transform* ct = Transform::Of(child)) Draw(ct, s, out);
+        if (Transform* ct = Transform::Of(child)) Draw(ct, s, out, screen);
     }
 }
 
@@ -89,6 +115,10 @@ void Draw(Transform* t, const WalkState& parent, std::vector<DrawItem>& out) {
 bool Hit(Transform* t, const WalkState& parent, Vector2 point, bool all, std::vector<RaycastResult>& out,
          int& depth) {
     GameObject* go = t->gameObject();
+    // Nothing below can be hit when the point misses the subtree's bounds (or it is squashed to nothing).
+    if (!t->HasSubtreeBounds() || t->WorldMatrix().Determinant() == 0.0f) return false;
+    Vector2 local = t->InverseWorldMatrix().MultiplyPoint(point);
+    if (!t->SubtreeBounds().Contains(local)) return false;
     WalkState s = Enter(t, parent);
     // A mask the point is outside of hides its whole subtree from touches.
     if (s.clipped && !s.clip.Contains(point)) return false;
@@ -103,7 +133,6 @@ bool Hit(Transform* t, const WalkState& parent, Vector2 point, bool all, std::ve
     if (!g || !g->raycastTarget || !g->Enabled() || !s.raycasts || !s.blocks) return false;
     RectTransform* rt = t->AsRect();
     if (!rt) return false;
-    Vector2 local = rt->ScreenPointToLocal(point);
     if (!rt->GetRect().Contains(local) || !g->IsRaycastLocationValid(local.x, local.y)) return false;
     out.push_back({go, g, point, depth--});
     return !all;
@@ -163,17 +192,25 @@ void Canvas::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+namespace {
+Canvas* CanvasOn(const GameObject* o) {
+    Transform* t = Transform::Of(o);
+    Canvas* c = t ? t->Parts().canvas : o->GetComponent<Canvas>();
+    return c && c->Enabled() ? c : nullptr;
+}
+} // namespace
+
 bool Canvas::IsRootCanvas() const {
     const GameObject* go = gameObject();
     for (const GameObject* p = go ? go->Parent() : nullptr; p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) return false;
+        if (CanvasOn(p)) return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (const GameObject* p = gameObject() ? gameObject()->Parent() : nullptr; p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled()) root = c;
+        if (Canvas* c = CanvasOn(p)) root = c;
     return root;
 }
 
@@ -223,7 +260,8 @@ void Canvas::BuildDrawList(std::vector<DrawItem>& out) const {
     Transform* t = Transform::Of(gameObject());
     if (!t || !gameObject()->ActiveInHierarchy()) return;
     std::size_t first = out.size();
-    Draw(t, WalkState{}, out);
+    Vector2 screen = Display::Size();
+    Draw(t, WalkState{}, out, Rect(0, 0, screen.x, screen.y));
     for (std::size_t i = first; i < out.size(); ++i)
         out[i].depth = static_cast<int>(i);
 }

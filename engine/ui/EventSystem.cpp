@@ -18,7 +18,7 @@ std::vector<EventSystem*>& EnabledSystems() {
 constexpr float kDoubleClickSeconds = 0.3f;
 } // namespace
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::Current() {
     auto& list = EnabledSystems();
     return list.empty() ? nullptr : list.back();
 }
@@ -138,7 +138,8 @@ void EventSystem::ProcessEvent(const InputEvent& e) {
 }
 
 void EventSystem::Press(PointerEventData& d) {
-    GameObject* over = d.pointerCurrentRaycast.gameObject;
+    // Handlers may destroy what they were told about: every later use goes through the handle.
+    Ref<GameObject> over(d.pointerCurrentRaycast.gameObject);
     d.eligibleForClick = true;
     d.delta = {};
     d.dragging = false;
@@ -146,14 +147,14 @@ void EventSystem::Press(PointerEventData& d) {
     d.pressPosition = d.position;
     d.pointerPressRaycast = d.pointerCurrentRaycast;
 
-    ExitAndEnter(d, over);
+    ExitAndEnter(d, over.Get());
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
-        over, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<PointerClickHandler>(over);
+    Ref<GameObject> pressed(ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
+        over.Get(), [&](PointerDownHandler& h) { h.OnPointerDown(d); }));
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<PointerClickHandler>(over.Get());
 
     float now = static_cast<float>(Time::UnscaledTime());
-    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds)
+    if (pressed && pressed.Get() == d.pointerPress.Get() && now - d.clickTime < kDoubleClickSeconds)
         ++d.clickCount;
     else
         d.clickCount = 1;
@@ -161,7 +162,7 @@ void EventSystem::Press(PointerEventData& d) {
 
     d.pointerPress = pressed;
     d.rawPointerPress = over;
-    d.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(over);
+    d.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(over.Get());
     if (GameObject* drag = d.pointerDrag.Get())
         ExecuteEvents::Execute<InitializePotentialDragHandler>(
             drag, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
@@ -198,19 +199,19 @@ void EventSystem::Drag(PointerEventData& d) {
 }
 
 void EventSystem::Release(PointerEventData& d) {
-    GameObject* over = d.pointerCurrentRaycast.gameObject;
+    Ref<GameObject> over(d.pointerCurrentRaycast.gameObject);
     GameObject* press = d.pointerPress.Get();
     if (press)
         ExecuteEvents::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(d); });
 
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickHandler>(over);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickHandler>(over.Get());
     press = d.pointerPress.Get();
     GameObject* drag = d.pointerDrag.Get();
     if (press && press == clickHandler && d.eligibleForClick) {
         ExecuteEvents::Execute<PointerClickHandler>(press,
                                                     [&](PointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (drag && d.dragging) {
-        ExecuteEvents::ExecuteHierarchy<DropHandler>(over, [&](DropHandler& h) { h.OnDrop(d); });
+        ExecuteEvents::ExecuteHierarchy<DropHandler>(over.Get(), [&](DropHandler& h) { h.OnDrop(d); });
     }
     d.eligibleForClick = false;
     d.pointerPress = nullptr;
@@ -247,16 +248,27 @@ void EventSystem::ExitAndEnter(PointerEventData& d, GameObject* newEnter) {
     for (GameObject* a = oldEnter; a && !common; a = a->Parent())
         if (newEnter->IsChildOf(a)) common = a;
 
-    for (GameObject* t = oldEnter; t && t != common; t = t->Parent()) {
+    // Both chains are taken before any handler runs: a handler may destroy objects on them.
+    std::vector<Ref<GameObject>> leaving, entering;
+    for (GameObject* t = oldEnter; t && t != common; t = t->Parent())
+        leaving.emplace_back(t);
+    for (GameObject* t = newEnter; t && t != common; t = t->Parent())
+        entering.emplace_back(t);
+
+    for (auto& r : leaving) {
+        GameObject* t = r.Get();
+        if (!t) continue;
         ExecuteEvents::Execute<PointerExitHandler>(t, [&](PointerExitHandler& x) { x.OnPointerExit(d); });
         hovered.erase(std::remove_if(hovered.begin(), hovered.end(),
-                                     [&](const Ref<GameObject>& r) { return r.Get() == t; }),
+                                     [&](const Ref<GameObject>& h) { return !h || h == r; }),
                       hovered.end());
     }
     d.pointerEnter = newEnter;
-    for (GameObject* t = newEnter; t && t != common; t = t->Parent()) {
+    for (auto& r : entering) {
+        GameObject* t = r.Get();
+        if (!t) continue;
         ExecuteEvents::Execute<PointerEnterHandler>(t, [&](PointerEnterHandler& x) { x.OnPointerEnter(d); });
-        hovered.push_back(t);
+        hovered.push_back(r);
     }
 }
 

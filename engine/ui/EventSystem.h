@@ -27,7 +27,7 @@ public:
     int pixelDragThreshold = 10;
 
     // The enabled event system (the last one enabled), or null.
-    static EventSystem* current();
+    static EventSystem* Current();
 
     // Routes one frame's pointer events (the input phase calls this).
     void Process(const std::vector<InputEvent>& events);

@@ -16,8 +16,11 @@ public:
     template <typename T, typename F> static bool Execute(GameObject* target, F&& fn) {
         if (!target || !target->ActiveInHierarchy()) return false;
         bool handled = false;
+        // A handler may destroy the object at once: the handle tells us to stop.
+        Ref<GameObject> keep(target);
         // Snapshot by index: a handler may add components; those wait for the next event.
-        for (std::size_t i = 0, n = target->ComponentCount(); i < n && i < target->ComponentCount(); ++i) {
+        for (std::size_t i = 0, n = target->ComponentCount(); keep && i < n && i < target->ComponentCount();
+             ++i) {
             Component* c = target->GetComponentAt(i);
             T* h = dynamic_cast<T*>(c);
             if (!h || !c->IsActiveAndEnabled()) continue;

@@ -3,7 +3,7 @@
 // RectTransform on its object; its rect is that transform's rect.
 //
 // For the renderer: the drawn colour is color x tint x the alpha of the canvas groups above
-// (Canvas::DrawList gives it ready); the kind tells which subclass to read.
+// (Canvas::FrameDrawList gives it ready); the kind tells which subclass to read.
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 

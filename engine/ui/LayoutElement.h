@@ -11,6 +11,9 @@ public:
     float minWidth = -1.0f, minHeight = -1.0f;
     float preferredWidth = -1.0f, preferredHeight = -1.0f;
     float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

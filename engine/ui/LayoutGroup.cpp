@@ -56,7 +56,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!c->ActiveSelf()) continue;
         RectTransform* rt = RectTransform::Of(c);
         if (!rt) continue;
-        if (auto* le = c->GetComponent<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
+        if (auto* le = rt->Parts().layoutElement; le && le->Enabled() && le->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;
@@ -137,7 +137,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
 
 float LayoutGroup::ChildMinSize(RectTransform* child, int axis) {
     GameObject* go = child->gameObject();
-    if (auto* le = go->GetComponent<LayoutElement>(); le && le->Enabled()) {
+    if (auto* le = child->Parts().layoutElement; le && le->Enabled()) {
         float v = axis == 0 ? le->minWidth : le->minHeight;
         if (v >= 0) return v;
     }
@@ -148,7 +148,7 @@ float LayoutGroup::ChildMinSize(RectTransform* child, int axis) {
 float LayoutGroup::ChildPreferredSize(RectTransform* child, int axis) {
     GameObject* go = child->gameObject();
     float pref = ChildMinSize(child, axis);
-    if (auto* le = go->GetComponent<LayoutElement>(); le && le->Enabled()) {
+    if (auto* le = child->Parts().layoutElement; le && le->Enabled()) {
         float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
         if (v >= 0) return std::max(pref, v);
     }
@@ -160,7 +160,7 @@ float LayoutGroup::ChildPreferredSize(RectTransform* child, int axis) {
 }
 
 float LayoutGroup::ChildFlexibleSize(RectTransform* child, int axis) {
-    if (auto* le = child->gameObject()->GetComponent<LayoutElement>(); le && le->Enabled()) {
+    if (auto* le = child->Parts().layoutElement; le && le->Enabled()) {
         float v = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
         if (v >= 0) return v;
     }

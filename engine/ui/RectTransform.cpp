@@ -14,24 +14,29 @@ RectTransform* RectTransform::Of(const GameObject* object) {
 }
 
 void RectTransform::AnchorMin(Vector2 v) {
+    if (anchorMin_ == v) return;
     anchorMin_ = v;
-    MarkDirty();
+    MarkShapeDirty();
 }
 void RectTransform::AnchorMax(Vector2 v) {
+    if (anchorMax_ == v) return;
     anchorMax_ = v;
-    MarkDirty();
+    MarkShapeDirty();
 }
 void RectTransform::Pivot(Vector2 v) {
+    if (pivot_ == v) return;
     pivot_ = v;
-    MarkDirty();
+    MarkShapeDirty();
 }
 void RectTransform::AnchoredPosition(Vector2 v) {
+    if (anchoredPosition_ == v) return;
     anchoredPosition_ = v;
     MarkDirty();
 }
 void RectTransform::SizeDelta(Vector2 v) {
+    if (sizeDelta_ == v) return;
     sizeDelta_ = v;
-    MarkDirty();
+    MarkShapeDirty();
 }
 
 void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
@@ -41,7 +46,7 @@ void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vec
     pivot_ = pivot;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
-    MarkDirty();
+    MarkShapeDirty();
 }
 
 void RectTransform::Stretch() {
@@ -75,7 +80,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
-    MarkDirty();
+    MarkShapeDirty();
 }
 
 // The point between the anchors that the pivot sits on when anchoredPosition is zero, in the parent's space.
@@ -104,7 +109,7 @@ void RectTransform::OffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
-    MarkDirty();
+    MarkShapeDirty();
 }
 
 Vector2 RectTransform::OffsetMax() const {
@@ -115,7 +120,7 @@ void RectTransform::OffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
-    MarkDirty();
+    MarkShapeDirty();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -143,7 +148,7 @@ engine::Rect RectTransform::WorldRect() const {
 }
 
 Vector2 RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
-    return WorldMatrix().Inverse().MultiplyPoint(screenPoint);
+    return InverseWorldMatrix().MultiplyPoint(screenPoint);
 }
 
 Vector2 RectTransform::LocalToScreenPoint(Vector2 localPoint) const {

@@ -21,7 +21,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* view = ViewRect();
     if (!c || !view) return {};
     auto corners = c->GetWorldCorners();
-    Affine2D toView = view->WorldMatrix().Inverse();
+    const Affine2D& toView = view->InverseWorldMatrix();
     Vector2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
     for (auto& w : corners) {
         Vector2 p = toView.MultiplyPoint({w.x, w.y});

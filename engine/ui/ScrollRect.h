@@ -35,8 +35,18 @@ public:
     // Share of the speed kept after one second of gliding.
     float decelerationRate = 0.135f;
     Vector2 velocity;
-    // Raised with the normalized position whenever the content moved.
+    // Raised with the normalized position whenever the content moved (not cloned).
     Event<Vector2> onValueChanged;
+
+    ScrollRect() = default;
+    ScrollRect(const ScrollRect& o)
+        : Component(o), content(o.content), viewport(o.viewport), horizontal(o.horizontal),
+          vertical(o.vertical), movementType(o.movementType), elasticity(o.elasticity), inertia(o.inertia),
+          decelerationRate(o.decelerationRate) {}
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(content);
+        map.Remap(viewport);
+    }
 
     Vector2 NormalizedPosition();
     void NormalizedPosition(Vector2 v);

@@ -12,6 +12,10 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::RemapReferences(const CloneMap& map) {
+    map.Remap(targetGraphic);
+}
+
 void Selectable::OnDestroy() {
     UIPart<Selectable>::Unregister(this, &UIParts::selectable);
 }

@@ -28,6 +28,13 @@ public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
+    Selectable() = default;
+    // A clone keeps the look and the flags, not the pointer state; its target graphic is remapped.
+    Selectable(const Selectable& o)
+        : Component(o), transition(o.transition), colors(o.colors), targetGraphic(o.targetGraphic),
+          interactable_(o.interactable_) {}
+    void RemapReferences(const CloneMap& map) override;
+
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     // The graphic that shows the state (usually the widget's own image).

@@ -23,8 +23,19 @@ public:
     float maxValue = 1.0f;
     bool wholeNumbers = false;
 
+    // Not cloned with the slider.
     Event<float> onValueChanged;
     Event<> onEndDrag;
+
+    Slider() = default;
+    Slider(const Slider& o)
+        : Selectable(o), fillRect(o.fillRect), handleRect(o.handleRect), direction(o.direction),
+          minValue(o.minValue), maxValue(o.maxValue), wholeNumbers(o.wholeNumbers), value_(o.value_) {}
+    void RemapReferences(const CloneMap& map) override {
+        Selectable::RemapReferences(map);
+        map.Remap(fillRect);
+        map.Remap(handleRect);
+    }
 
     float Value() const { return value_; }
     // Clamped (and rounded with wholeNumbers); onValueChanged only when it changes.

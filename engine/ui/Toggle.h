@@ -8,8 +8,15 @@ namespace engine {
 
 class Toggle : public Selectable, public PointerClickHandler {
 public:
-    Event<bool> onValueChanged;
+    Event<bool> onValueChanged; // not cloned
     Ref<Graphic> graphic;
+
+    Toggle() = default;
+    Toggle(const Toggle& o) : Selectable(o), graphic(o.graphic), isOn_(o.isOn_) {}
+    void RemapReferences(const CloneMap& map) override {
+        Selectable::RemapReferences(map);
+        map.Remap(graphic);
+    }
 
     bool IsOn() const { return isOn_; }
     void IsOn(bool value);

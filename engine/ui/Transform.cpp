@@ -2,13 +2,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include <algorithm>
 
 namespace engine {
 
@@ -42,10 +45,15 @@ RectTransform* Transform::AsRect() {
 void Transform::Awake() {
     Register();
     Parts();
+    if (Transform* p = Parent()) p->MarkBoundsDirtyUp();
 }
 
-UIParts& Transform::Parts() {
-    if (!partsScanned_ && gameObject()) {
+void Transform::OnTransformChildrenChanged() {
+    MarkBoundsDirtyUp();
+}
+
+void Transform::ScanParts() {
+    if (gameObject()) {
         // Parts added before this transform woke; later ones register themselves when they wake.
         partsScanned_ = true;
         GameObject* go = gameObject();
@@ -57,9 +65,10 @@ UIParts& Transform::Parts() {
             if (auto* v = dynamic_cast<Canvas*>(c); v && !parts_.canvas) parts_.canvas = v;
             if (auto* r = dynamic_cast<GraphicRaycaster*>(c); r && !parts_.raycaster) parts_.raycaster = r;
             if (auto* s = dynamic_cast<Selectable*>(c); s && !parts_.selectable) parts_.selectable = s;
+            if (auto* l = dynamic_cast<LayoutElement*>(c); l && !parts_.layoutElement)
+                parts_.layoutElement = l;
         }
     }
-    return parts_;
 }
 
 void Transform::OnDestroy() {
@@ -160,18 +169,86 @@ Affine2D Transform::LocalMatrix() const {
 
 // ---- World ----
 
-const Affine2D& Transform::WorldMatrix() const {
-    if (dirty_) {
-        const Transform* parent = Parent();
-        if (parent) parent->WorldMatrix();
-        RefreshCache();
-        world_ = parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
-        dirty_ = false;
-    }
-    return world_;
+void Transform::Recompute() const {
+    const Transform* parent = Parent();
+    if (parent) parent->WorldMatrix(); // the parent's cache first: rect sizes below read it
+    RefreshCache();
+    Affine2D local = LocalMatrix();
+    world_ = parent ? parent->world_ * local : local;
+    inverse_ = world_.Inverse();
+    worldZ_ = localPosition_.z + (parent ? parent->worldZ_ : 0.0f);
+    worldRotationZ_ = localEuler_.z + (parent ? parent->worldRotationZ_ : 0.0f);
+    lossyScaleZ_ = localScale_.z * (parent ? parent->lossyScaleZ_ : 1.0f);
+    dirty_ = false;
 }
 
 void Transform::MarkDirty() {
+    MarkWorldDirty();
+    if (Transform* p = Parent()) p->MarkBoundsDirtyUp();
+}
+
+void Transform::MarkShapeDirty() {
+    MarkWorldDirty();
+    MarkBoundsDirtyShape();
+    if (Transform* p = Parent()) p->MarkBoundsDirtyUp();
+}
+
+// A dirty node's ancestors are always dirty, so the walk up stops at the first dirty one.
+void Transform::MarkBoundsDirtyUp() {
+    for (Transform* t = this; t && !t->boundsDirty_; t = t->Parent())
+        t->boundsDirty_ = true;
+}
+
+// Children whose rects stretch with this one change shape too; fixed-size children keep their bounds.
+void Transform::MarkBoundsDirtyShape() {
+    boundsDirty_ = true;
+    GameObject* go = gameObject();
+    if (!go) return;
+    for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
+        Transform* t = Of(go->GetChild(i));
+        if (!t || !t->IsRect()) continue;
+        auto* rt = static_cast<RectTransform*>(t);
+        if (rt->AnchorMin() != rt->AnchorMax()) rt->MarkBoundsDirtyShape();
+    }
+}
+
+const Rect& Transform::SubtreeBounds() const {
+    if (!boundsDirty_) return bounds_;
+    bool any = false;
+    Vector2 mn{0, 0}, mx{0, 0};
+    auto add = [&](Vector2 p) {
+        if (!any) {
+            mn = mx = p;
+            any = true;
+        } else {
+            mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+            mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+        }
+    };
+    if (isRect_) {
+        Rect r = static_cast<const RectTransform*>(this)->GetRect();
+        add(r.Min());
+        add(r.Max());
+    }
+    if (const GameObject* go = gameObject()) {
+        for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
+            const Transform* c = Of(go->GetChild(i));
+            if (!c || !c->HasSubtreeBounds()) continue;
+            const Rect& b = c->bounds_;
+            Affine2D m = c->LocalMatrix();
+            add(m.MultiplyPoint(b.Min()));
+            add(m.MultiplyPoint(b.Max()));
+            add(m.MultiplyPoint({b.x, b.yMax()}));
+            add(m.MultiplyPoint({b.xMax(), b.y}));
+        }
+    }
+    bounds_ = Rect::MinMax(mn, mx);
+    hasBounds_ = any;
+    boundsDirty_ = false;
+    return bounds_;
+}
+
+void Transform::MarkWorldDirty() {
     if (dirty_) return; // everything below is dirty already
     dirty_ = true;
     GameObject* go = gameObject();
@@ -182,7 +259,7 @@ void Transform::MarkDirty() {
             for (std::size_t i = 0, n = o->ChildCount(); i < n; ++i) {
                 GameObject* child = o->GetChild(i);
                 if (Transform* t = Of(child))
-                    t->MarkDirty();
+                    t->MarkWorldDirty();
                 else
                     Children(child);
             }
@@ -193,22 +270,20 @@ void Transform::MarkDirty() {
 
 Vector3 Transform::Position() const {
     const Affine2D& m = WorldMatrix();
-    const Transform* parent = Parent();
-    float z = localPosition_.z + (parent ? parent->Position().z : 0.0f);
-    return {m.tx, m.ty, z};
+    return {m.tx, m.ty, worldZ_};
 }
 
 void Transform::Position(Vector3 p) {
     const Transform* parent = Parent();
-    Vector2 local = parent ? parent->WorldMatrix().Inverse().MultiplyPoint({p.x, p.y}) : Vector2{p.x, p.y};
+    Vector2 local = parent ? parent->InverseWorldMatrix().MultiplyPoint({p.x, p.y}) : Vector2{p.x, p.y};
     localPosition_.z = p.z - (parent ? parent->Position().z : 0.0f);
     SetLocalPosition2D(local);
     MarkDirty();
 }
 
 float Transform::RotationZ() const {
-    const Transform* parent = Parent();
-    return localEuler_.z + (parent ? parent->RotationZ() : 0.0f);
+    WorldMatrix();
+    return worldRotationZ_;
 }
 
 void Transform::RotationZ(float degrees) {
@@ -218,9 +293,7 @@ void Transform::RotationZ(float degrees) {
 
 Vector3 Transform::LossyScale() const {
     Vector2 s = WorldMatrix().LossyScale();
-    const Transform* parent = Parent();
-    float z = localScale_.z * (parent ? parent->LossyScale().z : 1.0f);
-    return {s.x, s.y, z};
+    return {s.x, s.y, lossyScaleZ_};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -229,7 +302,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector2 l = WorldMatrix().Inverse().MultiplyPoint({world.x, world.y});
+    Vector2 l = InverseWorldMatrix().MultiplyPoint({world.x, world.y});
     return {l.x, l.y, world.z - Position().z};
 }
 

@@ -8,6 +8,7 @@
 // applied.
 #include "engine/core/Component.h"
 #include "engine/math/Affine2D.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ class RectMask2D;
 class Canvas;
 class GraphicRaycaster;
 class Selectable;
+class LayoutElement;
 
 // The UI components on one object, found without a type search when the canvases walk the tree.
 struct UIParts {
@@ -31,6 +33,7 @@ struct UIParts {
     Canvas* canvas = nullptr;
     GraphicRaycaster* raycaster = nullptr;
     Selectable* selectable = nullptr;
+    LayoutElement* layoutElement = nullptr;
 };
 
 class Transform : public Component {
@@ -82,19 +85,42 @@ public:
     Vector3 EulerAngles() const { return {localEuler_.x, localEuler_.y, RotationZ()}; }
     Vector3 LossyScale() const;
 
-    const Affine2D& WorldMatrix() const;
+    const Affine2D& WorldMatrix() const {
+        if (dirty_) Recompute();
+        return world_;
+    }
+    // From world space into this transform's space.
+    const Affine2D& InverseWorldMatrix() const {
+        if (dirty_) Recompute();
+        return inverse_;
+    }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    // Marks this transform and everything under it for recomputation.
+    // Placement changed (position, rotation, scale, parent): world matrices below are recomputed.
     void MarkDirty();
+    // Shape changed (rect size, pivot, anchors): like MarkDirty, and the rects below that stretch with it.
+    void MarkShapeDirty();
+
+    // Bounds of this object's rect and of everything below it (inactive objects included, so the bounds
+    // only ever over-cover), in this object's own space. Raycasts and the draw list skip a subtree whose
+    // bounds miss the point or the clip. Empty (zero size at the origin) when nothing below has a rect.
+    const engine::Rect& SubtreeBounds() const;
+    bool HasSubtreeBounds() const {
+        SubtreeBounds();
+        return hasBounds_;
+    }
 
     // The UI components on this object (they register themselves when they wake).
-    UIParts& Parts();
+    UIParts& Parts() {
+        if (!partsScanned_) ScanParts();
+        return parts_;
+    }
 
     void Awake() override;
     void OnDestroy() override;
     void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
 
 protected:
     explicit Transform(bool isRect);
@@ -117,9 +143,21 @@ protected:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
 
 private:
+    void Recompute() const;
+    void MarkWorldDirty();
+    void MarkBoundsDirtyUp();
+    void MarkBoundsDirtyShape();
+    void ScanParts();
     UIParts parts_;
     bool partsScanned_ = false;
     mutable Affine2D world_;
+    mutable Affine2D inverse_;
+    mutable float worldZ_ = 0.0f;
+    mutable float worldRotationZ_ = 0.0f;
+    mutable float lossyScaleZ_ = 1.0f;
+    mutable engine::Rect bounds_;
+    mutable bool boundsDirty_ = true;
+    mutable bool hasBounds_ = false;
     mutable bool dirty_ = true;
     bool isRect_ = false;
 };

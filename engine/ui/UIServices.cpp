@@ -10,41 +10,41 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
-// Lives inside the player's hooks: when the player goes, so does this, and the weak pointer expires.
+// Lives inside the player's hooks: when the player goes, so does this, and the weak pointer expires
+// (so a new player at a dead one's address is not mistaken for it). Players may nest.
 struct InstallMark {};
-std::weak_ptr<InstallMark> installed;
-Player* installedOn = nullptr;
+std::vector<std::pair<Player*, std::weak_ptr<InstallMark>>> installs;
 } // namespace
 
 void UIServices::ResolveLayout() {
     Canvas::UpdateRootCanvases();
     LayoutGroup::RebuildDirty();
-    Canvas::RefreshSelectables();
 }
 
 void UIServices::Install(Player& player) {
-    if (!installed.expired() && installedOn == &player) return;
+    std::erase_if(installs, [](const auto& e) { return e.second.expired(); });
+    for (const auto& e : installs)
+        if (e.first == &player) return;
     auto mark = std::make_shared<InstallMark>();
-    installed = mark;
-    installedOn = &player;
+    if (installs.empty()) {
+        // A new world: nothing of the old one may animate or receive input in it.
+        TweenService::Instance()->KillAll();
+        Input::Instance()->Reset();
+    }
+    installs.emplace_back(&player, mark);
 
-    // A new world: nothing of the old one may animate or receive input in it.
-    TweenService::Instance()->KillAll();
-    Input::Instance()->Reset();
-
-    Player* p = &player;
     player.AddFrameHook(
         FramePhase::Input,
-        [mark, p] {
-            Input* input = Input::Instance();
-            auto events = input->ProcessFrame();
+        [mark] {
+            auto events = Input::Instance()->ProcessFrame();
             Canvas::UpdateRootCanvases();
-            if (EventSystem* es = EventSystem::current(); es && es->IsActiveAndEnabled()) es->Process(events);
-            (void)p;
+            if (EventSystem* es = EventSystem::Current(); es && es->IsActiveAndEnabled()) es->Process(events);
         },
         100); // after the front end's event pump at order 0
     player.AddFrameHook(FramePhase::PreLateUpdate,
@@ -55,15 +55,17 @@ void UIServices::Install(Player& player) {
     player.AddFrameHook(
         FramePhase::Draw, [] { ResolveLayout(); }, -100);
 
-    static EventToken pauseToken = 0, focusToken = 0;
-    Input::Instance()->onApplicationPause.Unsubscribe(pauseToken);
-    Input::Instance()->onApplicationFocus.Unsubscribe(focusToken);
-    pauseToken = Input::Instance()->onApplicationPause.Subscribe([p](bool paused) {
-        if (Player::Current() == p) p->ApplicationPause(paused);
-    });
-    focusToken = Input::Instance()->onApplicationFocus.Subscribe([p](bool focused) {
-        if (Player::Current() == p) p->ApplicationFocus(focused);
-    });
+    // Pause and focus go to whichever player is running when they arrive.
+    static bool forwarding = false;
+    if (!forwarding) {
+        forwarding = true;
+        Input::Instance()->onApplicationPause.Subscribe([](bool paused) {
+            if (Player* current = Player::Current()) current->ApplicationPause(paused);
+        });
+        Input::Instance()->onApplicationFocus.Subscribe([](bool focused) {
+            if (Player* current = Player::Current()) current->ApplicationFocus(focused);
+        });
+    }
 }
 
 void UIServices::EnsureInstalled() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plugs the UI, input, tweens and animators into the player's frame:
-//   Input phase          drain injected input (back key, pause, focus), size root canvases, route pointers
+//   Input phase (100)    drain injected input (back key, pause, focus), size root canvases, route pointers;
+//                        the front end pumps its window events into engine::Input earlier in the phase
 //   PreLateUpdate phase  animators advance
 //   Tween phase          the tween service steps on scaled (or unscaled) time
 //   Draw phase (-100)    root canvases sized, layout groups resolved, before the renderer's draw hook

@@ -1,6 +1,8 @@
 #include "devtools/Watcher.h"
 
+#include "engine/app/Application.h"
+
 void Watcher::Awake() {
     // Release builds keep no debug state on the managers.
-    if (!PICTOGRID_DEVELOPMENT_BUILD) Destroy(this);
+    if (!engine::Application::IsDevelopmentBuild()) Destroy(this);
 }

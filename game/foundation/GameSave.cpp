@@ -35,17 +35,12 @@ void GameSave::OnApplicationQuit() {
 void GameSave::ReadPrefsLastSaved() {
     auto& store = Store();
     if (!store.HasKey(PrefsLastSavedKey)) return;
-    // A quoted ISO 8601 date-time with the local offset.
-    nlohmann::json tree;
-    engine::JsonResult result = engine::Json::Parse(store.GetString(PrefsLastSavedKey), tree);
-    std::optional<engine::DateTime> stamp;
-    if (result && tree.is_string()) stamp = engine::DateTime::ParseIso(tree.get<std::string>());
-    if (stamp)
-        prefsLastSaved = stamp->ToLocalTime();
+    engine::DateTime stamp;
+    if (engine::JsonResult result = engine::Json::Read(store.GetString(PrefsLastSavedKey), stamp))
+        prefsLastSaved = stamp.ToLocalTime();
     else
-        engine::Debug::LogError(
-            "[GameSave] The last-saved time can't be read" +
-            (result ? std::string() : ": " + Toolbox::JsonHelper::SafeMessage(result.message)));
+        engine::Debug::LogError("[GameSave] The last-saved time can't be read: " +
+                                Toolbox::JsonHelper::SafeMessage(result.message));
 }
 
 engine::Routine GameSave::PrefsCR() {
@@ -196,9 +191,7 @@ void GameSave::Serialize(const ObjectInfo& info) {
 
 void GameSave::UpdatePrefsLastSaved() {
     prefsLastSaved = engine::DateTime::Now();
-    std::string stamp;
-    engine::JsonWriter(stamp).String(prefsLastSaved->ToIsoString());
-    Store().SetString(PrefsLastSavedKey, stamp);
+    Store().SetString(PrefsLastSavedKey, engine::Json::Write(*prefsLastSaved));
 }
 
 bool GameSave::DeleteKey(const GameSaveObject* record) {

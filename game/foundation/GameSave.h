@@ -2,6 +2,23 @@
 // The save store: every feature keeps one record here under a key such as "Progress.8". Marking a record
 // is cheap; the store writes each marked record once, as compact JSON, at the end of the frame, and
 // flushes the key-value store to disk only when asked to (or when the app is paused or quits).
+//
+//     class Currency : public Singleton<Currency> {
+//         struct GameSaveData : GameSaveObject {
+//             int coins = 100;
+//             template <class V> void Fields(V& v) { v("coins", coins); }
+//         };
+//         std::shared_ptr<GameSaveData> gameSaveData;
+//         void Start() override {
+//             Singleton<Currency>::Start();
+//             gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(GameSave::Instance(),
+//             "Currency.5", true);
+//         }
+//         void Add(int n) { gameSaveData->coins += n; GameSaveObjectExtensions::Save(gameSaveData, true); }
+//     };
+//
+// The owner holds its record; the store holds a second reference, so a record marked in the last frame
+// is still written at quit whatever order the scene is torn down in.
 #include "devtools/IControlPanelDrawer.h"
 #include "devtools/IControlPanelEventHandler.h"
 #include "foundation/GameSaveObject.h"
@@ -20,10 +37,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-class KeyValueStore;
-}
 
 class GameSave : public Singleton<GameSave>, public IControlPanelDrawer, public IControlPanelEventHandler {
 public:

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using engine::Event;
 
 TEST(Event, RaiseUsesSnapshotAndTokensRemoveOneSubscription) {
@@ -46,4 +48,22 @@ TEST(Event, LoggingListenerDoesNotRecurse) {
     engine::Debug::Log("hello");
     engine::Debug::logMessageReceived.Unsubscribe(t);
     EXPECT_EQ(heard, 1);
+}
+
+TEST(Event, LinesFromOtherThreadsReachListenersOnTheMainThreadNextFrame) {
+    std::vector<std::string> heard;
+    std::thread::id heardOn;
+    auto t = engine::Debug::logMessageReceived.Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) {
+            heard.push_back(text);
+            heardOn = std::this_thread::get_id();
+        });
+    engine::Debug::SetConsoleEnabled(false);
+    std::thread([] { engine::Debug::LogWarning("from a service thread"); }).join();
+    EXPECT_TRUE(heard.empty());
+    engine::Debug::DeliverQueued();
+    engine::Debug::SetConsoleEnabled(true);
+    engine::Debug::logMessageReceived.Unsubscribe(t);
+    EXPECT_EQ(heard, (std::vector<std::string>{"from a service thread"}));
+    EXPECT_EQ(heardOn, std::this_thread::get_id());
 }

@@ -221,3 +221,17 @@ TEST_F(GameObjectTest, StartupHooksRunAroundTheFirstScene) {
     EXPECT_EQ(GameObject::FindInScenes("Reachability")->scene()->Name(), "Boot");
     EXPECT_FALSE(player.Boot("Missing"));
 }
+
+TEST_F(GameObjectTest, DestroyImmediateFreesAtOnceOutsideSteps) {
+    struct SelfDestroyer : Component {
+        void Update() override { Object::DestroyImmediate(gameObject()); }
+    };
+    Ref<GameObject> now(GameObject::Create("Now"));
+    Object::DestroyImmediate(now.Get());
+    EXPECT_FALSE(now);
+    Ref<GameObject> inStep(GameObject::Create("InStep"));
+    inStep->AddComponent<SelfDestroyer>();
+    player.Step(0.016); // inside its own update it waits for the end of the frame
+    EXPECT_FALSE(inStep);
+    EXPECT_EQ(GameObject::FindInScenes("InStep"), nullptr);
+}

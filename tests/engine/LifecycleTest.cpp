@@ -4,6 +4,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,44 @@ TEST_F(LifecycleTest, ComponentsWithoutPerFrameWorkLeaveTheUpdateList) {
     });
     player.RunFrames(3, 0.016);
     EXPECT_EQ(player.UpdateCount(), 1u);
+}
+
+TEST_F(LifecycleTest, FrameHooksRunByOrderOverASnapshot) {
+    HookToken late = 0;
+    player.AddFrameHook(FramePhase::Tween, [] { calls.push_back("0"); });
+    late = player.AddFrameHook(
+        FramePhase::Tween, [] { calls.push_back("5"); }, 5);
+    player.AddFrameHook(
+        FramePhase::Tween,
+        [&] {
+            calls.push_back("-1");
+            player.RemoveFrameHook(late); // still runs in this frame
+        },
+        -1);
+    player.AddFrameHook(
+        FramePhase::Tween, [] { throw std::runtime_error("tween failed"); }, 1);
+    player.RunFrames(2, 0.016);
+    EXPECT_EQ(Take(), (V{"-1", "0", "5", "-1", "0"}));
+}
+
+TEST_F(LifecycleTest, RealTimeLoopSleepsToTheTargetFrameRateUntilQuit) {
+    double now = 100.0;
+    std::vector<double> sleeps, deltas;
+    player.monotonicClock = [&] { return now; };
+    player.sleepFor = [&](double s) {
+        sleeps.push_back(s);
+        now += s;
+    };
+    player.TargetFrameRate(50);
+    player.AddFrameHook(FramePhase::EarlyUpdate, [&] {
+        deltas.push_back(Time::UnscaledDeltaTime());
+        now += 0.005; // the frame's own work
+        if (Time::FrameCount() == 3) player.RequestQuit();
+    });
+    player.Run();
+    ASSERT_EQ(deltas.size(), 3u);
+    EXPECT_FLOAT_EQ(deltas[0], 0.02f);
+    EXPECT_FLOAT_EQ(deltas[1], 0.02f);
+    ASSERT_EQ(sleeps.size(), 2u);
+    EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
 }

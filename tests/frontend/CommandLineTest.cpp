@@ -4,7 +4,7 @@
 
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
-                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a"});
+                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -12,6 +12,7 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.link, "pictogrid://a?b");
     EXPECT_EQ(r.options.assetsDir, "/opt/a");
+    EXPECT_TRUE(r.options.offline);
     EXPECT_FALSE(CommandLine::Parse({}).options.frames);
 }
 

@@ -39,6 +39,10 @@ TEST_F(AudioSourceTest, MuteAndVolumeApplyToTheClipAndItsOneShotsWhichKeepPlayin
     source->Play();
     source->PlayOneShot(pop, 0.5f);
     source->PlayOneShot(pop, 0.5f);
+    player.ApplicationPause(true);
+    player.RunFrames(30, 1.0 / 60); // nothing plays on while the game is paused
+    EXPECT_TRUE(Audio::Recorder()->Paused());
+    player.ApplicationPause(false);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->OneShotCount(), 2u);
     EXPECT_FLOAT_EQ(LevelOf("Theme"), 0.5f);
@@ -56,7 +60,7 @@ TEST_F(AudioSourceTest, MuteAndVolumeApplyToTheClipAndItsOneShotsWhichKeepPlayin
     source->Volume(3.0f);
     EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
 
-    Audio::Update(0.25f); // the one-shots end on their own, the looping clip goes on
+    player.RunFrames(16, 1.0 / 60); // the one-shots end on their own, the looping clip goes on
     EXPECT_EQ(source->OneShotCount(), 0u);
     EXPECT_TRUE(source->IsPlaying());
     source->Stop();

@@ -115,6 +115,20 @@ TEST(JsonReader, FillsAnExistingRecordByTheStoredRules) {
          [](const Record& r) {
              EXPECT_EQ(r.inner, (Inner{3, "x"}));
          }},
+        {"a nested record's unknown member doesn't reach the outer record",
+         R"({"inner":{"a":2,"opt":5},"opt":6})", true,
+         [](const Record& r) {
+             EXPECT_EQ(r.inner.a, 2);
+             EXPECT_EQ(r.opt, 6);
+         }},
+        {"members in another order than declared", R"({"b":true,"i":3,"s":"z","inner":{"s":"q","a":4}})",
+         true,
+         [](const Record& r) {
+             EXPECT_TRUE(r.b);
+             EXPECT_EQ(r.i, 3);
+             EXPECT_EQ(r.s, "z");
+             EXPECT_EQ(r.inner, (Inner{4, "q"}));
+         }},
         {"records in a list", R"({"inners":[{"a":4},{"s":"y"}]})", true,
          [](const Record& r) {
              EXPECT_EQ(r.inners, (std::vector<Inner>{{4, "x"}, {1, "y"}}));
@@ -336,5 +350,34 @@ TEST(JsonRecords, TypesWithTheirOwnForm) {
     EXPECT_EQ(back.tally.marks.size(), 2u);
     EXPECT_EQ(back.after, 4);
     EXPECT_FALSE(Json::Read(R"({"tally":1000})", back));
+}
+} // namespace
+
+namespace {
+// A type whose JSON form is itself written as text inside the record.
+struct Embedded {
+    Inner inner;
+};
+} // namespace
+
+template <> struct engine::JsonCodec<Embedded> {
+    static void Write(JsonWriter& out, const Embedded& e) { out.String(Json::Write(e.inner)); }
+    static void Read(JsonReader& in, Embedded& e) {
+        std::string text(in.ReadString());
+        if (!Json::Read(text, e.inner)) in.Fail("bad embedded record");
+    }
+};
+
+namespace {
+TEST(JsonRecords, WritingInsideAWriteIsSafe) {
+    std::vector<Embedded> list(50);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i].inner.a = static_cast<int>(i);
+    const std::string text = Json::Write(list);
+    std::vector<Embedded> back;
+    ASSERT_TRUE(Json::Read(text, back));
+    ASSERT_EQ(back.size(), 50u);
+    EXPECT_EQ(back[49].inner.a, 49);
+    EXPECT_EQ(text.rfind(R"(["{\"a\":0,\"s\":\"x\"}")", 0), 0u) << text.substr(0, 40);
 }
 } // namespace

@@ -25,14 +25,8 @@ inline std::vector<std::uint8_t> SmallPng() {
     return engine::ImageCodec::EncodeToPNG(SmallPicture());
 }
 
-// A flat orange JPEG of the given size.
-inline std::vector<std::uint8_t> FlatJpeg(int width, int height) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        rgb[i] = 240;
-        rgb[i + 1] = 140;
-        rgb[i + 2] = 20;
-    }
+// JPEG bytes (quality 90) of an RGB picture, 3 bytes per pixel, rows from the top.
+inline std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgb) {
     std::vector<std::uint8_t> out;
     stbi_write_jpg_to_func(
         [](void* context, void* data, int size) {
@@ -41,6 +35,17 @@ inline std::vector<std::uint8_t> FlatJpeg(int width, int height) {
         },
         &out, width, height, 3, rgb.data(), 90);
     return out;
+}
+
+// A flat orange JPEG of the given size.
+inline std::vector<std::uint8_t> FlatJpeg(int width, int height) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        rgb[i] = 240;
+        rgb[i + 1] = 140;
+        rgb[i + 2] = 20;
+    }
+    return EncodeJpeg(width, height, rgb);
 }
 
 } // namespace testnet

@@ -1,7 +1,12 @@
 #include "LoopbackServer.h"
 #include "TestImages.h"
+#include "TlsLoopbackServer.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/io/Folders.h"
 #include "engine/net/DownloadHandlerTexture.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransport.h"
@@ -49,9 +54,10 @@ protected:
         slowestFrame = std::max(
             slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    // A blocking transport would stall a frame for a whole slow answer; the real per-frame cost is
-    // measured by the benchmark, so this bound only leaves room for a busy test machine.
-    void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.025) << "a frame waited on the network"; }
+    // A transport that waited on the network would stall a frame for a whole slow answer (200 ms to
+    // 3 s here). The per-frame cost itself is the benchmark's business; this bound only leaves room
+    // for a loaded machine and a sanitizer build.
+    void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.1) << "a frame waited on the network"; }
 };
 
 struct Case {
@@ -255,9 +261,14 @@ protected:
         Write(root / "StreamingAssets" / "VCSRevision.txt", {'r', '4', '2'});
         Write(root / "secret.txt", {'n', 'o'});
         std::filesystem::create_symlink(root / "secret.txt", root / "StreamingAssets" / "link.txt");
-        transport.StreamingAssetsFolder(root / "StreamingAssets");
+        previousAssets = engine::Folders::AssetsPath();
+        engine::Folders::SetAssetsPath(root);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void TearDown() override {
+        engine::Folders::SetAssetsPath(previousAssets);
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path previousAssets;
 
     static void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary)
@@ -304,4 +315,56 @@ TEST_F(StreamingAssetsTest, FilesAreReadOnTheNextFrameWithTheSameResults) {
     EXPECT_EQ(picture->Width(), 12);
     EXPECT_EQ(picture->Height(), 10);
     EXPECT_EQ(requests[2]->Text(), "r42");
+}
+
+// ---- Inside the game's frame ----
+
+namespace {
+
+struct Loader : engine::Component {
+    std::vector<std::string> log;
+
+    engine::Routine LoadCR(std::string url, bool texture) {
+        auto request = texture ? WebRequest::GetTexture(url) : WebRequest::Get(url);
+        co_await request->SendWebRequest();
+        log.push_back(std::string(engine::ToString(request->Result())) + "@" +
+                      std::to_string(engine::Time::FrameCount()));
+    }
+};
+
+} // namespace
+
+TEST_F(StreamingAssetsTest, ARoutineAwaitsRequestsThatThePlayerDrives) {
+    server.Serve("pic.png", testnet::SmallPng(), "image/png");
+    {
+        engine::Player player;
+        auto* loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+        const std::string picture = (root / "StreamingAssets" / "PuzzleImages" / "005.jpg").string();
+        loader->StartCoroutine(loader->LoadCR(picture, true));
+        loader->StartCoroutine(loader->LoadCR(server.Url("/files/pic.png"), true));
+        EXPECT_EQ(transport.AttachedPlayer(), &player);
+        EXPECT_TRUE(loader->log.empty());
+
+        player.Step(1.0 / 60.0); // the file is read in the first frame's early update
+        ASSERT_EQ(loader->log.size(), 1u);
+        EXPECT_EQ(loader->log[0], "Success@1");
+        for (int frame = 0; frame < 3000 && loader->log.size() < 2; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            player.Step(1.0 / 60.0);
+        }
+        ASSERT_EQ(loader->log.size(), 2u);
+        EXPECT_EQ(loader->log[1].rfind("Success@", 0), 0u) << loader->log[1];
+    }
+    // The player's gone, and so is the transport's hook.
+    EXPECT_EQ(transport.AttachedPlayer(), nullptr);
+}
+
+TEST_F(WebRequestTest, AServerWithAnUntrustedCertificateIsRefused) {
+    testnet::TlsLoopbackServer tls;
+    ASSERT_TRUE(tls.AnswersWithoutVerification());
+    auto r = WebRequest::Get(tls.Url("/text"))->SendWebRequest();
+    ASSERT_TRUE(RunUntilDone(r));
+    EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+    EXPECT_TRUE(r->Bytes().empty());
+    EXPECT_NE(r->Error().find("certificate"), std::string::npos) << r->Error();
 }

@@ -271,3 +271,59 @@ TEST_F(EventSystemTest, HandlerThatSwitchesInputOffMidTapIsSafe) {
 }
 
 } // namespace
+
+namespace {
+
+// Raycasts and drawing skip subtrees by cached bounds; the cache must follow every change below.
+TEST_F(EventSystemTest, HitsFollowChildrenThatLeaveTheirParentsRect) {
+    auto* parent = MakeRect("Parent", nullptr, {0, 0}, {100, 100});
+    Vector2 far = Center(parent) + Vector2{300, 0};
+    EXPECT_EQ(Canvas::Raycast(far).gameObject, nullptr); // bounds now cached
+    auto* child = MakePanel("Child", parent->gameObject(), {300, 0}, {50, 50});
+    EXPECT_EQ(Canvas::Raycast(far).gameObject, child->gameObject());
+
+    auto* grandchild = MakePanel("Grandchild", child->gameObject(), {0, 0}, {20, 20});
+    EXPECT_EQ(Canvas::Raycast(far).gameObject, grandchild->gameObject());
+    grandchild->AnchoredPosition({0, 400});
+    EXPECT_EQ(Canvas::Raycast(far + Vector2{0, 400}).gameObject, grandchild->gameObject());
+    EXPECT_EQ(Canvas::Raycast(far).gameObject, child->gameObject());
+
+    // A stretched child grows with its parent.
+    auto* fill = MakePanel("Fill", parent->gameObject());
+    fill->Stretch();
+    Vector2 edge = Center(parent) + Vector2{-400, 0};
+    EXPECT_EQ(Canvas::Raycast(edge).gameObject, nullptr);
+    parent->SizeDelta({1000, 100});
+    EXPECT_EQ(Canvas::Raycast(edge).gameObject, fill->gameObject());
+
+    // Moved to another parent, it is found there; a zero scale hides a subtree from touches.
+    grandchild->SetParent(parent, false);
+    grandchild->AnchoredPosition({-300, 300});
+    EXPECT_EQ(Canvas::Raycast(Center(grandchild)).gameObject, grandchild->gameObject());
+    parent->LocalScale({0, 0, 1});
+    EXPECT_EQ(Canvas::Raycast(Center(parent)).gameObject, nullptr);
+    EXPECT_TRUE(Canvas::FrameDrawList().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A handler may destroy what it handles at once; the rest of the tap goes on without it.
+TEST_F(EventSystemTest, HandlersMayDestroyTheirObjectsAtOnce) {
+    struct Destroyer : Tapper {
+        void OnPointerClick(PointerEventData& d) override {
+            Tapper::OnPointerClick(d);
+            Object::DestroyImmediate(gameObject()->Parent());
+        }
+    };
+    auto* parent = MakeRect("Parent");
+    auto* rt = MakePanel("Self", parent->gameObject());
+    rt->gameObject()->AddComponent<Destroyer>();
+    Tap(Center(rt));
+    EXPECT_EQ(Take(), (V{"Self.enter", "Self.down", "Self.up", "Self.click"}));
+    EXPECT_EQ(Canvas::Raycast(Center(root->GetComponent<RectTransform>())).gameObject, nullptr);
+    Tap({10, 10});
+}
+
+} // namespace

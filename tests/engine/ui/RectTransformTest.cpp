@@ -49,6 +49,28 @@ TEST_F(RectTransformTest, WorldCornersFollowAnchorsPivotAndTheScaler) {
     }
 }
 
+TEST(CanvasScalerTest, ScaleFollowsWidthHeightOrBetween) {
+    CanvasScaler scaler;
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080, 1920};
+    struct Case {
+        Vector2 screen;
+        float match, expected;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0.0f, 0.5f},       {{540, 960}, 1.0f, 0.5f},       {{1080, 2340}, 0.0f, 1.0f},
+        {{1080, 2340}, 1.0f, 1.21875f}, {{1080, 2340}, 0.55f, 1.1149f}, {{1536, 2048}, 0.0f, 1.4222f},
+    };
+    for (const auto& c : cases) {
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.expected, 1e-3f)
+            << c.screen.x << "x" << c.screen.y;
+    }
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 2.0f;
+    EXPECT_EQ(scaler.ComputeScaleFactor({100, 100}), 2.0f);
+}
+
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndScreenPointsRoundTrip) {
     auto* parent = MakeRect("Parent", nullptr, {0, 0}, {400, 300});
     auto* child = MakeRect("Child", parent->gameObject());

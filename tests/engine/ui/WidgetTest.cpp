@@ -238,3 +238,27 @@ TEST_F(WidgetTest, HorizontalAndVerticalLayoutsSpaceTheirChildren) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WidgetTest, ClonedButtonTargetsItsOwnImageAndKeepsNoListeners) {
+    auto* rt = MakePanel("Cell");
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    int originalClicks = 0;
+    button->onClick.Subscribe([&] { ++originalClicks; });
+    GameObject* copy = GameObject::Instantiate(rt->gameObject(), root);
+    auto* copyRt = RectTransform::Of(copy);
+    copyRt->AnchoredPosition({0, 400});
+    auto* copyButton = copy->GetComponent<Button>();
+    ASSERT_NE(copyButton, nullptr);
+    EXPECT_EQ(copyButton->targetGraphic.Get(), copy->GetComponent<Image>());
+    int copyClicks = 0;
+    copyButton->onClick.Subscribe([&] { ++copyClicks; });
+    Tap(Center(copyRt));
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(originalClicks, 0);
+    Tap(Center(rt));
+    EXPECT_EQ(originalClicks, 1);
+}
+
+} // namespace

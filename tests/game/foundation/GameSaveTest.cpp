@@ -298,3 +298,29 @@ TEST_F(GameSaveTest, DebugPageDrawsAndItsButtonsAct) {
 }
 
 } // namespace
+
+#include "foundation/FenSaveExtensions.h"
+
+namespace {
+
+struct FakeModule {
+    std::vector<std::pair<std::shared_ptr<FlagsData>, std::shared_ptr<FlagsData>>> replaced;
+    void ReplaceDataObject(std::shared_ptr<FlagsData> old, std::shared_ptr<FlagsData> fresh) {
+        replaced.push_back({old, fresh});
+    }
+};
+
+TEST(FenSaveExtensions, NewObjectHandsBothToTheModule) {
+    FakeModule module;
+    auto data = std::make_shared<FlagsData>();
+    data->on = true;
+    auto old = data;
+    auto fresh = FenSaveExtensions::NewObject(module, data);
+    EXPECT_EQ(data, fresh);
+    EXPECT_FALSE(fresh->on);
+    ASSERT_EQ(module.replaced.size(), 1u);
+    EXPECT_EQ(module.replaced[0].first, old);
+    EXPECT_EQ(module.replaced[0].second, fresh);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "game/LogCapture.h"
 #include "game/support/World.h"
 
+#include "engine/app/Application.h"
+
 #include <gtest/gtest.h>
 
 // Outside the anonymous namespace so its name reads as a manager's would.
@@ -57,8 +59,8 @@ TEST(Singleton, WakeAttachesOneWatcherAndTweaker) {
     object->AddComponent<Watcher>();
     object->AddComponent<Ledger>();
     world.Frames(1);
-    EXPECT_EQ(object->GetComponents<Watcher>().size(), PICTOGRID_DEVELOPMENT_BUILD ? 1u : 0u);
-    EXPECT_EQ(object->GetComponents<Tweaker>().size(), PICTOGRID_DEVELOPMENT_BUILD ? 1u : 0u);
+    EXPECT_EQ(object->GetComponents<Watcher>().size(), engine::Application::IsDevelopmentBuild() ? 1u : 0u);
+    EXPECT_EQ(object->GetComponents<Tweaker>().size(), engine::Application::IsDevelopmentBuild() ? 1u : 0u);
 }
 
 } // namespace

@@ -67,6 +67,9 @@ TEST(StringExtensions, ParseEnumByName) {
     EXPECT_EQ(StringExtensions::ParseEnum<Fruit>("pEAR", true), Fruit::Pear);
     EXPECT_THROW(StringExtensions::ParseEnum<Fruit>("pear", false), std::invalid_argument);
     EXPECT_THROW(StringExtensions::ParseEnum<Fruit>("Plum", true), std::invalid_argument);
+    EXPECT_EQ(StringExtensions::ParseEnum<engine::SystemLanguage>("german", true),
+              engine::SystemLanguage::German);
+    EXPECT_THROW(StringExtensions::ParseEnum<engine::SystemLanguage>("Klingon", true), std::invalid_argument);
 }
 
 TEST(ListExtensions, MakeStringAndFindIndices) {

@@ -111,3 +111,18 @@ TEST(DataAssets, ColoursAndSpritesByIndexAndName) {
 }
 
 } // namespace
+
+#include "foundation/TextureExtensions.h"
+
+TEST(TextureExtensions, PixelatesFromTheSourcePixelUnderEachCentre) {
+    engine::Texture source(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            source.SetPixel(x, y, static_cast<std::uint32_t>(0x10 * (y * 4 + x)) << 8 | 0xFF);
+    auto small = TextureExtensions::CreatePixelatedTexture(source, 2, 2);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 2);
+    EXPECT_EQ(small->GetPixel(0, 0), source.GetPixel(1, 1));
+    EXPECT_EQ(small->GetPixel(1, 1), source.GetPixel(3, 3));
+    EXPECT_EQ(TextureExtensions::CreatePixelatedTexture(source, 0, 2), nullptr);
+}
