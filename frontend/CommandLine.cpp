@@ -75,6 +75,18 @@ const std::vector<Option>& Options() {
              o.link = v;
              return std::string();
          }},
+        {"--screenshot", "FILE", "after the last frame, write the screen to FILE as PNG",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a file name");
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a file name");
+             o.input = v;
+             return std::string();
+         }},
         {"--offline", nullptr, "play as if no network were reachable",
          [](CommandLineOptions& o, const std::string&) {
              o.offline = true;

@@ -12,6 +12,8 @@ struct CommandLineOptions {
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
     std::string link;                // --link URL: launch link
+    std::string screenshot;          // --screenshot FILE: PNG of the last frame
+    std::string input;               // --input FILE: input script to play
     bool offline = false;            // --offline: the network counts as unreachable
     bool help = false;               // --help
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
+#include "frontend/FrontEnd.h"
 
 #include <csignal>
 #include <cstdio>
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
         if (quitSignal) player.RequestQuit();
     });
 
+    frontend::FrontEnd frontEnd(player, {options.headless, options.screenshot, options.input});
+    if (!frontEnd.Start()) {
+        if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
+        return 1;
+    }
+
     if (!engine::SceneManager::IsRegistered(kBootScene))
         engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
     if (!player.Boot(kBootScene)) {
@@ -65,6 +72,8 @@ int main(int argc, char** argv) {
     } else {
         player.Run(options.fixedStep.value_or(0.0));
     }
+    // the last frame's picture first, while the world it shows still stands
+    bool shot = frontEnd.Finish();
     player.Quit();
-    return 0;
+    return shot ? 0 : 1;
 }

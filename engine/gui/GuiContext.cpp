@@ -1,0 +1,150 @@
+#include "engine/gui/GuiContext.h"
+
+#include "engine/core/Debug.h"
+#include "engine/gui/Gui.h"
+
+#include <imgui.h>
+
+namespace engine {
+
+namespace {
+GuiContext* current = nullptr;
+// The TrueType font is baked large once and scaled down per control, so every size stays sharp enough.
+constexpr float kBakedFontSize = 32.0f;
+} // namespace
+
+GuiContext::GuiContext(float width, float height, const std::filesystem::path& fontFile)
+    : screen_{width, height} {
+    ImGuiContext* previousImgui = ImGui::GetCurrentContext();
+    imgui_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(imgui_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // the GUI keeps nothing on disk
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    io.KeyMap[ImGuiKey_Tab] = int(GuiKey::Tab);
+    io.KeyMap[ImGuiKey_LeftArrow] = int(GuiKey::Left);
+    io.KeyMap[ImGuiKey_RightArrow] = int(GuiKey::Right);
+    io.KeyMap[ImGuiKey_UpArrow] = int(GuiKey::Up);
+    io.KeyMap[ImGuiKey_DownArrow] = int(GuiKey::Down);
+    io.KeyMap[ImGuiKey_Home] = int(GuiKey::Home);
+    io.KeyMap[ImGuiKey_End] = int(GuiKey::End);
+    io.KeyMap[ImGuiKey_Delete] = int(GuiKey::Delete);
+    io.KeyMap[ImGuiKey_Backspace] = int(GuiKey::Backspace);
+    io.KeyMap[ImGuiKey_Enter] = int(GuiKey::Enter);
+    io.KeyMap[ImGuiKey_Escape] = int(GuiKey::Escape);
+    io.KeyMap[ImGuiKey_A] = int(GuiKey::A);
+    io.KeyMap[ImGuiKey_C] = int(GuiKey::C);
+    io.KeyMap[ImGuiKey_V] = int(GuiKey::V);
+    io.KeyMap[ImGuiKey_X] = int(GuiKey::X);
+    io.KeyMap[ImGuiKey_Z] = int(GuiKey::Z);
+
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowPadding = ImVec2(0, 0);
+    style.WindowBorderSize = 0;
+    style.FrameRounding = 3;
+    style.ItemSpacing = ImVec2(4, 4);
+
+    std::error_code ec;
+    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
+        font_ = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), kBakedFontSize);
+    if (!font_) {
+        if (!fontFile.empty()) Debug::LogWarning("[Gui] Can't read the font " + fontFile.string());
+        font_ = io.Fonts->AddFontDefault();
+    }
+    unsigned char* pixels;
+    int w, h;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // builds the atlas, which every pass needs
+    ImGui::SetCurrentContext(previousImgui);
+
+    previous_ = current;
+    current = this;
+}
+
+GuiContext::~GuiContext() {
+    if (current == this) current = previous_;
+    if (ImGui::GetCurrentContext() == imgui_) ImGui::SetCurrentContext(nullptr);
+    ImGui::DestroyContext(imgui_);
+}
+
+GuiContext* GuiContext::Current() {
+    return current;
+}
+
+float GuiContext::FontBaseSize() const {
+    return font_->FontSize;
+}
+
+void GuiContext::Key(GuiKey key, bool down) {
+    ImGui::SetCurrentContext(imgui_);
+    ImGui::GetIO().KeysDown[int(key)] = down;
+}
+
+void GuiContext::Modifiers(bool ctrl, bool shift) {
+    ImGui::SetCurrentContext(imgui_);
+    ImGui::GetIO().KeyCtrl = ctrl;
+    ImGui::GetIO().KeyShift = shift;
+}
+
+void GuiContext::InputText(std::string_view utf8) {
+    ImGui::SetCurrentContext(imgui_);
+    std::string text(utf8);
+    ImGui::GetIO().AddInputCharactersUTF8(text.c_str());
+}
+
+const GuiItem* GuiContext::Find(std::string_view text) const {
+    for (const auto& item : items_)
+        if (item.text == text) return &item;
+    return nullptr;
+}
+
+const GuiItem* GuiContext::Find(std::string_view text, GuiItem::Kind kind) const {
+    for (const auto& item : items_)
+        if (item.kind == kind && item.text == text) return &item;
+    return nullptr;
+}
+
+void GuiContext::Frame(float deltaSeconds) {
+    drew_ = false;
+    if (!Gui::HasDrawers()) {
+        items_.clear();
+        return;
+    }
+    ImGui::SetCurrentContext(imgui_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(screen_.x, screen_.y);
+    io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
+    io.MousePos = ImVec2(pointer_.x, pointer_.y);
+    io.MouseDown[0] = pointerDown_;
+    io.MouseWheel = scroll_;
+    scroll_ = 0;
+    items_.clear();
+
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    Gui::RunDrawers(*this);
+    ImGui::End();
+    ImGui::Render();
+    drew_ = true;
+}
+
+ImDrawData* GuiContext::DrawData() const {
+    if (!drew_) return nullptr;
+    ImGui::SetCurrentContext(imgui_);
+    return ImGui::GetDrawData();
+}
+
+void GuiContext::FontPixels(const unsigned char** rgba, int* width, int* height) {
+    ImGui::SetCurrentContext(imgui_);
+    unsigned char* pixels;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, width, height);
+    *rgba = pixels;
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// One immediate-mode GUI (Dear ImGui underneath): the screen it lays out on, the pointer and keys it
+// reads, and one pass a frame in which every registered drawer draws through `Gui`. The same context runs
+// headless in tests (no drawing; the layout is read back through Items) and on the desktop, whose renderer
+// draws what DrawData holds.
+#include "engine/gui/GuiItem.h"
+#include "engine/gui/GuiKey.h"
+#include "engine/math/Vector2.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImGuiContext;
+struct ImDrawData;
+struct ImFont;
+
+namespace engine {
+
+class GuiContext {
+public:
+    // A screen of width x height pixels; the font is a TrueType file (the built-in bitmap font when it
+    // is empty or can't be read, with one log line).
+    GuiContext(float width, float height, const std::filesystem::path& fontFile = {});
+    ~GuiContext();
+    GuiContext(const GuiContext&) = delete;
+    GuiContext& operator=(const GuiContext&) = delete;
+
+    // The context Gui calls draw into: the newest one alive.
+    static GuiContext* Current();
+
+    Vector2 ScreenSize() const { return screen_; }
+    void ScreenSize(Vector2 size) { screen_ = size; }
+
+    // ---- Input, in screen pixels from the top-left ----
+    void PointerPosition(Vector2 position) { pointer_ = position; }
+    // The pointer leaves the screen (no hover).
+    void PointerGone() { pointer_ = {-1e9f, -1e9f}; }
+    void PointerDown(bool down) { pointerDown_ = down; }
+    void Scroll(float lines) { scroll_ += lines; }
+    void Key(GuiKey key, bool down);
+    void Modifiers(bool ctrl, bool shift);
+    void InputText(std::string_view utf8);
+
+    // One GUI pass with the frame's unscaled time. Without drawers nothing runs and DrawData is null.
+    void Frame(float deltaSeconds);
+
+    // What the last pass laid out, in drawing order.
+    const std::vector<GuiItem>& Items() const { return items_; }
+    // The first control of the last pass with this text (and kind, when given), or null.
+    const GuiItem* Find(std::string_view text) const;
+    const GuiItem* Find(std::string_view text, GuiItem::Kind kind) const;
+
+    // The last pass's triangles for a renderer, or null when nothing drew.
+    ImDrawData* DrawData() const;
+    // The font atlas as RGBA pixels; renderers upload it once. Draw commands without a texture use it;
+    // the others name an engine::Texture.
+    void FontPixels(const unsigned char** rgba, int* width, int* height);
+
+    // ---- For Gui ----
+    ImGuiContext* Imgui() const { return imgui_; }
+    ImFont* Font() const { return font_; }
+    float FontBaseSize() const;
+    void Record(GuiItem item) { items_.push_back(std::move(item)); }
+    // Scroll positions by scroll view, so a view can tell whether its caller moved it.
+    std::map<unsigned, Vector2>& ScrollPositions() { return scrollPositions_; }
+
+private:
+    ImGuiContext* imgui_ = nullptr;
+    ImFont* font_ = nullptr;
+    Vector2 screen_;
+    Vector2 pointer_{-1e9f, -1e9f};
+    bool pointerDown_ = false;
+    float scroll_ = 0;
+    bool drew_ = false;
+    std::vector<GuiItem> items_;
+    std::map<unsigned, Vector2> scrollPositions_;
+    GuiContext* previous_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,245 @@
+#include "frontend/FrontEnd.h"
+
+#include "frontend/GuiRenderer.h"
+#include "frontend/MixerAudioBackend.h"
+#include "frontend/TtfTextMeasurer.h"
+#include "frontend/UiRenderer.h"
+#include "frontend/Window.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/io/Folders.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIServices.h"
+
+#include <cstring>
+
+namespace frontend {
+
+using engine::Vector2;
+
+FrontEnd::FrontEnd(engine::Player& player, Options options) : player_(player), options_(std::move(options)) {}
+
+FrontEnd::~FrontEnd() {
+    for (auto token : hooks_)
+        player_.RemoveFrameHook(token);
+    engine::ScreenCapture::Install({});
+    engine::TextMeasurer::SetCurrent(nullptr);
+    windowGui_.reset();
+    windowUi_.reset();
+    window_.reset();
+}
+
+Vector2 FrontEnd::ScreenSize() const {
+    return window_ ? window_->Box().ScreenSize() : Vector2{kHeadlessWidth, kHeadlessHeight};
+}
+
+bool FrontEnd::Start() {
+    auto assets = engine::Folders::AssetsPath();
+    fonts_ = std::make_unique<FontLibrary>(assets / "Fonts");
+    if (fonts_->HasDefault()) engine::TextMeasurer::SetCurrent(std::make_shared<TtfTextMeasurer>(*fonts_));
+    if (!options_.input.empty()) {
+        script_ = InputScript::Load(options_.input);
+        if (!script_) return false;
+    }
+    if (!options_.headless) {
+        window_ = Window::Open(engine::Folders::PersistentDataPath());
+        if (!window_) return false;
+        windowUi_ = std::make_unique<UiRenderer>(window_->Renderer(), *fonts_, assets / "Sprites");
+        MixerAudioBackend::Install();
+    }
+    Vector2 screen = ScreenSize();
+    engine::Display::Size(screen);
+    engine::Display::SafeArea({0, 0, screen.x, screen.y});
+    gui_ = std::make_unique<engine::GuiContext>(screen.x, screen.y,
+                                                assets / "Fonts" / FontLibrary::kDefaultFont);
+    if (window_) {
+        windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
+        pump_.Gui(gui_.get());
+    }
+    engine::ScreenCapture::Install([this](const std::filesystem::path& file) {
+        pendingShots_.push_back(file);
+        return true;
+    });
+    engine::UIServices::Install(player_);
+    hooks_.push_back(player_.AddFrameHook(
+        engine::FramePhase::Input, [this] { OnInput(); }, 0));
+    hooks_.push_back(player_.AddFrameHook(
+        engine::FramePhase::Draw, [this] { OnDraw(); }, 100));
+    engine::Audio::Install(player_);
+    return true;
+}
+
+bool FrontEnd::Finish() {
+    if (options_.screenshot.empty()) return true;
+    return Screenshot(options_.screenshot);
+}
+
+Vector2 FrontEnd::CanvasToScreen(Vector2 p) {
+    for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) {
+        auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
+        if (!scaler || !scaler->Enabled() ||
+            scaler->uiScaleMode != engine::CanvasScaler::ScaleMode::ScaleWithScreenSize)
+            continue;
+        Vector2 ref = scaler->referenceResolution, screen = engine::Display::Size();
+        if (ref.x <= 0 || ref.y <= 0) continue;
+        return {p.x * screen.x / ref.x, p.y * screen.y / ref.y};
+    }
+    return p; // no scaled canvas: canvas points are screen points
+}
+
+std::optional<Vector2> FrontEnd::WidgetCentre(const std::string& path) {
+    engine::UIServices::ResolveLayout();
+    engine::GameObject* go = engine::GameObject::FindInScenes(path);
+    auto* rt = go ? engine::RectTransform::Of(go) : nullptr;
+    if (!rt) return std::nullopt;
+    auto corners = rt->GetWorldCorners();
+    return Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+void FrontEnd::Dispatch(InputEvent e) {
+    using K = InputEvent::Kind;
+    engine::Input* input = engine::Input::Instance();
+    if (e.kind == K::Tap) {
+        // a tap is a press on the widget's centre now and a release there on the next frame
+        if (!e.on) {
+            auto centre = WidgetCentre(e.text);
+            if (!centre) {
+                engine::Debug::LogWarning("[FrontEnd] No widget \"" + e.text + "\" to tap");
+                return;
+            }
+            taps_[e.text] = *centre;
+            e.kind = K::PointerDown;
+            e.position = *centre;
+        } else {
+            auto it = taps_.find(e.text);
+            if (it == taps_.end()) return;
+            e.kind = K::PointerUp;
+            e.position = it->second;
+            taps_.erase(it);
+        }
+        e.pointer = 0;
+    }
+    switch (e.kind) {
+    case K::PointerDown:
+    case K::PointerMove:
+    case K::PointerUp: {
+        if (e.kind == K::PointerDown) input->PointerDown(e.pointer, e.position);
+        if (e.kind == K::PointerMove) input->PointerMove(e.pointer, e.position);
+        if (e.kind == K::PointerUp) input->PointerUp(e.pointer, e.position);
+        // the debug GUI follows one pointer: the mouse, or the first finger down
+        if (e.kind == K::PointerDown && guiPointer_ < 0) guiPointer_ = e.pointer;
+        if (e.pointer == guiPointer_ || (e.pointer == 0 && guiPointer_ < 0)) {
+            Vector2 screen = ScreenSize();
+            gui_->PointerPosition({e.position.x, screen.y - e.position.y});
+            gui_->PointerDown(e.kind != K::PointerUp);
+            if (e.kind == K::PointerUp) guiPointer_ = -1;
+        }
+        break;
+    }
+    case K::Back:
+        input->BackKey();
+        break;
+    case K::Focus:
+        input->ApplicationFocus(e.on);
+        break;
+    case K::Pause:
+        input->ApplicationPause(e.on);
+        break;
+    case K::Quit:
+        player_.RequestQuit();
+        break;
+    case K::Screenshot:
+        pendingShots_.push_back(e.text);
+        break;
+    case K::Tap:
+        break;
+    }
+}
+
+void FrontEnd::OnInput() {
+    ++frame_;
+    if (window_) {
+        auto events = pump_.Poll(window_->Box());
+        if (pump_.TakeFullscreenToggle()) window_->ToggleFullscreen();
+        if (pump_.TakeResized()) window_->Resized();
+        Vector2 screen = ScreenSize();
+        if (!(engine::Display::Size() == screen)) {
+            engine::Display::Size(screen);
+            engine::Display::SafeArea({0, 0, screen.x, screen.y});
+        }
+        for (auto& e : events)
+            Dispatch(std::move(e));
+    }
+    if (script_) {
+        for (auto e : script_->EventsFor(frame_)) {
+            if (e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||
+                e.kind == InputEvent::Kind::PointerUp)
+                e.position = CanvasToScreen(e.position);
+            Dispatch(std::move(e));
+        }
+    }
+}
+
+void FrontEnd::OnDraw() {
+    Vector2 screen = ScreenSize();
+    gui_->ScreenSize(screen);
+    gui_->Frame(engine::Time::UnscaledDeltaTime());
+    if (window_) {
+        SDL_Renderer* r = window_->Renderer();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        windowUi_->Draw(engine::Canvas::FrameDrawList(), window_->Box().Area());
+        windowGui_->Draw(window_->Box().Area());
+        SDL_RenderPresent(r);
+    }
+    for (const auto& file : std::exchange(pendingShots_, {}))
+        Screenshot(file);
+}
+
+engine::Texture FrontEnd::Capture() {
+    Vector2 screen = ScreenSize();
+    int w = int(screen.x), h = int(screen.y);
+    engine::Texture pixels(w, h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!r) {
+        engine::Debug::LogError(std::string("[FrontEnd] Can't draw offscreen: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return pixels;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    {
+        engine::UIServices::ResolveLayout();
+        UiRenderer ui(r, *fonts_, engine::Folders::AssetsPath() / "Sprites");
+        ui.Draw(engine::Canvas::FrameDrawList(), {0, 0, screen.x, screen.y});
+        GuiRenderer gui(r, *gui_);
+        gui.Draw({0, 0, screen.x, screen.y});
+    }
+    SDL_RenderPresent(r);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.Pixels().data() + std::size_t(y) * w * 4,
+                    static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch,
+                    std::size_t(w) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return pixels;
+}
+
+bool FrontEnd::Screenshot(const std::filesystem::path& file) {
+    bool ok = PngFile::Write(file, Capture());
+    if (ok) engine::Debug::Log("[FrontEnd] Screenshot written to " + file.string());
+    return ok;
+}
+
+} // namespace frontend

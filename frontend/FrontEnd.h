@@ -1,0 +1,82 @@
+#pragma once
+// The desktop player around the engine: opens the window (unless headless), puts the SDL_mixer sound,
+// the real font metrics and the debug GUI in place, and hooks into the player's frame:
+//   Input phase (0)    window events and the input script's events of this frame go to the engine's input
+//   Draw phase (100)   the debug GUI's pass, then the UI and the GUI drawn into the window and presented;
+//                      screenshots asked for this frame are rendered offscreen and written
+// Screenshots never need a display: they are drawn by SDL's software renderer into a surface of the
+// game's screen size.
+#include "frontend/FontLibrary.h"
+#include "frontend/InputScript.h"
+#include "frontend/PngFile.h"
+#include "frontend/SdlEventPump.h"
+
+#include "engine/core/Player.h"
+#include "engine/gui/GuiContext.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+class Window;
+class UiRenderer;
+class GuiRenderer;
+
+class FrontEnd {
+public:
+    struct Options {
+        bool headless = false;
+        std::filesystem::path screenshot; // written by Finish
+        std::filesystem::path input;      // input script
+    };
+    // The headless screen: the window's default size.
+    static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
+
+    FrontEnd(engine::Player& player, Options options);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // False (logged) when the game can't run as asked: no display for a window, an unreadable script.
+    bool Start();
+    // After the last frame: writes the --screenshot, when asked. False when it couldn't be written.
+    bool Finish();
+
+    // The screen as drawn now, rendered offscreen.
+    engine::Texture Capture();
+    bool Screenshot(const std::filesystem::path& file);
+    // The centre of a widget found by its name path, in screen pixels; none when no such widget is active.
+    static std::optional<engine::Vector2> WidgetCentre(const std::string& path);
+    // A canvas point (reference resolution of the first root canvas) as a screen point.
+    static engine::Vector2 CanvasToScreen(engine::Vector2 canvasPoint);
+
+    engine::GuiContext& Gui() { return *gui_; }
+    engine::Vector2 ScreenSize() const;
+
+private:
+    void Dispatch(InputEvent event);
+    void OnInput();
+    void OnDraw();
+
+    engine::Player& player_;
+    Options options_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<engine::GuiContext> gui_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<UiRenderer> windowUi_;
+    std::unique_ptr<GuiRenderer> windowGui_;
+    std::optional<InputScript> script_;
+    SdlEventPump pump_;
+    std::vector<engine::HookToken> hooks_;
+    std::vector<std::filesystem::path> pendingShots_;
+    std::map<std::string, engine::Vector2> taps_; // name path -> where its press went down
+    long frame_ = 0;
+    int guiPointer_ = -1; // the pointer the debug GUI follows
+};
+
+} // namespace frontend

@@ -1,0 +1,117 @@
+#include "frontend/InputScript.h"
+
+#include "engine/core/Debug.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace frontend {
+
+namespace {
+
+bool ReadOnOff(std::istringstream& in, bool& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    if (word == "on")
+        out = true;
+    else if (word == "off")
+        out = false;
+    else
+        return false;
+    return true;
+}
+
+// Rest of the line after the keyword, trimmed (file names and name paths may hold spaces).
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    auto first = rest.find_first_not_of(" \t");
+    auto last = rest.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+}
+
+std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream& in) {
+    using K = InputEvent::Kind;
+    InputEvent e;
+    if (word == "down" || word == "move" || word == "up") {
+        e.kind = word == "down" ? K::PointerDown : word == "move" ? K::PointerMove : K::PointerUp;
+        if (!(in >> e.pointer >> e.position.x >> e.position.y) || e.pointer < 0) return std::nullopt;
+    } else if (word == "back") {
+        e.kind = K::Back;
+    } else if (word == "quit") {
+        e.kind = K::Quit;
+    } else if (word == "focus" || word == "pause") {
+        e.kind = word == "focus" ? K::Focus : K::Pause;
+        if (!ReadOnOff(in, e.on)) return std::nullopt;
+    } else if (word == "screenshot" || word == "tap") {
+        e.kind = word == "tap" ? K::Tap : K::Screenshot;
+        e.text = Rest(in);
+        if (e.text.empty()) return std::nullopt;
+        return e;
+    } else {
+        return std::nullopt;
+    }
+    std::string extra;
+    if (in >> extra) return std::nullopt;
+    return e;
+}
+
+} // namespace
+
+InputScript InputScript::Parse(const std::string& text) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream in(line);
+        long frame = 0;
+        std::string word;
+        std::optional<InputEvent> event;
+        if (in >> frame >> word && frame >= 1) event = ParseEvent(word, in);
+        if (!event) {
+            engine::Debug::LogWarning("[InputScript] Line " + std::to_string(number) +
+                                      " can't be read, skipped: " + line);
+            continue;
+        }
+        script.lines_.push_back({frame, *event});
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("[InputScript] Can't read " + file.string());
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+}
+
+std::vector<InputEvent> InputScript::EventsFor(long frame) const {
+    std::vector<InputEvent> events;
+    for (const auto& line : lines_) {
+        if (line.frame == frame) events.push_back(line.event);
+        // a tap's second half: the release, tagged so the front end knows which tap it ends
+        if (line.event.kind == InputEvent::Kind::Tap && line.frame + 1 == frame) {
+            InputEvent up = line.event;
+            up.on = true;
+            events.push_back(up);
+        }
+    }
+    return events;
+}
+
+long InputScript::LastFrame() const {
+    long last = 0;
+    for (const auto& line : lines_)
+        last = std::max(last, line.event.kind == InputEvent::Kind::Tap ? line.frame + 1 : line.frame);
+    return last;
+}
+
+} // namespace frontend

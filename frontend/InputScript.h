@@ -1,0 +1,48 @@
+#pragma once
+// A recorded or hand-written run of input, one event a line, for automated play:
+//
+//   # comment
+//   <frame> down <pointer> <x> <y>      pointer pressed at canvas point (x, y)
+//   <frame> move <pointer> <x> <y>
+//   <frame> up <pointer> <x> <y>
+//   <frame> tap <name/path>             down on the named widget's centre, up the frame after
+//   <frame> back                        the back key
+//   <frame> focus on|off
+//   <frame> pause on|off
+//   <frame> screenshot <file>           the screen of that frame, as PNG
+//   <frame> quit
+//
+// Frames count from 1 (the first frame played). Canvas points are in the canvas's reference resolution,
+// origin at the lower-left, so a script plays the same at any window size. A line that can't be read is
+// logged with its number and skipped.
+#include "frontend/InputEvent.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+class InputScript {
+public:
+    struct Line {
+        long frame;
+        InputEvent event;
+    };
+
+    static InputScript Parse(const std::string& text);
+    // Null (logged) when the file can't be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& file);
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    // The events of this frame, in file order; a tap's release comes the frame after its press.
+    std::vector<InputEvent> EventsFor(long frame) const;
+    // Last frame that has an event (0 for an empty script).
+    long LastFrame() const;
+
+private:
+    std::vector<Line> lines_;
+};
+
+} // namespace frontend

@@ -1,0 +1,46 @@
+#pragma once
+// The SDL renderer's copies of the game's pictures. Sprites are uploaded once and kept; other textures
+// (downloads, decoded pictures) are looked up by the texture itself, uploaded again when its size or
+// pixel buffer changed, and released once they haven't been drawn for a few frames (their source is
+// gone or hidden).
+#include "engine/image/Texture.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace frontend {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // A texture kept for the cache's life; null when SDL can't make it.
+    SDL_Texture* Upload(const engine::Texture& texture);
+    // The copy of a game texture for this frame; null for an empty texture.
+    SDL_Texture* Get(const engine::Texture& texture);
+    // Releases copies that haven't been asked for lately. Once a frame.
+    void EndFrame();
+    std::size_t LiveCount() const { return live_.size(); }
+
+    static constexpr long kKeepFrames = 3;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        const std::uint8_t* pixels = nullptr;
+        long lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> kept_;
+    std::map<const engine::Texture*, Entry> live_;
+    long frame_ = 0;
+};
+
+} // namespace frontend

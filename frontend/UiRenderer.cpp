@@ -1,0 +1,318 @@
+#include "frontend/UiRenderer.h"
+
+#include "frontend/FontLibrary.h"
+#include "frontend/PngFile.h"
+#include "frontend/TextBlock.h"
+
+#include "engine/io/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+
+using engine::Vector2;
+
+// Text textures that haven't drawn for this many frames are released.
+constexpr long kTextKeepFrames = 3;
+
+Uint8 Byte(float v) {
+    return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+SDL_Color ToSdl(const engine::Color& c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// Where a ray from c at angle a (degrees) leaves the unit square.
+Vector2 SquareEdge(Vector2 c, float degrees) {
+    float r = degrees * 3.14159265f / 180.0f;
+    float dx = std::cos(r), dy = std::sin(r);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+    return {std::clamp(c.x + dx * t, 0.0f, 1.0f), std::clamp(c.y + dy * t, 0.0f, 1.0f)};
+}
+
+float AngleTo(Vector2 c, Vector2 p) {
+    return std::atan2(p.y - c.y, p.x - c.x) * 180.0f / 3.14159265f;
+}
+
+} // namespace
+
+SDL_FPoint UiRenderer::Quad::At(float u, float v) const {
+    return {origin.x + right.x * u + up.x * v, origin.y + right.y * u + up.y * v};
+}
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::filesystem::path spritesFolder)
+    : renderer_(renderer), fonts_(fonts), sprites_(std::move(spritesFolder)), textures_(renderer) {}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+UiRenderer::Quad UiRenderer::QuadOf(const engine::DrawItem& item) const {
+    auto px = [&](Vector2 w) { return Vector2{area_.x + w.x, area_.y + area_.height - w.y}; };
+    Vector2 ll = px(item.corners[0]), ul = px(item.corners[1]), lr = px(item.corners[3]);
+    return {ll, lr - ll, ul - ll};
+}
+
+const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
+    auto it = spriteTextures_.find(name);
+    if (it != spriteTextures_.end()) return it->second;
+    SpriteTexture s;
+    // sprite names are file names under the sprites folder, never paths out of it
+    auto file = engine::Files::Confine(sprites_, name + ".png");
+    if (auto pixels = file ? PngFile::Read(*file) : nullptr) {
+        s.texture = textures_.Upload(*pixels);
+        s.width = pixels->Width();
+        s.height = pixels->Height();
+    }
+    return spriteTextures_.emplace(name, s).first->second;
+}
+
+void UiRenderer::Rect(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c, float u0, float v0, float u1,
+                      float v1, float s0, float t0, float s1, float t1) const {
+    SDL_Vertex a{q.At(u0, v0), c, {s0, t1}}, b{q.At(u1, v0), c, {s1, t1}};
+    SDL_Vertex d{q.At(u0, v1), c, {s0, t0}}, e{q.At(u1, v1), c, {s1, t0}};
+    out.insert(out.end(), {a, b, e, a, e, d});
+}
+
+void UiRenderer::RadialFill(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c,
+                            const engine::Image& image, float u0, float v0, float u1, float v1) const {
+    using M = engine::Image::FillMethod;
+    int origin = std::clamp(image.fillOrigin, 0, 3);
+    Vector2 centre;
+    float start = 0, sweep = 0;
+    if (image.fillMethod == M::Radial90) {
+        static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        centre = corners[origin];
+        start = 90.0f - 90.0f * origin;
+        sweep = 90;
+    } else if (image.fillMethod == M::Radial180) {
+        static const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        centre = edges[origin];
+        start = 180.0f - 90.0f * origin;
+        sweep = 180;
+    } else {
+        centre = {0.5f, 0.5f};
+        start = -90.0f + 90.0f * origin;
+        sweep = 360;
+    }
+    // clockwise turns the angle down; the other way starts from the far side of the sweep
+    float direction = image.fillClockwise ? -1.0f : 1.0f;
+    if (!image.fillClockwise && sweep < 360) start -= sweep;
+    float amount = sweep * std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    // the fan's points: every 15 degrees, plus the square's corners so its edges stay straight
+    std::vector<float> angles;
+    for (float a = 0; a < amount; a += 15)
+        angles.push_back(a);
+    angles.push_back(amount);
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
+        if (corner == centre) continue;
+        float rel = (AngleTo(centre, corner) - start) * direction;
+        rel = std::fmod(std::fmod(rel, 360.0f) + 360.0f, 360.0f);
+        if (rel > 0 && rel < amount) angles.push_back(rel);
+    }
+    std::sort(angles.begin(), angles.end());
+    auto vertex = [&](Vector2 p) {
+        return SDL_Vertex{q.At(u0 + p.x * (u1 - u0), v0 + p.y * (v1 - v0)), c, {p.x, 1 - p.y}};
+    };
+    SDL_Vertex mid = vertex(centre);
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        out.push_back(mid);
+        out.push_back(vertex(SquareEdge(centre, start + direction * angles[i])));
+        out.push_back(vertex(SquareEdge(centre, start + direction * angles[i + 1])));
+    }
+}
+
+void UiRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    if (!vertices.empty())
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+}
+
+void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& image) {
+    using Type = engine::Image::Type;
+    using M = engine::Image::FillMethod;
+    Quad q = QuadOf(item);
+    SDL_Color c = ToSdl(item.color);
+    const SpriteTexture* sprite = image.sprite ? &Sprite(image.sprite.name) : nullptr;
+    SDL_Texture* texture = sprite ? sprite->texture : nullptr;
+    float w = Length(q.right), h = Length(q.up);
+    if (w <= 0 || h <= 0) return;
+
+    // the part of the rect the picture covers
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (image.preserveAspect && texture && sprite->height > 0) {
+        float aspect = float(sprite->width) / float(sprite->height);
+        if (w / h > aspect) {
+            float f = h * aspect / w;
+            u0 = (1 - f) / 2;
+            u1 = u0 + f;
+        } else {
+            float f = w / aspect / h;
+            v0 = (1 - f) / 2;
+            v1 = v0 + f;
+        }
+    }
+    std::vector<SDL_Vertex> v;
+    if (image.type == Type::Filled) {
+        float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == M::Horizontal) {
+            float cut = fill * (u1 - u0);
+            if (image.fillOrigin == 1)
+                Rect(v, q, c, u1 - cut, v0, u1, v1, 1 - fill, 0, 1, 1);
+            else
+                Rect(v, q, c, u0, v0, u0 + cut, v1, 0, 0, fill, 1);
+        } else if (image.fillMethod == M::Vertical) {
+            float cut = fill * (v1 - v0);
+            if (image.fillOrigin == 1)
+                Rect(v, q, c, u0, v1 - cut, u1, v1, 0, 0, 1, fill);
+            else
+                Rect(v, q, c, u0, v0, u1, v0 + cut, 0, 1 - fill, 1, 1);
+        } else {
+            RadialFill(v, q, c, image, u0, v0, u1, v1);
+        }
+    } else if (image.type == Type::Sliced && texture && image.sprite.HasBorder()) {
+        const auto* rt = image.rectTransform();
+        float scale = rt && rt->Width() > 0 ? w / rt->Width() : 1.0f; // world pixels per sprite pixel
+        const auto& s = image.sprite;
+        float fl = s.borderLeft * scale / w, fr = s.borderRight * scale / w;
+        float fb = s.borderBottom * scale / h, ft = s.borderTop * scale / h;
+        // borders wider than the rect shrink together, as a small button still shows both ends
+        if (fl + fr > 1) {
+            float k = 1 / (fl + fr);
+            fl *= k;
+            fr *= k;
+        }
+        if (fb + ft > 1) {
+            float k = 1 / (fb + ft);
+            fb *= k;
+            ft *= k;
+        }
+        float us[4] = {0, fl, 1 - fr, 1}, vs[4] = {0, fb, 1 - ft, 1};
+        float ss[4] = {0, s.borderLeft / sprite->width, 1 - s.borderRight / sprite->width, 1};
+        float ts[4] = {1, 1 - s.borderBottom / sprite->height, s.borderTop / sprite->height, 0};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                Rect(v, q, c, us[col], vs[row], us[col + 1], vs[row + 1], ss[col], ts[row + 1], ss[col + 1],
+                     ts[row]);
+    } else {
+        Rect(v, q, c, u0, v0, u1, v1, 0, 0, 1, 1);
+    }
+    Submit(texture, v);
+}
+
+void UiRenderer::DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw) {
+    // Without a picture (not downloaded yet) a raw image shows its colour, as over a blank picture.
+    SDL_Texture* texture = raw.texture ? textures_.Get(*raw.texture) : nullptr;
+    const engine::Rect& uv = raw.uvRect;
+    std::vector<SDL_Vertex> v;
+    // uvRect counts from the picture's bottom; texture rows count from its top
+    Rect(v, QuadOf(item), ToSdl(item.color), 0, 0, 1, 1, uv.x, 1 - uv.y - uv.height, uv.x + uv.width,
+         1 - uv.y);
+    Submit(texture, v);
+}
+
+void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text) {
+    const auto* rt = text.rectTransform();
+    const engine::Canvas* canvas = text.canvas();
+    if (!rt || rt->Width() <= 0 || rt->Height() <= 0) return;
+    // Laid out at the canvas's scale, which holds still; scale tweens stretch the finished texture instead.
+    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    TextBlock::Layout layout;
+    layout.font = text.font;
+    layout.scale = scale;
+    layout.size = std::max(1, int(std::lround(text.ResolvedFontSize() * scale)));
+    layout.color = item.color;
+    layout.width = rt->Width() * scale;
+    layout.height = rt->Height() * scale;
+    layout.alignment = text.alignment;
+    layout.wrap = text.horizontalOverflow == engine::Text::HorizontalOverflow::Wrap;
+    layout.truncate = text.verticalOverflow == engine::Text::VerticalOverflow::Truncate;
+    layout.lineSpacing = text.lineSpacing;
+    auto runs = text.Runs();
+    std::string key = TextBlock::Key(runs, layout);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextTexture t;
+        auto block = TextBlock::Render(fonts_, runs, layout);
+        if (block.surface) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, block.surface);
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.width = block.surface->w;
+            t.height = block.surface->h;
+            t.offsetX = block.offsetX;
+            t.offsetY = block.offsetY;
+            SDL_FreeSurface(block.surface);
+        }
+        it = texts_.emplace(key, t).first;
+    }
+    TextTexture& t = it->second;
+    t.lastUsed = frame_;
+    if (!t.texture) return;
+    float u0 = t.offsetX / layout.width, u1 = (t.offsetX + t.width) / layout.width;
+    float v1 = 1 - t.offsetY / layout.height, v0 = 1 - (t.offsetY + t.height) / layout.height;
+    std::vector<SDL_Vertex> v;
+    Rect(v, QuadOf(item), SDL_Color{255, 255, 255, Byte(item.color.a)}, u0, v0, u1, v1, 0, 0, 1, 1);
+    Submit(t.texture, v);
+}
+
+void UiRenderer::Evict() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed >= kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area) {
+    ++frame_;
+    area_ = area;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Rect whole{int(area.x), int(area.y), int(area.width), int(area.height)};
+    for (const auto& item : items) {
+        if (!item.graphic || item.color.a <= 0) continue;
+        SDL_Rect clip = whole;
+        if (item.clipped) {
+            SDL_Rect mask{int(std::floor(area.x + item.clip.x)),
+                          int(std::floor(area.y + area.height - item.clip.y - item.clip.height)),
+                          int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
+            if (!SDL_IntersectRect(&whole, &mask, &clip)) continue;
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+        switch (item.graphic->Kind()) {
+        case engine::GraphicKind::Image:
+            DrawImage(item, static_cast<const engine::Image&>(*item.graphic));
+            break;
+        case engine::GraphicKind::RawImage:
+            DrawRawImage(item, static_cast<const engine::RawImage&>(*item.graphic));
+            break;
+        case engine::GraphicKind::Text:
+            DrawText(item, static_cast<const engine::Text&>(*item.graphic));
+            break;
+        case engine::GraphicKind::Empty:
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+    textures_.EndFrame();
+}
+
+} // namespace frontend

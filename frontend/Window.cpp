@@ -1,0 +1,84 @@
+#include "frontend/Window.h"
+
+#include "engine/core/Debug.h"
+#include "engine/io/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace frontend {
+
+namespace {
+constexpr float kAspect = float(Window::kDefaultWidth) / float(Window::kDefaultHeight);
+constexpr int kMinSide = 200, kMaxSide = 16384;
+} // namespace
+
+SDL_Point Window::RememberedSize(const std::filesystem::path& dataFolder) {
+    SDL_Point size{kDefaultWidth, kDefaultHeight};
+    auto text = engine::Files::ReadText(dataFolder / kSizeFile);
+    if (!text) return size;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() ||
+        !json.value("width", nlohmann::json()).is_number_integer() ||
+        !json.value("height", nlohmann::json()).is_number_integer()) {
+        engine::Debug::LogWarning("[Window] The remembered window size can't be read; using 540 x 960");
+        return size;
+    }
+    int w = json["width"], h = json["height"];
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide) return size;
+    return {w, h};
+}
+
+void Window::RememberSize(const std::filesystem::path& dataFolder, SDL_Point size) {
+    engine::Files::WriteText(dataFolder / kSizeFile,
+                             nlohmann::json{{"width", size.x}, {"height", size.y}}.dump());
+}
+
+std::unique_ptr<Window> Window::Open(const std::filesystem::path& dataFolder) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Debug::LogError(std::string("[Window] No display to open a window on: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto w = std::unique_ptr<Window>(new Window());
+    w->dataFolder_ = dataFolder;
+    SDL_Point size = RememberedSize(dataFolder);
+    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        engine::Debug::LogError(std::string("[Window] Can't open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, kMinSide, kMinSide);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        engine::Debug::LogError(std::string("[Window] Can't draw into the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->Resized();
+    return w;
+}
+
+Window::~Window() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Resized() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    box_ = Letterbox({float(ow), float(oh)}, {float(ww), float(wh)}, kAspect);
+    if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) &&
+        ww > 0)
+        RememberSize(dataFolder_, {ww, wh});
+}
+
+void Window::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Resized();
+}
+
+} // namespace frontend

@@ -1,0 +1,49 @@
+#pragma once
+// The game's desktop window: resizable, portrait (540 x 960 unless the player resized it last time; the
+// size is kept in the persistent-data folder), high-DPI aware, F11 for fullscreen, titled "Pictogrid".
+// Its renderer presents with vsync when the display offers it.
+#include "frontend/Letterbox.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace frontend {
+
+class Window {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    static constexpr const char* kTitle = "Pictogrid";
+    static constexpr const char* kSizeFile = "window.json";
+
+    // Null (with the reason logged) when there is no display to open a window on.
+    static std::unique_ptr<Window> Open(const std::filesystem::path& dataFolder);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // Where the game sits in the window now.
+    const Letterbox& Box() const { return box_; }
+    // Re-reads the window's size (after a resize or a fullscreen switch) and remembers it.
+    void Resized();
+    void ToggleFullscreen();
+    bool Fullscreen() const { return fullscreen_; }
+
+    // The size remembered in the data folder, or the default for a missing or odd file.
+    static SDL_Point RememberedSize(const std::filesystem::path& dataFolder);
+    static void RememberSize(const std::filesystem::path& dataFolder, SDL_Point size);
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Letterbox box_;
+    std::filesystem::path dataFolder_;
+    bool fullscreen_ = false;
+};
+
+} // namespace frontend

@@ -1,0 +1,31 @@
+#pragma once
+// Small text operations the game's code calls as if they were the string's own.
+#include "foundation/EnumNames.h"
+
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StringExtensions {
+public:
+    // The value of the enumeration named `text`; an unknown name throws std::invalid_argument.
+    // The enumeration lists its names through EnumNames (foundation/EnumNames.h).
+    template <class E> static E ParseEnum(std::string_view text, bool ignoreCase) {
+        for (const auto& [value, name] : EnumNames<E>::values)
+            if (ignoreCase ? EqualsIgnoreCase(name, text) : name == text) return value;
+        throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found.");
+    }
+
+    // Character-by-character equality.
+    static bool IsSameAs(std::string_view text, std::string_view other) { return text == other; }
+
+    // Cuts the text at ascending character positions p1 < ... < pk into k + 1 pieces.
+    // No positions: std::invalid_argument("Integer arguments expected"); out of order or past the end:
+    // std::out_of_range.
+    static std::vector<std::string> Substrings(std::string_view text, const std::vector<int>& positions);
+
+private:
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+};
