@@ -2,9 +2,14 @@
 // A growable set of 1-based bit numbers over 32-bit words: bit n lives in word (n - 1) / 32 at bit
 // (n - 1) % 32, lowest bit first. Save records keep completed and found bonus puzzles in it; in JSON it is
 // one member "list" of unsigned words.
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class Bits {
@@ -35,11 +40,38 @@ public:
     int ForAllSetBits(const std::function<void(int)>& action) const;
     int GetNumSetBits() const;
 
-    // A stored list longer than MaxWords is refused by the reader.
-    bool IsWithinLimit() const { return list.size() <= MaxWords; }
-
     bool operator==(const Bits&) const = default;
 
 private:
     static bool Accepts(int bit, const char* operation);
+};
+
+// {"list":[...]}; a stored list longer than Bits::MaxWords is refused like any value that doesn't fit.
+template <> struct engine::JsonCodec<Bits> {
+    static void Write(JsonWriter& out, const Bits& bits) {
+        out.BeginObject();
+        out("list", bits.list);
+        out.EndObject();
+    }
+    static void Read(JsonReader& in, Bits& bits) {
+        Bits fresh;
+        if (!in.TakeNull()) {
+            in.BeginObject();
+            std::string_view name;
+            while (in.NextMember(name)) {
+                if (name != "list" || in.TakeNull()) {
+                    if (name != "list") in.SkipValue();
+                    continue;
+                }
+                in.BeginArray();
+                while (in.NextElement()) {
+                    if (fresh.list.size() >= Bits::MaxWords)
+                        in.Fail("a bit set longer than " + std::to_string(Bits::MaxWords) +
+                                " words is refused");
+                    fresh.list.push_back(static_cast<std::uint32_t>(in.ReadUInt(0xFFFFFFFFu)));
+                }
+            }
+        }
+        bits = std::move(fresh);
+    }
 };

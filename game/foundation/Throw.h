@@ -2,6 +2,8 @@
 // Builds and throws a plain exception; the engine's barrier logs it at exception level and the frame goes on.
 #include "foundation/TextOf.h"
 
+#include "engine/core/Format.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -16,5 +18,11 @@ public:
         std::string message;
         ((message += Toolbox::TextOf(parts)), ...);
         throw std::runtime_error(message);
+    }
+
+    // Fills the format first: Throw::ExceptionFormat("Could not get puzzle with number {0}", number).
+    template <class... Args>
+    [[noreturn]] static void ExceptionFormat(std::string_view format, const Args&... args) {
+        throw std::runtime_error(engine::Format(format, args...));
     }
 };

@@ -7,7 +7,8 @@
 namespace Toolbox {
 
 void Try::NullReferenceException(std::string_view label, bool throwException) {
-    std::string message = "[" + std::string(label) + "] obj is null (" + platform + ")";
+    std::string message;
+    message.append("[").append(label).append("] obj is null (").append(platform).append(")");
     engine::Debug::LogError(message);
     if (throwException) throw std::runtime_error(message);
 }

@@ -76,3 +76,54 @@ TEST(Bits, RefusesBitNumbersOutsideTheRange) {
     Bits negative(-40); // a negative capacity reserves nothing instead of throwing
     EXPECT_TRUE(negative.list.empty());
 }
+
+#include "engine/json/Json.h"
+
+namespace {
+struct BonusRecord {
+    int version = 1;
+    Bits completed;
+    template <class V> void Fields(V& v) {
+        v("version", version);
+        v("completed", completed);
+    }
+};
+} // namespace
+
+TEST(Bits, RoundTripsThroughJsonOverTheWholeWordRange) {
+    struct Case {
+        std::vector<int> bits;
+        const char* json;
+    };
+    for (const Case& c : std::vector<Case>{{{}, R"({"list":[]})"},
+                                           {{1, 3}, R"({"list":[5]})"},
+                                           {{33}, R"({"list":[0,1]})"},
+                                           {{32}, R"({"list":[2147483648]})"},
+                                           {{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                             17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
+                                            R"({"list":[4294967295]})"}}) {
+        Bits bits;
+        for (int b : c.bits)
+            bits.SetBit(b);
+        EXPECT_EQ(engine::Json::Write(bits), c.json);
+        Bits back;
+        back.SetBit(300); // loading replaces whatever was there
+        ASSERT_TRUE(engine::Json::Read(c.json, back));
+        EXPECT_EQ(back, bits) << c.json;
+    }
+    Bits reserved(512);
+    EXPECT_EQ(engine::Json::Write(reserved), R"({"list":[]})");
+}
+
+TEST(Bits, RefusesStoredListsPastTheLimit) {
+    std::string huge = R"({"version":2,"completed":{"list":[)";
+    for (std::size_t i = 0; i <= Bits::MaxWords; ++i)
+        huge += i ? ",0" : "0";
+    huge += "]}}";
+    BonusRecord record;
+    EXPECT_FALSE(engine::Json::Read(huge, record));
+    EXPECT_TRUE(record.completed.list.empty());
+
+    EXPECT_FALSE(engine::Json::Read(R"({"completed":{"list":[-1]}})", record)); // not an unsigned word
+    EXPECT_FALSE(engine::Json::Read(R"({"completed":{"list":[4294967296]}})", record));
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 
 using Toolbox::NumberHelper;
 using Toolbox::StringHelper;
@@ -66,6 +67,9 @@ TEST(StringExtensions, ParseEnumByName) {
     EXPECT_EQ(StringExtensions::ParseEnum<Fruit>("pEAR", true), Fruit::Pear);
     EXPECT_THROW(StringExtensions::ParseEnum<Fruit>("pear", false), std::invalid_argument);
     EXPECT_THROW(StringExtensions::ParseEnum<Fruit>("Plum", true), std::invalid_argument);
+    EXPECT_EQ(StringExtensions::ParseEnum<engine::SystemLanguage>("german", true),
+              engine::SystemLanguage::German);
+    EXPECT_THROW(StringExtensions::ParseEnum<engine::SystemLanguage>("Klingon", true), std::invalid_argument);
 }
 
 TEST(ListExtensions, MakeStringAndFindIndices) {
@@ -75,4 +79,19 @@ TEST(ListExtensions, MakeStringAndFindIndices) {
     std::string builder = "list=";
     EXPECT_EQ(IEnumerableExtensions::MakeString(std::vector<bool>{true, false}, &builder),
               "list=[True,False]");
+}
+
+#include "foundation/RandomHelper.h"
+
+TEST(RandomHelper, PicksOnlyInsideTheRange) {
+    engine::Random::InitState(7);
+    std::vector<int> items{10, 20, 30, 40, 50};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Toolbox::RandomHelper::RandomElement(items, 2, 1));
+    EXPECT_EQ(seen, (std::set<int>{20, 30}));
+    seen.clear();
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Toolbox::RandomHelper::RandomValue(std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(seen.size(), 3u);
 }

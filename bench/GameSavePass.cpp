@@ -1,0 +1,78 @@
+// The save store's end-of-frame pass runs every frame: 30 registered records, 3 of them marked.
+#include "foundation/GameSave.h"
+#include "foundation/GameSaveExtensions.h"
+#include "foundation/GameSaveObjectExtensions.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/MemoryKeyValueStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// About the size of the game's middling records (progress of one chapter, a currency record).
+struct BenchRecord : GameSaveObject {
+    int chapter = 12;
+    int coins = 4350;
+    bool flag = true;
+    float volume = 0.8f;
+    std::string name = "Currency";
+    std::vector<int> completed{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    std::map<int, std::string> revealed{{101, "ABC"}, {102, "DE"}, {103, "FGHI"}};
+    template <class V> void Fields(V& v) {
+        v("chapter", chapter);
+        v("coins", coins);
+        v("flag", flag);
+        v("volume", volume);
+        v("name", name);
+        v("completed", completed);
+        v("revealed", revealed);
+    }
+};
+
+struct Bench {
+    engine::Player player;
+    GameSave* save = nullptr;
+    std::vector<std::shared_ptr<BenchRecord>> records;
+
+    Bench() {
+        engine::KeyValueStore::Install(std::make_unique<engine::MemoryKeyValueStore>());
+        engine::SceneManager::Register("Bench", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Bench");
+        save = engine::GameObject::Create("GameSave")->AddComponent<GameSave>();
+        for (int i = 0; i < 30; ++i)
+            records.push_back(
+                GameSaveExtensions::PrepareObject<BenchRecord>(save, "Record." + std::to_string(i), true));
+    }
+};
+
+void BM_EndOfFramePass_30Records3Marked(benchmark::State& state) {
+    Bench bench;
+    int turn = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) {
+            auto& record = bench.records[static_cast<std::size_t>((turn + k * 10) % 30)];
+            ++record->coins;
+            GameSaveObjectExtensions::Save(record, false);
+        }
+        ++turn;
+        bench.save->EndOfFramePass();
+    }
+}
+BENCHMARK(BM_EndOfFramePass_30Records3Marked);
+
+void BM_EndOfFramePass_NothingMarked(benchmark::State& state) {
+    Bench bench;
+    for (auto _ : state)
+        bench.save->EndOfFramePass();
+}
+BENCHMARK(BM_EndOfFramePass_NothingMarked);
+
+} // namespace
