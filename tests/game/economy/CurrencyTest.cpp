@@ -84,7 +84,9 @@ TEST_F(CurrencyTest, TokenSetterStartsAndStopsTheTimerAtTheThreshold) {
         Data().nextTokenTime = before;
         C().tokens(c.to);
         EXPECT_EQ(Data().nextTokenTime.Ticks() > 0, c.runsAfter) << c.from << "->" << c.to;
-        if (c.from < 10 && c.to < 10) EXPECT_EQ(Data().nextTokenTime, before); // left alone
+        if (c.from < 10 && c.to < 10) {
+            EXPECT_EQ(Data().nextTokenTime, before); // left alone
+        }
         EXPECT_EQ(changes.back(), std::make_tuple(CurrencyType::Tokens, c.from, c.to));
     }
 }
