@@ -8,6 +8,8 @@
 void AudioPlayer::AddClips(const std::vector<std::string>& clipNames) {
     for (const auto& name : clipNames)
         if (auto clip = engine::AudioClip::Load(name)) audioClips.push_back(std::move(clip));
+    // A player added to an active object has woken already: its tables take the new clips now.
+    if (HasAwoken()) IndexClips();
 }
 
 std::uint32_t AudioPlayer::NameHash(const std::string& name) {
@@ -17,6 +19,10 @@ std::uint32_t AudioPlayer::NameHash(const std::string& name) {
 void AudioPlayer::Awake() {
     source = GetComponent<engine::AudioSource>();
     if (!source) engine::Debug::LogError("[AudioPlayer] " + gameObject()->Name() + " has no sound source");
+    IndexClips();
+}
+
+void AudioPlayer::IndexClips() {
     byHash.clear();
     names.clear();
     for (const auto& clip : audioClips) {
