@@ -171,7 +171,16 @@ JsonReader::Number JsonReader::ReadNumberToken() {
     }
     const char* first = text_.data() + start;
     if (!n.isFloat) {
-        auto r = std::from_chars(first + (n.negative ? 1 : 0), text_.data() + integerEnd, n.magnitude);
+        const char* digits = first + (n.negative ? 1 : 0);
+        const std::size_t count = static_cast<std::size_t>(text_.data() + integerEnd - digits);
+        if (count <= 19) { // fits 64 bits for sure: the common case, done by hand
+            std::uint64_t m = 0;
+            for (std::size_t k = 0; k < count; ++k)
+                m = m * 10 + static_cast<std::uint64_t>(digits[k] - '0');
+            n.magnitude = m;
+            return n;
+        }
+        auto r = std::from_chars(digits, text_.data() + integerEnd, n.magnitude);
         if (r.ec == std::errc()) return n;
         n.overflow = true; // more digits than 64 bits hold: only a float can take it
     }

@@ -94,6 +94,14 @@ private:
     };
 
     template <class T> void FillRecord(T& into);
+    // Reads into a value made just now: a record is filled where it stands instead of through a copy.
+    template <class T> void ReadFresh(T& fresh) {
+        if constexpr (JsonRecord<T> && !JsonCustom<T>) {
+            if (!TakeNull()) FillRecord(fresh);
+        } else {
+            Replace(fresh);
+        }
+    }
     template <class T> T Integer();
     template <class K> K MapKey(std::string_view text) const;
 
@@ -231,7 +239,7 @@ template <class T> void JsonReader::Replace(T& into) {
             into.reset();
         } else {
             typename T::value_type value{};
-            Replace(value);
+            ReadFresh(value);
             into = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -242,7 +250,7 @@ template <class T> void JsonReader::Replace(T& into) {
             for (std::size_t index = 0; NextElement(); ++index) {
                 PushIndex(index);
                 typename T::value_type value{};
-                Replace(value);
+                ReadFresh(value);
                 fresh.push_back(std::move(value));
                 --pathLength_;
             }
@@ -258,8 +266,12 @@ template <class T> void JsonReader::Replace(T& into) {
                 PushName(name);
                 auto key = MapKey<typename T::key_type>(name);
                 typename T::mapped_type value{};
-                Replace(value);
-                fresh.emplace(std::move(key), std::move(value));
+                ReadFresh(value);
+                // Tables come back in the order they were written, which for a sorted one is its own.
+                if constexpr (requires { fresh.emplace_hint(fresh.end(), std::move(key), std::move(value)); })
+                    fresh.emplace_hint(fresh.end(), std::move(key), std::move(value));
+                else
+                    fresh.emplace(std::move(key), std::move(value));
                 PopName();
             }
         }
