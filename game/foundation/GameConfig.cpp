@@ -1,0 +1,33 @@
+#include "foundation/GameConfig.h"
+
+void GameConfig::Awake() {
+    Singleton<GameConfig>::Awake();
+    dic.clear();
+    if (!textAsset) return;
+    nlohmann::json tree;
+    if (engine::JsonResult r = engine::Json::Parse(textAsset->text, tree); !r || !tree.is_object()) {
+        engine::Debug::LogError("[GameConfig] " + textAsset->name + " is not a JSON object" +
+                                (r ? std::string() : ": " + r.message));
+        return;
+    }
+    for (auto& [name, value] : tree.items()) {
+        if (value.is_object())
+            dic.emplace(name, value);
+        else
+            engine::Debug::LogError("[GameConfig] " + textAsset->name + ": " + name +
+                                    " is not a JSON object");
+    }
+}
+
+const nlohmann::json* GameConfig::Add(const std::string& name, std::string_view text) {
+    if (dic.count(name))
+        throw DuplicateKeyError("An item with the same key has already been added. Key: " + name);
+    nlohmann::json tree;
+    engine::JsonResult r = engine::Json::Parse(text, tree);
+    if (!r || !tree.is_object()) {
+        engine::Debug::LogError("[GameConfig] " + name + " is not a JSON object" +
+                                (r ? std::string() : ": " + r.message) + ": using the defaults");
+        return nullptr;
+    }
+    return &dic.emplace(name, std::move(tree)).first->second;
+}
