@@ -18,7 +18,6 @@
 #include <type_traits>
 #include <utility>
 
-
 engine::Routine UIRewardSpawner::SpawnCoins(float delay, engine::Vector3 position, int count, int amount) {
     return SpawnCR(CurrencyType::Coins, delay, position, count, amount);
 }
@@ -43,7 +42,8 @@ engine::Routine UIRewardSpawner::SpawnCR(CurrencyType type, float delay, engine:
 }
 
 template <class Pool>
-void UIRewardSpawner::Launch(Pool* pool, const char* what, engine::Vector3 position, engine::Transform* target) {
+void UIRewardSpawner::Launch(Pool* pool, const char* what, engine::Vector3 position,
+                             engine::Transform* target) {
     if (!pool) {
         engine::Debug::LogError(std::string("[UIRewardSpawner] no ") + what + " pool");
         return;
@@ -92,8 +92,12 @@ engine::Vector3 UIRewardSpawner::TesterPosition() const {
     return {0.0f, 0.0f, 0.0f};
 }
 
-void UIRewardSpawner::Debug_SpawnCoin() { SpawnCoin(TesterPosition()); }
-void UIRewardSpawner::Debug_SpawnToken() { SpawnToken(TesterPosition()); }
+void UIRewardSpawner::Debug_SpawnCoin() {
+    SpawnCoin(TesterPosition());
+}
+void UIRewardSpawner::Debug_SpawnToken() {
+    SpawnToken(TesterPosition());
+}
 
 void UIRewardSpawner::Debug_Spawn(bool coins, int count) {
     StartCoroutine(coins ? SpawnCoins(1.0f, TesterPosition(), count, count)
