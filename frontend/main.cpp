@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "scenes/GameScenes.h"
 
 #include <csignal>
 #include <cstdio>
@@ -26,7 +27,7 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The boot scene the game starts with. Until the game's own boot scene is registered, it is empty.
+// The boot scene the game starts with.
 const char* const kBootScene = "Boot";
 
 } // namespace
@@ -60,8 +61,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!engine::SceneManager::IsRegistered(kBootScene))
-        engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
+    scenes::GameScenes::Register(player);
     if (!player.Boot(kBootScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
