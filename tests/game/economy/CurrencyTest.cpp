@@ -182,6 +182,15 @@ TEST_F(CurrencyTest, AmountsAreCheckedAndBalancesStayInRange) {
     EXPECT_EQ(C().tokens(), 15);
 }
 
+TEST_F(CurrencyTest, DebugPageShowsBalancesAndMovesTheDeadline) {
+    Start();
+    EXPECT_EQ(C().DebugStatusText(), "Coins=500, Tokens=10, Token wait=--:--");
+    C().tokens(9);
+    C().DebugShiftNextTokenTime(-60);
+    w.world->Frames(1);
+    EXPECT_EQ(C().DebugStatusText(), "Coins=500, Tokens=9, Token wait=02:00");
+}
+
 TEST_F(CurrencyTest, StoredDeadlineWithAnotherOffsetIsTheSameInstant) {
     // Written at +03:00: 12:00 here (+01:00) is 14:00 there, so a deadline of 14:01 there is a minute away.
     w.Stored("Currency.5", R"({"coins":1,"tokens":5,"nextTokenTime":"2026-03-01T14:01:00.0000000+03:00"})");

@@ -237,3 +237,32 @@ TEST_F(ProgressTest, SplitWordModeOpensOnlyPastChapter46) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgressTest, DebugPageMovesThroughTheGameWithoutPlaying) {
+    w.Build();
+    w.Start();
+    Progress& p = *w.progress;
+    p.SetUnlockedPuzzle(4);
+    p.DebugCompleteChapterExceptBoss();
+    EXPECT_TRUE(p.IsCompletedChapterExceptBoss(1));
+    p.DebugCompleteOnePuzzle(); // only the boss was left
+    EXPECT_TRUE(p.IsCompletedPuzzle(16));
+    p.DebugClearOneCompletedPuzzle();
+    EXPECT_FALSE(p.IsCompletedPuzzle(16));
+
+    p.DebugJumpToChapter(2, false);
+    EXPECT_EQ(p.GetCurrentChapter(), 2);
+    EXPECT_EQ(p.GetNumCompletedPuzzles(), 0);
+    p.DebugJumpToChapter(5, true);
+    EXPECT_EQ(p.GetCurrentChapterSH(), 5);
+
+    p.DebugSetCompletedBonusBit(1, true);
+    p.DebugSetCompletedBonusBit(4, true);
+    EXPECT_EQ(p.DebugCompletedBonusPuzzlesText(), "5001, 5004");
+    p.DebugSetCompletedBonusBit(1, false);
+    EXPECT_EQ(p.DebugCompletedBonusPuzzlesText(), "5004");
+}
+
+} // namespace
