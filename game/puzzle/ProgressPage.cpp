@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -54,29 +55,35 @@ void Progress::DebugClearOneCompletedPuzzle() {
     Save(true);
 }
 
-void Progress::DebugCompleteOnePuzzle() {
+namespace {
+
+// The current chapter's puzzles that aren't done, boss last; at most `limit`.
+std::vector<int> OpenPuzzlesOfCurrentChapter(const Progress& progress, bool withBoss, std::size_t limit) {
+    std::vector<int> open;
     Map* map = MapOrNull();
-    if (!map) return;
-    int boss = map->GetBossPuzzleNumberForChapterNumber(GetCurrentChapter());
-    map->GetPuzzleNumbersInChapterNumber(GetCurrentChapter(), intList);
-    std::vector<int> puzzles = intList;
-    for (int puzzle : puzzles) {
-        if (puzzle != boss && !IsCompletedPuzzle(puzzle)) {
-            SetCompletedPuzzle(puzzle);
-            return;
-        }
-    }
-    if (boss > 0 && !IsCompletedPuzzle(boss)) SetCompletedPuzzle(boss);
+    if (!map) return open;
+    int chapter = progress.GetCurrentChapter();
+    int boss = map->GetBossPuzzleNumberForChapterNumber(chapter);
+    std::vector<int> puzzles;
+    map->GetPuzzleNumbersInChapterNumber(chapter, puzzles);
+    for (int puzzle : puzzles)
+        if (puzzle != boss && !progress.IsCompletedPuzzle(puzzle) && open.size() < limit)
+            open.push_back(puzzle);
+    if (withBoss && boss > 0 && !progress.IsCompletedPuzzle(boss) && open.size() < limit)
+        open.push_back(boss);
+    return open;
+}
+
+} // namespace
+
+void Progress::DebugCompleteOnePuzzle() {
+    for (int puzzle : OpenPuzzlesOfCurrentChapter(*this, true, 1))
+        SetCompletedPuzzle(puzzle);
 }
 
 void Progress::DebugCompleteChapterExceptBoss() {
-    Map* map = MapOrNull();
-    if (!map) return;
-    int boss = map->GetBossPuzzleNumberForChapterNumber(GetCurrentChapter());
-    map->GetPuzzleNumbersInChapterNumber(GetCurrentChapter(), intList);
-    std::vector<int> puzzles = intList;
-    for (int puzzle : puzzles)
-        if (puzzle != boss && !IsCompletedPuzzle(puzzle)) SetCompletedPuzzle(puzzle);
+    for (int puzzle : OpenPuzzlesOfCurrentChapter(*this, false, SIZE_MAX))
+        SetCompletedPuzzle(puzzle);
 }
 
 void Progress::DebugClearPuzzle(int puzzleNumber) {
