@@ -108,6 +108,35 @@ TEST_F(ProgressTest, ChapterIsPlayedUnlockedCompletedAndClosedByItsBoss) {
     EXPECT_EQ(p.GetCurrentChapter(), 3);
 }
 
+TEST_F(ProgressTest, ProgressSurvivesARestart) {
+    w.Build();
+    w.Start();
+    Progress& p = *w.progress;
+    p.SetCorrectWord(20, 2);
+    p.SetPermanentLetter(20, 3, 1);
+    p.SetCompletedPuzzle(5001);
+    for (int n = 1; n <= 16; ++n)
+        p.SetCompletedPuzzle(n);
+    p.SetCompletedChapter(1);
+    p.SetUnlockedPuzzle(21);
+    p.SetUnlockedPuzzleSH(47);
+    w.world->Frames(1);
+    const std::string stored = w.Stored("Progress.8");
+
+    w.world.reset(); // the app ends; the next launch reads what was written
+    w.Build();
+    w.Start();
+    Progress& again = *w.progress;
+    EXPECT_EQ(again.GetCurrentChapter(), 2);
+    EXPECT_TRUE(again.IsCorrectWord(20, 2));
+    EXPECT_TRUE(again.IsPermanentLetter(20, 3, 1));
+    EXPECT_TRUE(again.IsCompletedPuzzle(5001));
+    EXPECT_TRUE(again.IsUnlockedPuzzle(21));
+    EXPECT_TRUE(again.IsUnlockedPuzzleSH(47));
+    w.world->Frames(1);
+    EXPECT_EQ(w.Stored("Progress.8"), stored); // the clean-up found nothing to change
+}
+
 TEST_F(ProgressTest, PuzzleNumbersOutsideTheClassicMap) {
     w.Build();
     w.Start();
