@@ -46,9 +46,37 @@ public:
 
     // ---- Building blocks, for JsonCodec specialisations ----
     enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind Peek();
+    Kind Peek() {
+        switch (Next()) {
+        case 'n':
+            return Kind::Null;
+        case 't':
+        case 'f':
+            return Kind::Bool;
+        case '"':
+            return Kind::String;
+        case '[':
+            return Kind::Array;
+        case '{':
+            return Kind::Object;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            return Kind::Number;
+        default:
+            FailNoValue();
+        }
+    }
     // Consumes a null if one comes next.
-    bool TakeNull();
+    bool TakeNull() { return Next() == 'n' && TakeNullSlow(); }
     bool ReadBool();
     std::int64_t ReadInt(std::int64_t min, std::int64_t max);
     std::uint64_t ReadUInt(std::uint64_t max);
@@ -94,6 +122,14 @@ private:
     };
 
     template <class T> void FillRecord(T& into);
+    // Reads into a value made just now: a record is filled where it stands instead of through a copy.
+    template <class T> void ReadFresh(T& fresh) {
+        if constexpr (JsonRecord<T> && !JsonCustom<T>) {
+            if (!TakeNull()) FillRecord(fresh);
+        } else {
+            Replace(fresh);
+        }
+    }
     template <class T> T Integer();
     template <class K> K MapKey(std::string_view text) const;
 
@@ -114,6 +150,8 @@ private:
         ++pos_;
     }
     [[noreturn]] void FailExpected(char c) const;
+    [[noreturn]] void FailNoValue() const;
+    bool TakeNullSlow();
     Number ReadNumberToken();
     std::string_view ReadStringToken(std::string& scratch);
     [[noreturn]] void FailSyntax(std::string_view what) const;
@@ -231,7 +269,7 @@ template <class T> void JsonReader::Replace(T& into) {
             into.reset();
         } else {
             typename T::value_type value{};
-            Replace(value);
+            ReadFresh(value);
             into = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -242,7 +280,7 @@ template <class T> void JsonReader::Replace(T& into) {
             for (std::size_t index = 0; NextElement(); ++index) {
                 PushIndex(index);
                 typename T::value_type value{};
-                Replace(value);
+                ReadFresh(value);
                 fresh.push_back(std::move(value));
                 --pathLength_;
             }
@@ -258,8 +296,12 @@ template <class T> void JsonReader::Replace(T& into) {
                 PushName(name);
                 auto key = MapKey<typename T::key_type>(name);
                 typename T::mapped_type value{};
-                Replace(value);
-                fresh.emplace(std::move(key), std::move(value));
+                ReadFresh(value);
+                // Tables come back in the order they were written, which for a sorted one is its own.
+                if constexpr (requires { fresh.emplace_hint(fresh.end(), std::move(key), std::move(value)); })
+                    fresh.emplace_hint(fresh.end(), std::move(key), std::move(value));
+                else
+                    fresh.emplace(std::move(key), std::move(value));
                 PopName();
             }
         }
