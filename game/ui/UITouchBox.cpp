@@ -1,0 +1,20 @@
+#include "ui/UITouchBox.h"
+
+#include "engine/core/GameObject.h"
+
+void UITouchBox::Awake() {
+    touchBox = GetComponent<TouchBox>();
+}
+
+void UITouchBox::Start() {
+    if (TouchBox* box = touchBox.Get())
+        token_ = box->onTouchEnded.Subscribe([this](const TouchBox::TouchData& d) { TouchEnded(d); });
+}
+
+void UITouchBox::OnDestroy() {
+    if (TouchBox* box = touchBox.Get()) box->onTouchEnded.Unsubscribe(token_);
+}
+
+void UITouchBox::TouchEnded(const TouchBox::TouchData&) {
+    if (!onTouchEnded.Empty()) onTouchEnded.Raise();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Turns the ended touches of the TouchBox on the same object into a plain notification: popup
+// backgrounds, enlarged clue pictures and text links only need to know that they were tapped.
+#include "ui/TouchBox.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+class UITouchBox : public engine::Component {
+public:
+    engine::Ref<TouchBox> touchBox;
+    engine::Event<> onTouchEnded;
+
+    UITouchBox() = default;
+    // A clone finds its own touch box and has no listeners yet.
+    UITouchBox(const UITouchBox& other) : engine::Component(other) {}
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void TouchEnded(const TouchBox::TouchData& data);
+    engine::EventToken token_ = 0;
+};
