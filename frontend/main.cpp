@@ -7,6 +7,7 @@
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OpenPuzzleScene.h"
 
 #include <csignal>
 #include <cstdio>
@@ -66,7 +67,12 @@ int main(int argc, char** argv) {
     }
 
     scenes::GameScenes::Register(player);
-    if (!player.Boot(kBootScene)) {
+    const char* firstScene = kBootScene;
+    if (options.openPuzzle) {
+        OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
+        firstScene = OpenPuzzleScene::Name;
+    }
+    if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
     }

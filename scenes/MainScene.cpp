@@ -1,9 +1,12 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/PuzzleScreenLayout.h"
 #include "scenes/SceneBuilding.h"
 
+#include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameSave.h"
@@ -57,6 +60,8 @@ void BuildMainManagers() {
     Manager<Progress>("Progress");
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
+    Manager<ChapterRewards>("ChapterRewards");
+    Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
 
@@ -72,8 +77,9 @@ void BuildMainManagers() {
     Manager<Main>("Main");
 }
 
-void BuildMainViews(engine::GameObject* /*canvas*/) {
-    // The screens and popups of the game are added here as they land.
+void BuildMainViews(engine::GameObject* canvas) {
+    // Each screen starts hidden; the root UI shows the first one.
+    PuzzleScreenLayout::Build(canvas);
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {
