@@ -1,7 +1,7 @@
 #pragma once
 // The game's fonts opened through SDL_ttf, one handle per file and pixel size, kept for the run. Fonts are
 // read from the assets' Fonts folder; a text without a font (or with one that can't be opened, logged
-// once) uses the default "Regular.ttf".
+// once) uses the default "Regular.ttf"; "Bold.ttf" is its bold cut.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@ public:
     bool HasDefault() { return Get({}, 16) != nullptr; }
 
     static constexpr const char* kDefaultFont = "Regular.ttf";
+    static constexpr const char* kBoldFont = "Bold.ttf";
 
 private:
     std::filesystem::path folder_;

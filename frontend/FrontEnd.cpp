@@ -64,10 +64,12 @@ bool FrontEnd::Start() {
         windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
         pump_.Gui(gui_.get());
     }
-    engine::ScreenCapture::Install([this](const std::filesystem::path& file) {
-        pendingShots_.push_back(file);
-        return true;
-    });
+    engine::ScreenCapture::Install(
+        [this](const std::filesystem::path& file) {
+            pendingShots_.push_back(file);
+            return true;
+        },
+        [this] { return std::make_shared<engine::Texture>(Capture()); });
     engine::UIServices::Install(player_);
     hooks_.push_back(player_.AddFrameHook(
         engine::FramePhase::Input, [this] { OnInput(); }, 0));
@@ -192,7 +194,7 @@ void FrontEnd::OnDraw() {
     Vector2 screen = ScreenSize();
     gui_->ScreenSize(screen);
     gui_->Frame(engine::Time::UnscaledDeltaTime());
-    if (window_) {
+    if (window_ && !window_->Minimised()) {
         SDL_Renderer* r = window_->Renderer();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);

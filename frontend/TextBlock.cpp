@@ -89,9 +89,11 @@ TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine
     float maxWidth = l.width;
     for (const auto& run : runs) {
         int px = run.size ? int(std::lround(*run.size * l.scale)) : l.size;
-        TTF_Font* font = fonts.Get(l.font, std::max(px, 1));
+        // <b> in the game's own font takes its bold cut; other fonts are thickened by SDL_ttf
+        bool boldCut = run.bold && l.font.empty();
+        TTF_Font* font = fonts.Get(boldCut ? FontLibrary::kBoldFont : l.font, std::max(px, 1));
         if (!font) return {};
-        int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
+        int style = (run.bold && !boldCut ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
         TTF_SetFontStyle(font, style);
         engine::Color c = run.color ? *run.color : l.color;
         SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(run.color ? c.a : 1.0f)};

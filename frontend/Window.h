@@ -31,6 +31,8 @@ public:
     void Resized();
     void ToggleFullscreen();
     bool Fullscreen() const { return fullscreen_; }
+    // Nothing is drawn into a minimised window.
+    bool Minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
     // The size remembered in the data folder, or the default for a missing or odd file.
     static SDL_Point RememberedSize(const std::filesystem::path& dataFolder);

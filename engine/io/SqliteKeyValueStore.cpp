@@ -43,8 +43,15 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Options opt
     std::string error;
     if (Open(error) && Load(error)) return;
 
+    // Busy is not damaged: another run of the game holds the file, which must stay where it is.
+    const int code = db_ ? (sqlite3_errcode(db_) & 0xFF) : SQLITE_CANTOPEN;
     Close();
     values_.clear();
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        Debug::LogError(std::string(kTag) + file_.string() + " is in use by another run of the game (" +
+                        error + "); keeping values in memory for this run");
+        return;
+    }
     Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + ": " + error);
     MoveAside();
     error.clear();
@@ -66,7 +73,7 @@ bool SqliteKeyValueStore::Open(std::string& error) {
         error = Message(db_, rc);
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
 
     // Check before anything writes to the file: a damaged database must be moved aside untouched.

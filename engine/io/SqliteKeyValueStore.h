@@ -20,6 +20,8 @@ public:
     struct Options {
         // Off: commits without fsync (benchmarks compare the two; the game always syncs).
         bool durable = true;
+        // How long to wait for a database another run of the game holds before giving up on it.
+        int busyTimeoutMs = 2000;
     };
 
     explicit SqliteKeyValueStore(std::filesystem::path file);

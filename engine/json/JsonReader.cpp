@@ -85,40 +85,12 @@ void JsonReader::FailExpected(char c) const {
     FailSyntax(std::string("expected '") + c + "'");
 }
 
-JsonReader::Kind JsonReader::Peek() {
-    switch (Next()) {
-    case 'n':
-        return Kind::Null;
-    case 't':
-    case 'f':
-        return Kind::Bool;
-    case '"':
-        return Kind::String;
-    case '[':
-        return Kind::Array;
-    case '{':
-        return Kind::Object;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-        return Kind::Number;
-    case '\0':
-        FailSyntax("the text ends where a value should be");
-    default:
-        FailSyntax(std::string("unexpected character '") + text_[pos_] + "'");
-    }
+void JsonReader::FailNoValue() const {
+    if (pos_ >= text_.size()) FailSyntax("the text ends where a value should be");
+    FailSyntax(std::string("unexpected character '") + text_[pos_] + "'");
 }
 
-bool JsonReader::TakeNull() {
-    if (Next() != 'n') return false;
+bool JsonReader::TakeNullSlow() {
     if (text_.substr(pos_, 4) != "null") FailSyntax("expected null");
     pos_ += 4;
     return true;
@@ -171,7 +143,16 @@ JsonReader::Number JsonReader::ReadNumberToken() {
     }
     const char* first = text_.data() + start;
     if (!n.isFloat) {
-        auto r = std::from_chars(first + (n.negative ? 1 : 0), text_.data() + integerEnd, n.magnitude);
+        const char* digits = first + (n.negative ? 1 : 0);
+        const std::size_t count = static_cast<std::size_t>(text_.data() + integerEnd - digits);
+        if (count <= 19) { // fits 64 bits for sure: the common case, done by hand
+            std::uint64_t m = 0;
+            for (std::size_t k = 0; k < count; ++k)
+                m = m * 10 + static_cast<std::uint64_t>(digits[k] - '0');
+            n.magnitude = m;
+            return n;
+        }
+        auto r = std::from_chars(digits, text_.data() + integerEnd, n.magnitude);
         if (r.ec == std::errc()) return n;
         n.overflow = true; // more digits than 64 bits hold: only a float can take it
     }

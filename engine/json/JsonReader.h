@@ -33,9 +33,12 @@ public:
 
     // A record's Fields calls this once per field; the one named like the member being read takes it.
     template <class T> void operator()(std::string_view name, T& member) {
-        if (matched_ || name != want_) return;
-        matched_ = true;
+        const int index = fieldIndex_++;
+        if (matched_ || (hint_ >= 0 && index != hint_) || name != want_) return;
         Replace(member);
+        // A record read just now has used these for its own members: they are ours again.
+        matched_ = true;
+        matchedIndex_ = index;
     }
 
     // Throws JsonReadError with the current place in the value tree and in the text.
@@ -43,9 +46,37 @@ public:
 
     // ---- Building blocks, for JsonCodec specialisations ----
     enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind Peek();
+    Kind Peek() {
+        switch (Next()) {
+        case 'n':
+            return Kind::Null;
+        case 't':
+        case 'f':
+            return Kind::Bool;
+        case '"':
+            return Kind::String;
+        case '[':
+            return Kind::Array;
+        case '{':
+            return Kind::Object;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            return Kind::Number;
+        default:
+            FailNoValue();
+        }
+    }
     // Consumes a null if one comes next.
-    bool TakeNull();
+    bool TakeNull() { return Next() == 'n' && TakeNullSlow(); }
     bool ReadBool();
     std::int64_t ReadInt(std::int64_t min, std::int64_t max);
     std::uint64_t ReadUInt(std::uint64_t max);
@@ -91,6 +122,14 @@ private:
     };
 
     template <class T> void FillRecord(T& into);
+    // Reads into a value made just now: a record is filled where it stands instead of through a copy.
+    template <class T> void ReadFresh(T& fresh) {
+        if constexpr (JsonRecord<T> && !JsonCustom<T>) {
+            if (!TakeNull()) FillRecord(fresh);
+        } else {
+            Replace(fresh);
+        }
+    }
     template <class T> T Integer();
     template <class K> K MapKey(std::string_view text) const;
 
@@ -111,6 +150,8 @@ private:
         ++pos_;
     }
     [[noreturn]] void FailExpected(char c) const;
+    [[noreturn]] void FailNoValue() const;
+    bool TakeNullSlow();
     Number ReadNumberToken();
     std::string_view ReadStringToken(std::string& scratch);
     [[noreturn]] void FailSyntax(std::string_view what) const;
@@ -123,6 +164,9 @@ private:
     std::string str_; // decoded texts that held escapes
     std::string_view want_;
     bool matched_ = false;
+    int fieldIndex_ = 0;   // position of the field being offered, within its record
+    int hint_ = -1;        // the only position to look at, or -1 for all
+    int matchedIndex_ = 0; // position of the field that took the member
     int depth_ = 0;
     Step path_[kMaxDepth + 1];
     int pathLength_ = 0;
@@ -160,12 +204,24 @@ template <class T> void JsonReader::FillRecord(T& into) {
     if (Peek() != Kind::Object) FailKind("an object");
     BeginObject();
     std::string_view name;
+    int next = 0; // the field expected next: members mostly come in declaration order
     while (NextMember(name)) {
         want_ = name;
         matched_ = false;
         PushName(name);
+        // First offer the member to the expected field alone, then, for a text in another order, to all.
+        hint_ = next;
+        fieldIndex_ = 0;
         into.Fields(*this);
-        if (!matched_) SkipValue();
+        if (!matched_) {
+            hint_ = -1;
+            fieldIndex_ = 0;
+            into.Fields(*this);
+        }
+        if (matched_)
+            next = matchedIndex_ + 1;
+        else
+            SkipValue();
         PopName();
     }
 }
@@ -213,7 +269,7 @@ template <class T> void JsonReader::Replace(T& into) {
             into.reset();
         } else {
             typename T::value_type value{};
-            Replace(value);
+            ReadFresh(value);
             into = std::move(value);
         }
     } else if constexpr (IsVector<T>::value) {
@@ -224,7 +280,7 @@ template <class T> void JsonReader::Replace(T& into) {
             for (std::size_t index = 0; NextElement(); ++index) {
                 PushIndex(index);
                 typename T::value_type value{};
-                Replace(value);
+                ReadFresh(value);
                 fresh.push_back(std::move(value));
                 --pathLength_;
             }
@@ -240,8 +296,12 @@ template <class T> void JsonReader::Replace(T& into) {
                 PushName(name);
                 auto key = MapKey<typename T::key_type>(name);
                 typename T::mapped_type value{};
-                Replace(value);
-                fresh.emplace(std::move(key), std::move(value));
+                ReadFresh(value);
+                // Tables come back in the order they were written, which for a sorted one is its own.
+                if constexpr (requires { fresh.emplace_hint(fresh.end(), std::move(key), std::move(value)); })
+                    fresh.emplace_hint(fresh.end(), std::move(key), std::move(value));
+                else
+                    fresh.emplace(std::move(key), std::move(value));
                 PopName();
             }
         }

@@ -1,12 +1,17 @@
 #include "engine/render/ScreenCapture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/image/Texture.h"
 
 namespace engine {
 
 namespace {
 ScreenCapture::Handler& handler() {
     static ScreenCapture::Handler h;
+    return h;
+}
+ScreenCapture::TextureHandler& textureHandler() {
+    static ScreenCapture::TextureHandler h;
     return h;
 }
 } // namespace
@@ -19,8 +24,17 @@ bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& file) {
     return handler()(file);
 }
 
-void ScreenCapture::Install(Handler h) {
+std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() {
+    if (!textureHandler()) {
+        Debug::LogWarning("[ScreenCapture] Nothing draws the screen, so there is no picture of it");
+        return nullptr;
+    }
+    return textureHandler()();
+}
+
+void ScreenCapture::Install(Handler h, TextureHandler t) {
     handler() = std::move(h);
+    textureHandler() = std::move(t);
 }
 
 } // namespace engine

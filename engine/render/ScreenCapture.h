@@ -4,16 +4,24 @@
 // renderer installed nothing can be captured.
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace engine {
+
+class Texture;
 
 class ScreenCapture {
 public:
     // Writes the screen as this frame ends up drawn to a PNG file. False (logged) when nothing draws.
     static bool CaptureScreenshot(const std::filesystem::path& file);
-    // The renderer's side: takes the request (and writes the file later in the frame). Empty: none.
+    // The screen as drawn so far, as a picture (a share picture); null (logged) when nothing draws.
+    static std::shared_ptr<Texture> CaptureScreenshotAsTexture();
+
+    // The renderer's side: takes a file request (and writes the file later in the frame), and draws the
+    // screen into a picture at once. Empty handlers: nothing draws.
     using Handler = std::function<bool(const std::filesystem::path&)>;
-    static void Install(Handler handler);
+    using TextureHandler = std::function<std::shared_ptr<Texture>()>;
+    static void Install(Handler handler, TextureHandler textureHandler = {});
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "foundation/AWSConfig.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/ExceptionExtensions.h"
 
 #include "engine/app/Application.h"
@@ -110,4 +112,16 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
     store->SetString(CacheKey, currentConfig->ToCompactJson());
     store->Flush();
     engine::Debug::Log("[AWSConfig] Config of version " + version + " downloaded");
+}
+
+// ---- Debug page: drop the cached copy; the settings in force ----
+
+void AWSConfig::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    Gui::BeginArea(rect);
+    if (Gui::Button("Delete cached config", GuiOptions::Size(rect.width, rect.height * 0.05f)))
+        engine::KeyValueStore::Instance()->DeleteKey(CacheKey);
+    Gui::Label(currentConfig ? currentConfig->ToIndentedJson() : "(none)", GuiOptions::Width(rect.width));
+    Gui::EndArea();
 }

@@ -3,11 +3,15 @@
 #include "foundation/NameHash.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/Gui.h"
 
 void AudioPlayer::AddClips(const std::vector<std::string>& clipNames) {
     for (const auto& name : clipNames)
         if (auto clip = engine::AudioClip::Load(name)) audioClips.push_back(std::move(clip));
+    // A player added to an active object has woken already: its tables take the new clips now.
+    if (HasAwoken()) IndexClips();
 }
 
 std::uint32_t AudioPlayer::NameHash(const std::string& name) {
@@ -17,6 +21,10 @@ std::uint32_t AudioPlayer::NameHash(const std::string& name) {
 void AudioPlayer::Awake() {
     source = GetComponent<engine::AudioSource>();
     if (!source) engine::Debug::LogError("[AudioPlayer] " + gameObject()->Name() + " has no sound source");
+    IndexClips();
+}
+
+void AudioPlayer::IndexClips() {
     byHash.clear();
     names.clear();
     for (const auto& clip : audioClips) {
@@ -63,4 +71,14 @@ void AudioPlayer::Mute() {
 
 void AudioPlayer::Unmute() {
     if (source) source->Mute(false);
+}
+
+void AudioPlayer::DrawVolumeButtons(float width, float height) {
+    using engine::Gui;
+    Gui::BeginHorizontal();
+    for (float volume : {0.0f, 0.5f, 1.0f})
+        if (Gui::Button("Volume " + engine::Format("{0:F1}", volume),
+                        engine::GuiOptions::Size(width / 3, height)))
+            SetVolume(volume);
+    Gui::EndHorizontal();
 }

@@ -13,10 +13,11 @@
 
 class AudioPlayer : public engine::Component {
 public:
-    // Set up in the scene, before the wake step.
+    // Set up in the scene, before the wake step (or through AddClips).
     std::vector<engine::AudioClipPtr> audioClips;
 
-    // Loads the named clips from the audio folder into audioClips (a missing file is logged and skipped).
+    // Loads the named clips from the audio folder into audioClips (a missing file is logged and skipped)
+    // and, once the player has woken, into its tables.
     void AddClips(const std::vector<std::string>& names);
 
     float GetVolume() const;
@@ -36,7 +37,12 @@ public:
 
     static std::uint32_t NameHash(const std::string& name);
 
+    // The debug pages' row of volume buttons (0, 0.5, 1), which set the source's volume directly.
+    void DrawVolumeButtons(float width, float height);
+
 private:
+    void IndexClips();
+
     engine::AudioSource* source = nullptr;
     std::unordered_map<std::uint32_t, engine::AudioClipPtr> byHash;
     std::unordered_map<const engine::AudioClip*, std::string> names;

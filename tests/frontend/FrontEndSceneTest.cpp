@@ -290,9 +290,13 @@ TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
     auto shot = PngFile::Read(file);
     ASSERT_TRUE(shot);
     ExpectNear(*shot, 10, 10, {0, 255, 0});
+    auto picture = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(picture);
+    ExpectNear(*picture, 530, 950, {0, 255, 0});
 
     front.reset(); // nothing draws any more
     Debug::SetConsoleEnabled(false);
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(dir.Path() / "late.png"));
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshotAsTexture());
     Debug::SetConsoleEnabled(true);
 }

@@ -115,6 +115,20 @@ TEST(JsonReader, FillsAnExistingRecordByTheStoredRules) {
          [](const Record& r) {
              EXPECT_EQ(r.inner, (Inner{3, "x"}));
          }},
+        {"a nested record's unknown member doesn't reach the outer record",
+         R"({"inner":{"a":2,"opt":5},"opt":6})", true,
+         [](const Record& r) {
+             EXPECT_EQ(r.inner.a, 2);
+             EXPECT_EQ(r.opt, 6);
+         }},
+        {"members in another order than declared", R"({"b":true,"i":3,"s":"z","inner":{"s":"q","a":4}})",
+         true,
+         [](const Record& r) {
+             EXPECT_TRUE(r.b);
+             EXPECT_EQ(r.i, 3);
+             EXPECT_EQ(r.s, "z");
+             EXPECT_EQ(r.inner, (Inner{4, "q"}));
+         }},
         {"records in a list", R"({"inners":[{"a":4},{"s":"y"}]})", true,
          [](const Record& r) {
              EXPECT_EQ(r.inners, (std::vector<Inner>{{4, "x"}, {1, "y"}}));
@@ -186,6 +200,14 @@ TEST(JsonReader, FillsAnExistingRecordByTheStoredRules) {
         }
         if (c.check) c.check(r);
     }
+}
+
+TEST(JsonReader, RunawayNestingIsRefusedNotFollowed) {
+    Record r;
+    const std::string deep = R"({"gone":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    auto result = Json::Read(deep, r);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("nested too deeply"), std::string::npos) << result.message;
 }
 
 TEST(JsonReader, FailureMessageSaysWhere) {

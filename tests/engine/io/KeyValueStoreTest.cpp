@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sqlite3.h>
 
 using engine::KeyValueStore;
 using engine::LogType;
@@ -129,6 +130,55 @@ TEST(SqliteKeyValueStore, UnreadableDatabaseIsMovedAsideAndTheGameStartsEmpty) {
     ASSERT_TRUE(again.MovedAside().has_value());
     EXPECT_NE(*again.MovedAside(), file.string() + ".corrupt-1");
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt-1"));
+}
+
+TEST(SqliteKeyValueStore, DatabaseHeldByAnotherRunIsLeftAlone) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    {
+        SqliteKeyValueStore store(file);
+        store.SetString("progress", "kept");
+        ASSERT_TRUE(store.Flush());
+    }
+    // Another run holding the file for itself.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        iotest::LogCapture log;
+        SqliteKeyValueStore store(file, {true, 50});
+        EXPECT_FALSE(store.IsOpen());
+        EXPECT_FALSE(store.MovedAside().has_value());
+        EXPECT_TRUE(log.Has("in use by another run"));
+    }
+    sqlite3_close(other);
+    SqliteKeyValueStore store(file);
+    EXPECT_EQ(store.GetString("progress"), "kept");
+}
+
+TEST(SqliteKeyValueStore, RefusedFlushKeepsItsChangesForTheNextOne) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    SqliteKeyValueStore store(file, {true, 50});
+    store.SetString("coins", "10");
+    store.DeleteKey("never");
+    // Another writer holds the database, so this flush can't commit.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        iotest::LogCapture log;
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
+    EXPECT_EQ(store.PendingCount(), 1u);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Flush());
+    SqliteKeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetString("coins"), "10");
 }
 
 TEST(KeyValueStore, InstalledStoreIsFlushedWhenReplacedAndAtQuit) {
