@@ -1,8 +1,10 @@
 #include "foundation/AWSConfig.h"
 
-#include "foundation/ExceptionExtensions.h"
+#include "engine/gui/Gui.h"
 
-#include "engine/app/Application.h"
+#include "foundation/ExceptionExtensions.h"
+#include "foundation/InternetReachability.h"
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -53,9 +55,7 @@ std::optional<ConfigDictionary> AWSConfig::ParseFile(const std::string& text, co
 
 engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::string version,
                                     std::function<void(bool)> callback) {
-    bool reachable = isReachable ? isReachable()
-                                 : engine::Application::InternetReachability() !=
-                                       engine::NetworkReachability::NotReachable;
+    bool reachable = isReachable ? isReachable() : InternetReachability::IsReachable();
     if (!reachable) {
         engine::Debug::Log("[AWSConfig] No network: keeping the config we have");
         if (callback) callback(false);
@@ -73,13 +73,16 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         co_return;
     }
 
+    // The routine may run on the boot overlay; this store is checked for again once the answer is in.
+    engine::Ref<AWSConfig> self(this);
+    const float limit = timeOut;
     auto request = engine::WebRequest::Get(url);
     request->MaxBodyBytes(MaxBodyBytes);
-    request->Timeout(timeOut);
+    request->Timeout(limit);
     request->SendWebRequest();
     const double started = engine::Time::UnscaledTime();
     while (!request->IsDone()) {
-        if (engine::Time::UnscaledTime() - started > timeOut) {
+        if (engine::Time::UnscaledTime() - started > limit) {
             request->Abort();
             request->Dispose();
             engine::Debug::LogWarning("[AWSConfig] The config download timed out");
@@ -101,7 +104,7 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         if (!error.empty()) ExceptionExtensions::Log(std::runtime_error("[AWSConfig] " + error));
     }
     request->Dispose();
-    if (!config) {
+    if (!config || !self) {
         if (callback) callback(false);
         co_return;
     }
@@ -110,4 +113,16 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
     store->SetString(CacheKey, currentConfig->ToCompactJson());
     store->Flush();
     engine::Debug::Log("[AWSConfig] Config of version " + version + " downloaded");
+}
+
+// ---- Debug page: drop the cached copy; the settings in force ----
+
+void AWSConfig::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    Gui::BeginArea(rect);
+    if (Gui::Button("Delete cached config", GuiOptions::Size(rect.width, rect.height * 0.05f)))
+        engine::KeyValueStore::Instance()->DeleteKey(CacheKey);
+    Gui::Label(currentConfig ? currentConfig->ToIndentedJson() : "(none)", GuiOptions::Width(rect.width));
+    Gui::EndArea();
 }

@@ -3,6 +3,7 @@
 // version is fetched, and the running version's object is kept (and cached in the key-value store
 // under "AWSConfig", so a run without network uses the last good copy). Features read it through
 // RemoteConfig::TryGetValue.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/ConfigDictionary.h"
 #include "foundation/Singleton.h"
 
@@ -14,7 +15,7 @@
 #include <optional>
 #include <string>
 
-class AWSConfig : public Singleton<AWSConfig> {
+class AWSConfig : public Singleton<AWSConfig>, public IControlPanelDrawer {
 public:
     static constexpr const char* CacheKey = "AWSConfig";
     static constexpr const char* FilePath = "/config/google.json";
@@ -23,7 +24,7 @@ public:
 
     // Seconds a download may take.
     float timeOut = 10.0f;
-    // Whether any network is reachable; asked before the download (the boot wires the device's answer).
+    // Whether any network is reachable, asked before the download; InternetReachability when not set.
     std::function<bool()> isReachable;
 
     // The settings of the running version, or null.
@@ -46,6 +47,10 @@ public:
 
     void Awake() override;
     int ExecutionOrder() const override { return -950; }
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
 private:
     std::shared_ptr<const ConfigDictionary> currentConfig;

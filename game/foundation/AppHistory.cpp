@@ -1,5 +1,7 @@
 #include "foundation/AppHistory.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/App.h"
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
@@ -46,4 +48,20 @@ void AppHistory::Debug_NewRecord() {
 
 void AppHistory::Debug_Save() {
     if (data) GameSaveObjectExtensions::Save(data, false);
+}
+
+// ---- Debug page ----
+
+void AppHistory::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height * 0.05f;
+    Gui::BeginArea(rect);
+    Gui::Label("Launches: " + std::to_string(GetLaunchCount()) + "   days: " + std::to_string(GetDay()),
+               GuiOptions::Width(w));
+    Gui::BeginHorizontal();
+    if (Gui::Button("New record", GuiOptions::Size(w / 2, h))) Debug_NewRecord();
+    if (Gui::Button("Save", GuiOptions::Size(w / 2, h))) Debug_Save();
+    Gui::EndHorizontal();
+    Gui::EndArea();
 }

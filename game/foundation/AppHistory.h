@@ -2,6 +2,7 @@
 // The app's launch history: the first launch and its version, the number of launches, and the recent
 // days of play (the moment each of the last ten days was first seen, at a launch or a return to the
 // app). Days are whole local calendar dates, so a return after exactly a year is a new day.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class AppHistory : public Singleton<AppHistory> {
+class AppHistory : public Singleton<AppHistory>, public IControlPanelDrawer {
 public:
     static constexpr int MaxNumDays = 10;
 
@@ -49,6 +50,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
 private:
     // Adds today at the front when the newest day isn't today; true when it did.

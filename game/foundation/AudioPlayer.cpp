@@ -3,7 +3,9 @@
 #include "foundation/NameHash.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/gui/Gui.h"
 
 void AudioPlayer::AddClips(const std::vector<std::string>& clipNames) {
     for (const auto& name : clipNames)
@@ -69,4 +71,14 @@ void AudioPlayer::Mute() {
 
 void AudioPlayer::Unmute() {
     if (source) source->Mute(false);
+}
+
+void AudioPlayer::DrawVolumeButtons(float width, float height) {
+    using engine::Gui;
+    Gui::BeginHorizontal();
+    for (float volume : {0.0f, 0.5f, 1.0f})
+        if (Gui::Button("Volume " + engine::Format("{0:F1}", volume),
+                        engine::GuiOptions::Size(width / 3, height)))
+            SetVolume(volume);
+    Gui::EndHorizontal();
 }

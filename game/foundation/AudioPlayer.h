@@ -37,6 +37,9 @@ public:
 
     static std::uint32_t NameHash(const std::string& name);
 
+    // The debug pages' row of volume buttons (0, 0.5, 1), which set the source's volume directly.
+    void DrawVolumeButtons(float width, float height);
+
 private:
     void IndexClips();
 

@@ -1,5 +1,7 @@
 #include "foundation/GameConfig.h"
 
+#include "engine/gui/Gui.h"
+
 void GameConfig::Awake() {
     Singleton<GameConfig>::Awake();
     dic.clear();
@@ -30,4 +32,21 @@ const nlohmann::json* GameConfig::Add(const std::string& name, std::string_view 
         return nullptr;
     }
     return &dic.emplace(name, std::move(tree)).first->second;
+}
+
+// ---- Debug page: the converted objects four to a row, and the chosen one's JSON ----
+
+void GameConfig::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    Gui::BeginArea(rect);
+    std::vector<std::string> names;
+    for (const auto& [name, tree] : dic)
+        names.push_back(name);
+    if (!names.empty())
+        pageSelected = Gui::SelectionGrid(pageSelected, names, 4, GuiOptions::Width(rect.width));
+    if (pageSelected >= 0 && pageSelected < static_cast<int>(names.size()))
+        Gui::Label(dic.at(names[static_cast<std::size_t>(pageSelected)]).dump(2),
+                   GuiOptions::Width(rect.width));
+    Gui::EndArea();
 }

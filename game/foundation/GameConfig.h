@@ -2,6 +2,7 @@
 // Built-in configuration: JSON text assets of the game turned into typed records (the second layer,
 // over the defaults in each record's constructor). Every JSON object converted is kept by name for
 // the debug page.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/GameConfigObject.h"
 #include "foundation/Singleton.h"
 
@@ -17,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-class GameConfig : public Singleton<GameConfig> {
+class GameConfig : public Singleton<GameConfig>, public IControlPanelDrawer {
 public:
     // A name that is already in the table.
     class DuplicateKeyError : public std::invalid_argument {
@@ -45,12 +46,17 @@ public:
     void Awake() override;
     int ExecutionOrder() const override { return -900; }
 
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+
 private:
     template <class T> static std::shared_ptr<T> Convert(const nlohmann::json& tree, const std::string& name);
     // Parses the text as one object and adds it under the name (throws on a second entry).
     const nlohmann::json* Add(const std::string& name, std::string_view text);
 
     std::map<std::string, nlohmann::json> dic;
+    int pageSelected = -1;
 };
 
 template <class T>

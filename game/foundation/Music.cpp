@@ -1,5 +1,7 @@
 #include "foundation/Music.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/Settings.h"
 
 #include "engine/core/Debug.h"
@@ -59,4 +61,28 @@ void Music::Stop() {
 
 bool Music::isPlaying() const {
     return player && player->IsPlaying();
+}
+
+// ---- Debug page: acts on the source directly; nothing is stored ----
+
+void Music::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height * 0.05f;
+    Gui::BeginArea(rect);
+    if (player) {
+        Gui::Label("Volume: " + std::to_string(player->GetVolume()) +
+                       "   muted: " + (player->IsMuted() ? "yes" : "no") +
+                       "   playing: " + (player->IsPlaying() ? "yes" : "no") +
+                       "   clip: " + player->GetCurrentClip().value_or("(none)"),
+                   GuiOptions::Width(w));
+        Gui::BeginHorizontal();
+        if (Gui::Button("Mute", GuiOptions::Size(w / 4, h))) player->Mute();
+        if (Gui::Button("Unmute", GuiOptions::Size(w / 4, h))) player->Unmute();
+        if (Gui::Button("Play", GuiOptions::Size(w / 4, h))) player->Play();
+        if (Gui::Button("Stop", GuiOptions::Size(w / 4, h))) player->Stop();
+        Gui::EndHorizontal();
+        player->DrawVolumeButtons(w, h);
+    }
+    Gui::EndArea();
 }

@@ -2,6 +2,7 @@
 // The background music: starts a second after the main scene's start, follows the music volume
 // (stopped at 0, playing above), and can be muted by features that play sound of their own (videos,
 // the offer wall, reward sequences) without losing its place.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/MusicPlayer.h"
 #include "foundation/Singleton.h"
 
@@ -9,7 +10,7 @@
 
 #include <string>
 
-class Music : public Singleton<Music> {
+class Music : public Singleton<Music>, public IControlPanelDrawer {
 public:
     // The one clip the music player plays.
     std::string backgroundMusic = "BackgroundMusic";
@@ -25,6 +26,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
 private:
     engine::Routine StartCR();

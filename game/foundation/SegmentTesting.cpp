@@ -1,5 +1,7 @@
 #include "foundation/SegmentTesting.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
 #include "foundation/GameSaveObjectExtensions.h"
@@ -48,4 +50,27 @@ void SegmentTesting::Debug_SetB() {
 
 void SegmentTesting::Debug_DeleteKey() {
     if (GameSave* store = GameSave::Instance()) store->DeleteKey(gameSaveData.get());
+}
+
+// ---- Debug page: the groups, and the buttons that move this installation between them ----
+
+void SegmentTesting::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height * 0.05f;
+    Gui::BeginArea(rect);
+    std::string groups = isA() ? "A" : "B";
+    for (int n : {2, 3, 4, 5, 10})
+        groups += "   " + GroupText(n);
+    Gui::Label(groups, GuiOptions::Width(w));
+    Gui::BeginHorizontal();
+    const bool wasEnabled = Gui::Enabled();
+    Gui::Enabled(wasEnabled && isB());
+    if (Gui::Button("Set A", GuiOptions::Size(w / 3, h))) Debug_SetA();
+    Gui::Enabled(wasEnabled && isA());
+    if (Gui::Button("Set B", GuiOptions::Size(w / 3, h))) Debug_SetB();
+    Gui::Enabled(wasEnabled);
+    if (Gui::Button("Delete key", GuiOptions::Size(w / 3, h))) Debug_DeleteKey();
+    Gui::EndHorizontal();
+    Gui::EndArea();
 }

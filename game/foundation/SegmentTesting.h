@@ -3,13 +3,14 @@
 // from the minute, and 1-of-N splits (N = 2, 3, 4, 5, 10) from the second. 60 is a multiple of each N,
 // so first runs spread evenly over the groups. The record is read in the wake step, so the groups are
 // fixed before any start step asks.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 
 #include <memory>
 #include <string>
 
-class SegmentTesting : public Singleton<SegmentTesting> {
+class SegmentTesting : public Singleton<SegmentTesting>, public IControlPanelDrawer {
 public:
     class GameSaveData : public GameSaveObject {
     public:
@@ -70,6 +71,10 @@ public:
     void Awake() override;
     // After the save store's wake, before everyone else's start.
     int ExecutionOrder() const override { return -990; }
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
 private:
     void Store();

@@ -1,5 +1,7 @@
 #include "foundation/Sfx.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/Settings.h"
 
 #include "engine/core/Debug.h"
@@ -79,4 +81,28 @@ void Sfx::Play(const std::string& name, float delay) {
 engine::Routine Sfx::PlayCR(std::string name, float delay) {
     co_await engine::WaitForSeconds(delay);
     if (player) player->Play(name);
+}
+
+// ---- Debug page: acts on the source directly; nothing is stored ----
+
+void Sfx::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height * 0.05f;
+    Gui::BeginArea(rect);
+    if (player) {
+        Gui::Label("Volume: " + std::to_string(player->GetVolume()) +
+                       "   muted: " + (player->IsMuted() ? "yes" : "no"),
+                   GuiOptions::Width(w));
+        pageSelected = Gui::SelectionGrid(pageSelected, ClipNames(), 3, GuiOptions::Width(w));
+        if (Gui::Button("Play", GuiOptions::Size(w, h)) && pageSelected >= 0 &&
+            pageSelected < static_cast<int>(ClipNames().size()))
+            player->Play(ClipNames()[static_cast<std::size_t>(pageSelected)]);
+        Gui::BeginHorizontal();
+        if (Gui::Button("Mute", GuiOptions::Size(w / 2, h))) player->Mute();
+        if (Gui::Button("Unmute", GuiOptions::Size(w / 2, h))) player->Unmute();
+        Gui::EndHorizontal();
+        player->DrawVolumeButtons(w, h);
+    }
+    Gui::EndArea();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Sound effects by clip name, at once or after a delay; they follow the effects volume, and at volume 0
 // nothing is played or even scheduled.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/SfxPlayer.h"
 #include "foundation/Singleton.h"
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class Sfx : public Singleton<Sfx> {
+class Sfx : public Singleton<Sfx>, public IControlPanelDrawer {
 public:
     // Every effect the game plays (the clips of assets/Audio).
     static const std::vector<std::string>& ClipNames();
@@ -23,10 +24,15 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+
 private:
     engine::Routine StartCR();
     engine::Routine PlayCR(std::string name, float delay);
 
     SfxPlayer* player = nullptr;
     engine::EventToken volumeToken = 0;
+    int pageSelected = 0;
 };

@@ -1,5 +1,7 @@
 #include "foundation/StringTable.h"
 
+#include "engine/gui/Gui.h"
+
 #include "foundation/NameHash.h"
 
 #include "foundation/StringTableAsset.h"
@@ -96,4 +98,35 @@ std::string StringTable::Placeholder(std::string_view id, const Args& args) {
     for (const auto& arg : args)
         text += " [" + arg.ToString({}) + "]";
     return text;
+}
+
+// ---- Debug page: the loaded table sorted by id, or a way to load one ----
+
+std::vector<std::string> StringTable::PageLines() const {
+    std::vector<const Element*> sorted;
+    for (const auto& element : elements_)
+        sorted.push_back(&element);
+    std::sort(sorted.begin(), sorted.end(), [](const Element* a, const Element* b) { return a->id < b->id; });
+    std::vector<std::string> lines;
+    for (const Element* element : sorted) {
+        lines.push_back(element->id);
+        lines.push_back("\"" + element->str.value_or("") + "\"");
+    }
+    return lines;
+}
+
+void StringTable::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    Gui::BeginArea(rect);
+    if (initialised_) {
+        pageScroll = Gui::BeginScrollView(pageScroll, GuiOptions::Size(rect.width, rect.height));
+        for (const auto& line : PageLines())
+            Gui::Label(line, GuiOptions::Width(rect.width * 0.95f));
+        Gui::EndScrollView();
+    } else {
+        pageTableName = Gui::TextField(pageTableName, GuiOptions::Width(rect.width));
+        if (Gui::Button("Init", GuiOptions::Size(rect.width, rect.height * 0.05f))) Init(pageTableName);
+    }
+    Gui::EndArea();
 }

@@ -3,10 +3,12 @@
 // lookup is a hash, a binary search over the sorted hashes and a comparison of the id itself, so two
 // ids that share a hash never show each other's text. A missing id shows as "[id]" followed by each
 // argument in brackets, so a gap in a table is visible but never breaks a screen.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-class StringTable : public Singleton<StringTable> {
+class StringTable : public Singleton<StringTable>, public IControlPanelDrawer {
 public:
     static constexpr const char* FallbackTable = "english";
 
@@ -54,6 +56,12 @@ public:
 
     void Awake() override;
 
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    // The page's list: every element sorted by id, as "id" then the quoted text.
+    std::vector<std::string> PageLines() const;
+
 private:
     // Sorts by hash, keeping the asset's order among equal hashes, and rebuilds the hash list.
     void Sort();
@@ -61,4 +69,6 @@ private:
     std::vector<Element> elements_;
     std::vector<std::uint32_t> hashCodes;
     bool initialised_ = false;
+    std::string pageTableName = "english";
+    engine::Vector2 pageScroll;
 };

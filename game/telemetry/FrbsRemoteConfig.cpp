@@ -1,6 +1,8 @@
 #include "telemetry/FrbsRemoteConfig.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/gui/Gui.h"
 
 #include <algorithm>
 #include <exception>
@@ -97,8 +99,9 @@ engine::Routine FrbsRemoteConfig::FetchAsync(std::optional<engine::TimeSpan> cac
 
 engine::Routine FrbsRemoteConfig::ActivateAsync(Callback callback) {
     return Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, std::move(callback),
-                 [this](bool ok) {
-                     if (ok) gotData = true;
+                 // The routine may run on another component; the wrapper may be gone by its end.
+                 [self = engine::Ref<FrbsRemoteConfig>(this)](bool ok) {
+                     if (ok && self) self->gotData = true;
                  });
 }
 
@@ -151,6 +154,76 @@ std::optional<std::vector<std::string>> FrbsRemoteConfig::GetKeys() const {
 bool FrbsRemoteConfig::ContainsKey(const std::string& key) const {
     auto keys = GetKeys();
     return keys && std::find(keys->begin(), keys->end(), key) != keys->end();
+}
+
+// ---- Debug page ----
+
+const char* FrbsRemoteConfig::ToString(InitState state) {
+    switch (state) {
+    case InitState::Initialising:
+        return "Initialising";
+    case InitState::Initialised:
+        return "Initialised";
+    case InitState::InitialisationFailed:
+        return "InitialisationFailed";
+    }
+    return "?";
+}
+
+void FrbsRemoteConfig::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const float w = rect.width, h = rect.height * 0.05f;
+    Gui::BeginArea(rect);
+    Gui::Label(engine::Format("Initialisation state: {0}", ToString(initialisationState)),
+               GuiOptions::Width(w));
+    if (initialisationState != InitState::Initialising) {
+        if (RemoteConfigService* service = Service()) {
+            platform::RemoteConfigSettings settings = service->ConfigSettings();
+            Gui::Label(engine::Format("ConfigSettings: {{\"FetchTimeoutInMilliseconds\":{0},"
+                                      "\"MinimumFetchIntervalInMilliseconds\":{1}}}",
+                                      settings.fetchTimeoutInMilliseconds,
+                                      settings.minimumFetchIntervalInMilliseconds),
+                       GuiOptions::Width(w));
+        }
+        auto keys = GetKeys();
+        if (keys && !keys->empty()) {
+            const int rows = (static_cast<int>(keys->size()) + 2) / 3;
+            int chosen = Gui::SelectionGrid(pageSelectedKey, *keys, 3,
+                                            GuiOptions::Size(w, rows * rect.height * 0.035f));
+            if (chosen != pageSelectedKey) pageValue.clear();
+            pageSelectedKey = chosen;
+            if (pageSelectedKey >= 0 && pageSelectedKey < static_cast<int>(keys->size())) {
+                const std::string& key = (*keys)[static_cast<std::size_t>(pageSelectedKey)];
+                Gui::Label(key, GuiOptions::Width(w));
+                Gui::BeginHorizontal();
+                if (Gui::Button("Get bool", GuiOptions::Size(w / 4, h)))
+                    pageValue = GetBool(key, false) ? "True" : "False";
+                if (Gui::Button("Get long", GuiOptions::Size(w / 4, h)))
+                    pageValue = std::to_string(GetLong(key, 0));
+                if (Gui::Button("Get double", GuiOptions::Size(w / 4, h)))
+                    pageValue = engine::Format("{0}", GetDouble(key, 0));
+                if (Gui::Button("Get string", GuiOptions::Size(w / 4, h)))
+                    pageValue = GetString(key, std::string());
+                Gui::EndHorizontal();
+                Gui::Label(pageValue, GuiOptions::Width(w));
+            }
+        }
+        Gui::BeginHorizontal();
+        if (Gui::Button("Fetch", GuiOptions::Size(w / 4, h))) StartCoroutine(FetchAsync(std::nullopt, {}));
+        if (Gui::Button("Fetch\n[TimeSpan.Zero]", GuiOptions::Size(w / 4, h)))
+            StartCoroutine(FetchAsync(engine::TimeSpan::Zero(), {}));
+        if (Gui::Button("Activate", GuiOptions::Size(w / 4, h))) StartCoroutine(ActivateAsync({}));
+        if (Gui::Button("Fetch & activate", GuiOptions::Size(w / 4, h))) StartCoroutine(FetchAndActivateCR());
+        Gui::EndHorizontal();
+    }
+    Gui::EndArea();
+}
+
+engine::Routine FrbsRemoteConfig::FetchAndActivateCR() {
+    bool fetched = false;
+    co_await FetchAsync(std::nullopt, [&fetched](bool ok) { fetched = ok; });
+    if (fetched) co_await ActivateAsync({});
 }
 
 } // namespace Common

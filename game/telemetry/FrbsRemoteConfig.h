@@ -4,6 +4,7 @@
 // reads with the caller's default, a key test, and fetch, activate and settings routines that tell a
 // callback whether they worked. It lives in the first scene; `RemoteConfig` reads keys through it and
 // the boot overlay runs the launch's fetch chain with it.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
 #include "platform/remoteconfig/RemoteConfigService.h"
@@ -20,7 +21,7 @@
 
 namespace Common {
 
-class FrbsRemoteConfig : public BaseSceneComponent {
+class FrbsRemoteConfig : public BaseSceneComponent, public IControlPanelDrawer {
 public:
     enum class InitState { Initialising = 0, Initialised = 1, InitialisationFailed = 2 };
     using Callback = std::function<void(bool)>;
@@ -54,8 +55,14 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    static const char* ToString(InitState state);
+
 private:
     engine::Routine StartCR();
+    engine::Routine FetchAndActivateCR();
     // Starts the operation (a throw counts as a failure), waits frame by frame for its end, reports.
     engine::Routine Await(std::function<platform::RemoteConfigTaskPtr()> start, Callback callback,
                           std::function<void(bool)> after = {});
@@ -66,6 +73,9 @@ private:
     bool gotData = false;
     // Taken at start-up; until then the wrapper answers as if there were no service.
     bool tookService = false;
+    // Debug page state.
+    int pageSelectedKey = -1;
+    std::string pageValue;
 };
 
 } // namespace Common

@@ -100,6 +100,7 @@ public:
         int visited = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             T* item = items[i].item.Get();
+            if (!item) continue; // destroyed while listed
             ++visited;
             if constexpr (std::is_same_v<std::invoke_result_t<F&, T*>, bool>) {
                 if (f(item)) return visited;

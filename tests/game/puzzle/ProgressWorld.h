@@ -15,11 +15,20 @@
 #include "game/support/World.h"
 
 #include "engine/core/WallClock.h"
+#include "engine/io/Folders.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/Resources.h"
 
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <string>
+
+// Reads the game's own assets, whatever folder an earlier test left behind.
+inline void UseShippedAssets() {
+    engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+    engine::Resources::ClearCache();
+}
 
 inline std::shared_ptr<MapAsset> TwoChapterMap() {
     auto map = std::make_shared<MapAsset>();
@@ -46,6 +55,7 @@ struct ProgressWorld {
     Currency* currency = nullptr;
 
     ProgressWorld() {
+        UseShippedAssets();
         auto owned = std::make_unique<RecordingStore>();
         store = owned.get();
         engine::KeyValueStore::Install(std::move(owned));

@@ -4,6 +4,7 @@
 #include "puzzle/StreamingAssetsTextureLoader.h"
 
 #include "game/LogCapture.h"
+#include "game/puzzle/ProgressWorld.h"
 #include "game/support/World.h"
 
 #include "engine/image/Texture.h"
@@ -136,6 +137,7 @@ TEST_F(PuzzlesTest, CataloguesAnswerByNumberAndKeepTheFirstOfARepeat) {
 }
 
 TEST(PuzzleCataloguesTest, LanguagePicksTheCatalogueAndMissingOnesFallBackToEnglish) {
+    UseShippedAssets();
     EXPECT_EQ(Puzzles::LanguageAssetName(true, false, false, false), "german");
     EXPECT_EQ(Puzzles::LanguageAssetName(false, true, false, false), "french");
     EXPECT_EQ(Puzzles::LanguageAssetName(false, false, true, false), "italian");
@@ -153,6 +155,7 @@ TEST(PuzzleCataloguesTest, LanguagePicksTheCatalogueAndMissingOnesFallBackToEngl
 }
 
 TEST(PuzzleCataloguesTest, ShippedContentFitsTheGame) {
+    UseShippedAssets();
     auto classic = Puzzles::LoadCatalogue("", "english");
     for (const auto& p : classic->puzzles) {
         EXPECT_EQ(p.numWords, static_cast<int>(p.words.size())) << p.number;
@@ -180,6 +183,7 @@ TEST(PuzzleCataloguesTest, BonusTableKeepsOneRowPerCarrier) {
 }
 
 TEST(PuzzlePicturesTest, ShippedPictureLoadsThroughTheStreamingAssetsFolder) {
+    UseShippedAssets();
     World world;
     Puzzles* puzzles = world.Add<Puzzles>("Puzzles");
     world.Frames(1);

@@ -1,5 +1,7 @@
 #include "PopupFixture.h"
 
+#include "ui/UIScreen.h"
+
 #include <vector>
 
 namespace {
@@ -91,6 +93,31 @@ TEST_F(UIPopupTest, ShowFadeTapsAndHide) {
     EXPECT_EQ(engine::RectTransform::Of(p.popup->gameObject())->AnchoredPosition(),
               (engine::Vector2{0, 4000}));
     EXPECT_EQ(UIPopup::activePopup.Get(), nullptr);
+}
+
+TEST_F(UIPopupTest, AShownPopupCoversTheScreenUnderIt) {
+    auto* screenRect = MakeRect("Home", nullptr, {0, 0}, {1080, 1920});
+    auto* body = MakeFill("Body", screenRect->gameObject());
+    body->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* mapButton = MakePanel("MapButton", body->gameObject(), {0, 0}, {1080, 1920});
+    int clicks = 0;
+    mapButton->gameObject()->AddComponent<engine::Button>()->onClick.Subscribe([&] { ++clicks; });
+    auto* screen = screenRect->gameObject()->AddComponent<UIScreen>();
+    Parts p = MakePopup("Basic");
+    Step(2);
+    screen->Show(false);
+    V results;
+    p.popup->SetAction([&](int r) { results.push_back(r); });
+    Tap(BackgroundPoint());
+    EXPECT_EQ(clicks, 1);
+
+    p.popup->Show();
+    Step(3);
+    Tap(BackgroundPoint()); // fading in: nothing, and nothing gets through
+    Step(20);
+    Tap(BackgroundPoint());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(results, (V{UIPopup::CLOSE}));
 }
 
 TEST_F(UIPopupTest, BackgroundSwitchedOffAndPopupsWithoutCallbackStayQuiet) {
