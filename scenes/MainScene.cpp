@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/PuzzleScreenLayout.h"
+#include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 
 #include "economy/ChapterRewards.h"
@@ -80,6 +81,8 @@ void BuildMainManagers() {
 void BuildMainViews(engine::GameObject* canvas) {
     // Each screen starts hidden; the root UI shows the first one.
     PuzzleScreenLayout::Build(canvas);
+    // Over the screens and popups: coins and tokens fly to the counters.
+    RewardsLayout::Build(canvas);
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {

@@ -10,6 +10,9 @@
 #include "foundation/StringTable.h"
 #include "puzzle/Map.h"
 #include "puzzle/Puzzles.h"
+#include "puzzle/Tutorial.h"
+#include "telemetry/Analytics.h"
+#include "telemetry/InternalAnalytics.h"
 #include "ui/UIRewardSpawner.h"
 
 #include "engine/core/Debug.h"
@@ -136,7 +139,9 @@ void UIPuzzleCompletedPopup::Show() {
             ChapterRewards::InstanceExists() && ChapterRewards::Instance()->ArePuzzleRewardsDoubled();
         videoOption = puzzleRewardsAreDoubled ? engine::Random::Value() > 0.5f : true;
     }
-    if (videoOption) {
+    if (Tutorial::isOn) {
+        videoOption = false;
+    } else if (videoOption) {
         float chance = tokens > 0 ? videoSettings.tokenChance : videoSettings.coinChance;
         videoOption = videoSettings.enabled && engine::Random::Value() <= chance;
     }
@@ -224,7 +229,18 @@ bool UIPuzzleCompletedPopup::ShowVideo(std::function<void(bool)> onDismissed) {
 }
 
 void UIPuzzleCompletedPopup::LogAnswer(bool yes) const {
-    engine::Debug::Log(std::string("[UIPuzzleCompletedPopup] Double for a video: ") + (yes ? "yes" : "no"));
+    Analytics::ClearParams();
+    const char* param = tokens <= 0  ? "watchvideo.coinsonly"
+                        : coins <= 0 ? "watchvideo.tokensonly"
+                                     : "watchvideo.coinsandtokens";
+    Analytics::AddParam(param, yes);
+    Analytics::LogEvent("PuzzleCompletedPopup");
+    if (coins > 0 && InternalAnalytics::InstanceExists()) {
+        if (tokens > 0)
+            InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsAndTokens(yes);
+        else
+            InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsOnly(yes);
+    }
 }
 
 // ---- Credit ----

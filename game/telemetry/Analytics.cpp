@@ -46,8 +46,8 @@ const char* Analytics::EventName(EVENT event) {
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    LoggedEvent event{(App::IsLiveBuild() ? "all." : "dev.") + name, params};
-    std::string line = "[Analytics] " + event.name;
+    LoggedEvent event{name, params};
+    std::string line = "[Analytics] " + std::string(App::IsLiveBuild() ? "all." : "dev.") + name;
     for (const auto& [key, value] : event.parameters)
         line += " " + key + "=" + value;
     engine::Debug::Log(line);

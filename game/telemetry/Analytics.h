@@ -1,7 +1,7 @@
 #pragma once
 // The game's analytics events. For now the events go to the engine log and to a list the tests and the
 // debug page read; the analytics platform's sinks plug in with the telemetry feature. An event name is
-// prefixed "all." in store installs and "dev." otherwise.
+// sent prefixed "all." in store installs and "dev." otherwise; the list keeps it bare.
 #include "online/CrossPromo.h"
 
 #include <map>
@@ -21,7 +21,7 @@ public:
     };
 
     struct LoggedEvent {
-        std::string name; // with its prefix
+        std::string name;
         std::map<std::string, std::string> parameters;
     };
 

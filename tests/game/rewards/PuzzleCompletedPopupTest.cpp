@@ -5,6 +5,7 @@
 #include "foundation/AWSConfig.h"
 #include "foundation/RemoteConfig.h"
 #include "foundation/StringTable.h"
+#include "telemetry/Analytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
@@ -88,8 +89,12 @@ TEST(PuzzleCompletedPopupVideo, ShownHeldAndCreditedAmountsAgreeOnEveryVideoOutc
         run.popup->starts = c.starts;
         run.ShowPopup(1, 3, 60, 2);
         ASSERT_TRUE(run.RunUntil([&] { return run.Shown(run.popup->watchVideoSubGroup); }));
+        Analytics::ClearLoggedEvents();
         run.popup->OnButtonClick(c.yes ? UIPuzzleCompletedPopup::VIDEO_YES
                                        : UIPuzzleCompletedPopup::VIDEO_NO);
+        ASSERT_FALSE(Analytics::LoggedEvents().empty());
+        EXPECT_EQ(Analytics::LoggedEvents().back().parameters.at("watchvideo.coinsandtokens"),
+                  c.yes ? "True" : "False");
         if (c.yes && c.starts) {
             run.Seconds(1.0);
             EXPECT_EQ(run.PendingCoins(), 60); // nothing more is held before the video has paid
@@ -149,6 +154,21 @@ TEST_F(PuzzleCompletedPopupTest, ABossNeverAsksForAVideoAndTokensAloneSitInTheMi
     EXPECT_TRUE(w.Shown(w.popup->tokenImage));
     EXPECT_EQ(w.popup->tokenImage->gameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
               0.0f);
+}
+
+TEST(PuzzleCompletedPopupSounds, TokensAloneRevealWithTheSecondSoundAndCollectWithTheThird) {
+    RewardsWorld w;
+    w.BuildAll();
+    w.AddAudio();
+    w.Start();
+    w.popup->ready = false;
+    w.ShowPopup(1, 3, 0, 3);
+    ASSERT_TRUE(w.RunUntil([&] { return w.Shown(w.popup->mainButton); }));
+    std::vector<std::string> reveal;
+    for (const std::string& clip : RewardsWorld::Played())
+        if (clip.rfind("PuzzleCompletedPopup", 0) == 0) reveal.push_back(clip);
+    EXPECT_EQ(reveal, (std::vector<std::string>{"PuzzleCompletedPopup1", "PuzzleCompletedPopup2",
+                                                "PuzzleCompletedPopup3"}));
 }
 
 TEST(PuzzleCompletedPopupCoins, BoostRoundsHalfToEvenThenDownToFives) {

@@ -4,6 +4,9 @@
 // lays it out (body, background, content with the picture, rewards, question and main button).
 #include "game/puzzle/ProgressWorld.h"
 
+#include "foundation/Settings.h"
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
 #include "foundation/StringTable.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "ui/TouchBox.h"
@@ -16,6 +19,10 @@
 #include "ui/UITokenRewardPool.h"
 #include "ui/UITouchBox.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -84,6 +91,18 @@ struct RewardsWorld : ProgressWorld {
         pool->initialCount = count;
         return pool;
     }
+
+    // The effects player, as the main scene builds it; what it plays is recorded.
+    void AddAudio() {
+        engine::Audio::Backend(nullptr);
+        engine::AudioClip::Folder(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets" / "Audio");
+        world->Add<Settings>("Settings");
+        auto* sfx = engine::GameObject::Create("Sfx");
+        sfx->AddComponent<engine::AudioSource>();
+        sfx->AddComponent<SfxPlayer>()->AddClips(Sfx::ClipNames());
+        sfx->AddComponent<Sfx>();
+    }
+    static std::vector<std::string> Played() { return engine::Audio::Recorder()->Played(); }
 
     // Managers, canvas, spawners and popup; the start steps run in the first frames.
     void BuildAll(bool withPopup = true) {
