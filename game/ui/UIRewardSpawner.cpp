@@ -1,6 +1,9 @@
 #include "ui/UIRewardSpawner.h"
 
+#include "puzzle/UIPuzzleScreen.h"
+#include "puzzle/UIScreens.h"
 #include "ui/UICoinRewardPool.h"
+#include "ui/UIHomeScreen.h"
 #include "ui/UIRewardAmountSpawner.h"
 #include "ui/UITokenRewardPool.h"
 
@@ -88,7 +91,13 @@ void UIRewardSpawner::SpawnReward(UIReward* reward, engine::Vector3 position, en
 }
 
 engine::Vector3 UIRewardSpawner::TesterPosition() const {
-    // The screens know nothing of the spawner; the tester actions start at the origin.
+    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    if (screens) {
+        if (UIPuzzleScreen* puzzle = screens->puzzleScreen.Get(); puzzle && puzzle->visible())
+            return engine::Transform::Of(puzzle->gameObject())->Position();
+        if (UIHomeScreen* home = screens->homeScreen.Get(); home && home->visible())
+            return engine::Transform::Of(home->gameObject())->Position();
+    }
     return {0.0f, 0.0f, 0.0f};
 }
 
