@@ -16,6 +16,7 @@
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAssistanceButton.h"
 #include "puzzle/UIClueImage.h"
+#include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIWordGrid.h"
 #include "ui/UIScreen.h"
@@ -113,6 +114,18 @@ TEST_F(PuzzleScreenLayoutTest, TheLargestGridAndTheLongestPoolFitThePortraitScre
         EXPECT_TRUE(Inside(r, screenRect)) << b->gameObject()->Name();
         EXPECT_TRUE(r.xMax() <= picture.xMin() || r.xMin() >= picture.xMax()) << "beside the picture";
     }
+}
+
+TEST_F(PuzzleScreenLayoutTest, TheCluePictureZoomsOnATapAndCloses) {
+    Show(1);
+    UIClueImageBig* big = screen->clueImageBig.Get();
+    EXPECT_FALSE(big->IsShowing());
+    Tap(Center(engine::RectTransform::Of(screen->clueImage->gameObject())));
+    EXPECT_TRUE(big->IsShowing());
+    Step(2);
+    Tap(Center(engine::RectTransform::Of(root)));
+    Step();
+    EXPECT_FALSE(big->IsShowing()) << "a touch anywhere closes it";
 }
 
 } // namespace
