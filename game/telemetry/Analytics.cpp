@@ -1,10 +1,12 @@
 #include "telemetry/Analytics.h"
 
+#include "foundation/App.h"
+
 #include "engine/core/Debug.h"
 
 namespace {
-constexpr std::size_t kKept = 200;
-} // namespace
+constexpr std::size_t MaxLoggedEvents = 200;
+}
 
 void Analytics::ClearParams() {
     params.clear();
@@ -12,7 +14,7 @@ void Analytics::ClearParams() {
 
 void Analytics::AddParam(const std::string& name, const std::string& value) {
     if (!params.emplace(name, value).second)
-        engine::Debug::LogWarning("[Analytics] AddParam: " + name + " was added already");
+        engine::Debug::LogWarning("[Analytics] Parameter added twice: " + name);
 }
 
 void Analytics::AddParam(const std::string& name, int value) {
@@ -21,6 +23,36 @@ void Analytics::AddParam(const std::string& name, int value) {
 
 void Analytics::AddParam(const std::string& name, bool value) {
     AddParam(name, std::string(value ? "True" : "False"));
+}
+
+void Analytics::LogEvent(const std::string& name) {
+    LoggedEvent event{(App::IsLiveBuild() ? "all." : "dev.") + name, params};
+    std::string line = "[Analytics] " + event.name;
+    for (const auto& [key, value] : event.parameters)
+        line += " " + key + "=" + value;
+    engine::Debug::Log(line);
+    if (logged.size() >= MaxLoggedEvents) logged.erase(logged.begin());
+    logged.push_back(std::move(event));
+}
+
+void Analytics::BootCrossPromo(CrossPromo::Game game) {
+    ClearParams();
+    AddParam("boot", CrossPromo::GameName(game));
+    LogEvent("MoreGames");
+}
+
+void Analytics::FirstLaunch() {
+    ClearParams();
+    LogEvent("FirstLaunch");
+}
+
+const std::vector<Analytics::LoggedEvent>& Analytics::LoggedEvents() {
+    return logged;
+}
+
+void Analytics::ClearLoggedEvents() {
+    logged.clear();
+    params.clear();
 }
 
 const char* Analytics::EventName(EVENT event) {
@@ -43,14 +75,7 @@ const char* Analytics::EventName(EVENT event) {
     return "Unknown";
 }
 
-void Analytics::LogEvent(const std::string& name) {
-    if (logged.size() >= kKept) logged.erase(logged.begin());
-    logged.push_back({name, params});
-    std::string text = "[Analytics] " + name;
-    for (const auto& [key, value] : params)
-        text += " " + key + "=" + value;
-    engine::Debug::Log(text);
-}
+// ---- Puzzle play ----
 
 void Analytics::PuzzleCompleted(int chapter, int puzzleNumber) {
     ClearParams();
