@@ -3,8 +3,8 @@
 #include "engine/gui/Gui.h"
 
 #include "foundation/ExceptionExtensions.h"
+#include "foundation/InternetReachability.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -55,9 +55,7 @@ std::optional<ConfigDictionary> AWSConfig::ParseFile(const std::string& text, co
 
 engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::string version,
                                     std::function<void(bool)> callback) {
-    bool reachable = isReachable ? isReachable()
-                                 : engine::Application::InternetReachability() !=
-                                       engine::NetworkReachability::NotReachable;
+    bool reachable = isReachable ? isReachable() : InternetReachability::IsReachable();
     if (!reachable) {
         engine::Debug::Log("[AWSConfig] No network: keeping the config we have");
         if (callback) callback(false);
@@ -75,13 +73,16 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         co_return;
     }
 
+    // The routine may run on the boot overlay; this store is checked for again once the answer is in.
+    engine::Ref<AWSConfig> self(this);
+    const float limit = timeOut;
     auto request = engine::WebRequest::Get(url);
     request->MaxBodyBytes(MaxBodyBytes);
-    request->Timeout(timeOut);
+    request->Timeout(limit);
     request->SendWebRequest();
     const double started = engine::Time::UnscaledTime();
     while (!request->IsDone()) {
-        if (engine::Time::UnscaledTime() - started > timeOut) {
+        if (engine::Time::UnscaledTime() - started > limit) {
             request->Abort();
             request->Dispose();
             engine::Debug::LogWarning("[AWSConfig] The config download timed out");
@@ -103,7 +104,7 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         if (!error.empty()) ExceptionExtensions::Log(std::runtime_error("[AWSConfig] " + error));
     }
     request->Dispose();
-    if (!config) {
+    if (!config || !self) {
         if (callback) callback(false);
         co_return;
     }
