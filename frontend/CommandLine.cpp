@@ -70,6 +70,12 @@ const std::vector<Option>& Options() {
              o.assetsDir = v;
              return std::string();
          }},
+        {"--remote-config", "FILE", "read remote-config keys and values from the JSON file FILE",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a file name");
+             o.remoteConfig = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;

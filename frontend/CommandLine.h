@@ -11,6 +11,7 @@ struct CommandLineOptions {
     std::optional<double> fixedStep; // --fixed-step S: virtual clock advancing S seconds per frame
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
+    std::string remoteConfig;        // --remote-config FILE: remote-config values (empty: the data folder's)
     std::string link;                // --link URL: launch link
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play

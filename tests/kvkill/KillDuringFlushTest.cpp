@@ -36,7 +36,7 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
     unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMs(3, 60);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
 
     constexpr int kKills = 40;
     int previous = 0;
@@ -47,7 +47,15 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
             execl(KVKILL_CHILD, KVKILL_CHILD, db.c_str(), log.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        // Most kills land while the loop is flushing: wait for it to get going, then a random moment
+        // later. Every fourth lands at a random moment of its start (opening and recovering the file).
+        if (kill % 4 != 0) {
+            const int before = LastLoggedRound(log);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (LastLoggedRound(log) == before && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -71,7 +79,7 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
         previous = round;
     }
     // The kills must have landed among real flushes, not all during start-up.
-    EXPECT_GT(previous, kKills);
+    EXPECT_GE(previous, kKills * 3 / 4);
     std::printf("%d kills, %d rounds flushed\n", kKills, previous);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

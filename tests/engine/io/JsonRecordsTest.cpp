@@ -202,6 +202,14 @@ TEST(JsonReader, FillsAnExistingRecordByTheStoredRules) {
     }
 }
 
+TEST(JsonReader, RunawayNestingIsRefusedNotFollowed) {
+    Record r;
+    const std::string deep = R"({"gone":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    auto result = Json::Read(deep, r);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("nested too deeply"), std::string::npos) << result.message;
+}
+
 TEST(JsonReader, FailureMessageSaysWhere) {
     Record r;
     auto result = Json::Read(R"({"inners":[{"a":1},{"a":"two"}]})", r);

@@ -1,0 +1,14 @@
+#pragma once
+// The word of the day, in its least form until the feature lands: no word is ever offered, so it is never
+// complete and has no picture.
+#include "foundation/Singleton.h"
+
+class WOTD : public Singleton<WOTD> {
+public:
+    // The word of the day plays as this puzzle number.
+    static constexpr int PuzzleNumber = -999;
+
+    bool IsComplete() const { return false; }
+    // The picture of today's word (0 when there is none).
+    int GetImageNumber() const { return 0; }
+};

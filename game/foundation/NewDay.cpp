@@ -1,0 +1,27 @@
+#include "foundation/NewDay.h"
+
+#include "foundation/GameSave.h"
+#include "foundation/GameSaveExtensions.h"
+#include "foundation/GameSaveObjectExtensions.h"
+
+void NewDay::Start() {
+    Singleton<NewDay>::Start();
+    data = GameSaveExtensions::PrepareObject<GameSaveData>(GameSave::Instance(), GameSaveKey, true);
+    CheckDay();
+}
+
+void NewDay::OnApplicationFocus(bool focused) {
+    if (focused && data) CheckDay();
+}
+
+void NewDay::CheckDay() {
+    if (!data) return;
+    engine::DateTime today = engine::DateTime::Now();
+    if (data->dayOfYear == today.DayOfYear() && data->year == today.Year()) return;
+    data->dayOfYear = today.DayOfYear();
+    data->year = today.Year();
+    ++data->day;
+    GameSaveObjectExtensions::Save(data, true);
+    engine::Debug::Log("[NewDay] Day " + std::to_string(data->day));
+    OnNewDayEvent.Raise();
+}

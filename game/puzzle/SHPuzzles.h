@@ -1,0 +1,32 @@
+#pragma once
+// The split-word catalogue of the player's language. Not every number of the split-word map has a
+// puzzle in every catalogue: a missing number answers null and the callers skip it.
+#include "foundation/Singleton.h"
+#include "puzzle/SHPuzzlesAsset.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class SHPuzzles : public Singleton<SHPuzzles> {
+public:
+    using Puzzle = SHPuzzlesAsset::Puzzle;
+
+    // Loaded in the start step unless given before it.
+    std::shared_ptr<const SHPuzzlesAsset> asset;
+    // Puzzle number -> record.
+    std::unordered_map<int, const Puzzle*> dic;
+
+    int ExecutionOrder() const override { return -500; }
+    void Start() override;
+
+    // Loads "Shardplay/" + the language, or the English set when that one is missing.
+    void Load(const std::string& language);
+    // Indexes the given set (tests hand in their own); a repeated number keeps its first record.
+    void SetAsset(std::shared_ptr<const SHPuzzlesAsset> loaded);
+
+    const Puzzle* GetPuzzleWithNumber(int number) const;
+    int GetNumPuzzles() const;
+    // Null outside the list.
+    const Puzzle* GetPuzzleWithIndex(int index) const;
+};
