@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "platform/remoteconfig/LocalRemoteConfigService.h"
 
 #include <csignal>
 #include <cstdio>
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     if (!engine::AppServices::Start(
             player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
         return 0;
+    // Remote config on the desktop comes from a local file of keys and values.
+    platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
+        options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
+                                     : std::filesystem::path(options.remoteConfig)));
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();

@@ -5,6 +5,7 @@
 #include "foundation/AWSConfig.h"
 
 #include "engine/core/Time.h"
+#include "engine/net/TlsLoopbackServer.h"
 #include "engine/net/WebTransport.h"
 
 #include <chrono>
@@ -132,6 +133,15 @@ TEST_F(AWSConfigTest, NoBaseAddressOrAPlainAddressIsNotFetched) {
     EXPECT_TRUE(AWSConfig::IsAllowedAddress("http://localhost:8080/config/google.json"));
     EXPECT_FALSE(AWSConfig::IsAllowedAddress("http://127.0.0.1.example.com/config/google.json"));
     EXPECT_FALSE(AWSConfig::IsAllowedAddress("https://"));
+}
+
+TEST_F(AWSConfigTest, AServerWhoseCertificateCannotBeTrustedIsNotBelieved) {
+    testnet::TlsLoopbackServer tls;
+    ASSERT_TRUE(tls.AnswersWithoutVerification());
+    Download(tls.Url(""), "2.4.0");
+    RunUntilEnded(1.0 / 60.0);
+    ASSERT_TRUE(starter->ended);
+    ExpectCacheUntouched();
 }
 
 TEST_F(AWSConfigTest, ARequestStillRunningAtTheTimeOutIsAbandoned) {
