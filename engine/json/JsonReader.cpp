@@ -85,40 +85,12 @@ void JsonReader::FailExpected(char c) const {
     FailSyntax(std::string("expected '") + c + "'");
 }
 
-JsonReader::Kind JsonReader::Peek() {
-    switch (Next()) {
-    case 'n':
-        return Kind::Null;
-    case 't':
-    case 'f':
-        return Kind::Bool;
-    case '"':
-        return Kind::String;
-    case '[':
-        return Kind::Array;
-    case '{':
-        return Kind::Object;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-        return Kind::Number;
-    case '\0':
-        FailSyntax("the text ends where a value should be");
-    default:
-        FailSyntax(std::string("unexpected character '") + text_[pos_] + "'");
-    }
+void JsonReader::FailNoValue() const {
+    if (pos_ >= text_.size()) FailSyntax("the text ends where a value should be");
+    FailSyntax(std::string("unexpected character '") + text_[pos_] + "'");
 }
 
-bool JsonReader::TakeNull() {
-    if (Next() != 'n') return false;
+bool JsonReader::TakeNullSlow() {
     if (text_.substr(pos_, 4) != "null") FailSyntax("expected null");
     pos_ += 4;
     return true;

@@ -46,9 +46,37 @@ public:
 
     // ---- Building blocks, for JsonCodec specialisations ----
     enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind Peek();
+    Kind Peek() {
+        switch (Next()) {
+        case 'n':
+            return Kind::Null;
+        case 't':
+        case 'f':
+            return Kind::Bool;
+        case '"':
+            return Kind::String;
+        case '[':
+            return Kind::Array;
+        case '{':
+            return Kind::Object;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            return Kind::Number;
+        default:
+            FailNoValue();
+        }
+    }
     // Consumes a null if one comes next.
-    bool TakeNull();
+    bool TakeNull() { return Next() == 'n' && TakeNullSlow(); }
     bool ReadBool();
     std::int64_t ReadInt(std::int64_t min, std::int64_t max);
     std::uint64_t ReadUInt(std::uint64_t max);
@@ -122,6 +150,8 @@ private:
         ++pos_;
     }
     [[noreturn]] void FailExpected(char c) const;
+    [[noreturn]] void FailNoValue() const;
+    bool TakeNullSlow();
     Number ReadNumberToken();
     std::string_view ReadStringToken(std::string& scratch);
     [[noreturn]] void FailSyntax(std::string_view what) const;

@@ -4,6 +4,7 @@
 // credited are kept as pending amounts, so a reward survives an app closed mid-animation.
 // Every change of a balance goes through its setter, which saves, asks for a flush and raises
 // onBalanceChanged.
+#include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
 #include "foundation/GameConfigObject.h"
 #include "foundation/GameSaveObject.h"
@@ -17,8 +18,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
-class Currency : public Singleton<Currency> {
+class Currency : public Singleton<Currency>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "Currency.5";
     // Sane bounds for the remote tunables.
@@ -116,8 +118,18 @@ public:
     // date-time counts as long past.
     static std::int64_t InstantTicks(const engine::DateTime& dateTime);
 
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    // "Coins=..., Tokens=..., Token wait=mm:ss" (or "--:--" with no timer).
+    std::string DebugStatusText() const;
+    // Moves the next token's deadline by that many seconds (a timer starts if none runs).
+    void DebugShiftNextTokenTime(int seconds);
+
 private:
     void Save() const;
+    // The debug page's amount field.
+    std::string debugAmount = "100";
     static int Saturated(std::int64_t value);
     static void PlaySound(CurrencyType type, int amount);
     engine::DateTime NextTokenTimeFromNow() const;

@@ -31,7 +31,8 @@ double RemoteDouble(const char* key, double current) {
     return RemoteConfig::FirebaseContainsKey(key) ? RemoteConfig::FirebaseGetDouble(key, current) : current;
 }
 
-// The boot overlay is up: gifts wait until it has gone.
+// The boot overlay is up: gifts wait until it has gone. Least form until the boot overlay is built: there
+// is none to wait for; this becomes Boot::InstanceExists().
 bool BootExists() {
     return false;
 }

@@ -41,7 +41,7 @@ public:
     // Read once, at the first remote read while the service wrapper lives; then fixed for the run.
     static bool FirebaseKillSwitchOn();
     // Where remote keys could be mapped; they aren't.
-    static const std::string& Key(const std::string& key) { return key; }
+    static std::string Key(const std::string& key) { return key; }
     static bool FirebaseContainsKey(const std::string& key);
     static bool FirebaseGetBool(const std::string& key, bool defaultValue);
     static std::int64_t FirebaseGetLong(const std::string& key, std::int64_t defaultValue);

@@ -6,6 +6,7 @@
 // Puzzle numbers: 1..5000 classic, above 5000 bonus (bit number - 5000 of the completed-bonus set), -999
 // the word of the day (only its partial state lives here); split-word puzzles have numbers 1..1168 of
 // their own and are reached only through the operations ending in SH.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Bits.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class Progress : public Singleton<Progress> {
+class Progress : public Singleton<Progress>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "Progress.8";
     static constexpr const char* EventsKey = "Progress events";
@@ -188,6 +189,26 @@ public:
     std::string HSEventName() const { return EventsKey; }
     std::string GetGameSaveDataAsJson() const;
 
+    // ---- Debug page: testers move through the game without playing it ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    // Puts the classic (or split-word) mode at that chapter, with nothing of it started.
+    void DebugJumpToChapter(int chapterNumber, bool mixup);
+    // Forgets every completion, unlock and partial state of the current classic chapter.
+    void DebugClearCurrentChapter();
+    // Takes back the last completion of the current chapter.
+    void DebugClearOneCompletedPuzzle();
+    // Completes the first puzzle of the current chapter that isn't done (the boss last).
+    void DebugCompleteOnePuzzle();
+    void DebugCompleteChapterExceptBoss();
+    // Forgets one puzzle's completion, unlock and partial state.
+    void DebugClearPuzzle(int puzzleNumber);
+    void DebugSetCompletedBonusBit(int bit, bool value);
+    // "5001, 5004" or "none".
+    std::string DebugCompletedBonusPuzzlesText() const;
+    void DebugRemoveWordOfTheDay();
+    void DebugClearSH();
+
 private:
     // Puts the stored record right and opens what it entitles the player to; the second half waits a
     // frame so the maps and catalogues have started.
@@ -200,4 +221,7 @@ private:
 
     // Scratch list reused by the chapter walks (they never call one another while walking it).
     std::vector<int> intList;
+    // The debug page's inputs.
+    std::string debugPuzzleNumber;
+    std::string debugBonusBit;
 };

@@ -45,11 +45,11 @@ protected:
             config->GetAsync(std::move(bucket), version, [this](bool ok) { starter->told.push_back(ok); })));
     }
     // Frames of `step` seconds until the download has ended; a real millisecond passes between frames
-    // so the server's answer can arrive.
-    void RunUntilEnded(double step, int maxFrames = 3000) {
+    // so the server's answer can arrive. Short steps keep a slow machine's answer inside the time-out.
+    void RunUntilEnded(double step, int maxFrames = 20000) {
         for (int i = 0; i < maxFrames && !starter->ended; ++i) {
             world->player.RunFrames(1, step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!starter->ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     void ExpectCacheUntouched() {
@@ -71,7 +71,7 @@ TEST_F(AWSConfigTest, TheRunningVersionsEntryReplacesTheCachedCopy) {
     ASSERT_TRUE(config->CurrentConfig()); // read from the cache in the wake step
     server.Serve(200, kFile);
     Download(server.Bucket(), "2.4.0");
-    RunUntilEnded(1.0 / 60.0);
+    RunUntilEnded(0.001);
     ASSERT_TRUE(starter->ended);
     EXPECT_TRUE(starter->told.empty()); // success isn't told
     EXPECT_EQ(store->GetString(AWSConfig::CacheKey), R"({"disable_tapjoy_offerwall":true})");
@@ -111,11 +111,12 @@ TEST_F(AWSConfigTest, FailuresLeaveTheCachedCopyInForce) {
         server.Serve(c.status, c.body);
         const int hitsBefore = server.Hits();
         Download(server.Bucket(), c.version);
-        RunUntilEnded(1.0 / 60.0);
+        RunUntilEnded(0.001);
         ASSERT_TRUE(starter->ended);
         EXPECT_EQ(server.Hits() - hitsBefore, c.fetched ? 1 : 0);
         ExpectCacheUntouched();
     }
+    EXPECT_FALSE(log.Contains("timed out")); // each case failed for its own reason
 }
 
 TEST_F(AWSConfigTest, NoBaseAddressOrAPlainAddressIsNotFetched) {
@@ -139,7 +140,7 @@ TEST_F(AWSConfigTest, AServerWhoseCertificateCannotBeTrustedIsNotBelieved) {
     testnet::TlsLoopbackServer tls;
     ASSERT_TRUE(tls.AnswersWithoutVerification());
     Download(tls.Url(""), "2.4.0");
-    RunUntilEnded(1.0 / 60.0);
+    RunUntilEnded(0.001);
     ASSERT_TRUE(starter->ended);
     ExpectCacheUntouched();
 }

@@ -2,7 +2,14 @@
 
 #include "game/LogCapture.h"
 
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
 #include "telemetry/FrbsRemoteConfig.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
 
@@ -180,6 +187,42 @@ TEST_F(CurrencyTest, AmountsAreCheckedAndBalancesStayInRange) {
         w.world->Frames(1);
     }
     EXPECT_EQ(C().tokens(), 15);
+}
+
+TEST_F(CurrencyTest, DebugPageShowsBalancesAndMovesTheDeadline) {
+    Start();
+    EXPECT_EQ(C().DebugStatusText(), "Coins=500, Tokens=10, Token wait=--:--");
+    C().tokens(9);
+    C().DebugShiftNextTokenTime(-60);
+    w.world->Frames(1);
+    EXPECT_EQ(C().DebugStatusText(), "Coins=500, Tokens=9, Token wait=02:00");
+}
+
+TEST_F(CurrencyTest, RewardsSoundShortOrLongByAmount) {
+    engine::Audio::Backend(nullptr);
+    engine::AudioClip::Folder(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets" / "Audio");
+    Start();
+    auto* sfxObject = engine::GameObject::Create("Sfx");
+    sfxObject->AddComponent<engine::AudioSource>();
+    sfxObject->AddComponent<SfxPlayer>()->AddClips(Sfx::ClipNames());
+    sfxObject->AddComponent<Sfx>();
+    w.world->Frames(3);
+    struct Case {
+        CurrencyType type;
+        int amount;
+        const char* clip;
+    };
+    for (Case c :
+         {Case{CurrencyType::Tokens, 3, "TokenRewardShort"}, Case{CurrencyType::Tokens, 4, "TokenRewardLong"},
+          Case{CurrencyType::Coins, 3, "CoinRewardShort"}, Case{CurrencyType::Coins, 40, "CoinRewardLong"}}) {
+        engine::Audio::Recorder()->Clear();
+        C().IncreaseBy(c.type, c.amount);
+        EXPECT_EQ(engine::Audio::Recorder()->Played(), std::vector<std::string>{c.clip}) << c.amount;
+    }
+    engine::Audio::Recorder()->Clear();
+    C().DecreaseBy(CurrencyType::Coins, 5);
+    EXPECT_TRUE(engine::Audio::Recorder()->Played().empty());
+    engine::AudioClip::Folder({});
 }
 
 TEST_F(CurrencyTest, StoredDeadlineWithAnotherOffsetIsTheSameInstant) {

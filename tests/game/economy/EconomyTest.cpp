@@ -2,6 +2,8 @@
 
 #include "game/LogCapture.h"
 
+#include "foundation/GameConfig.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,9 +38,11 @@ protected:
     Economy& E() { return *w.economy; }
 };
 
-TEST_F(EconomyTest, ShippedTableLoadsWithTheRemoteFreeDefaults) {
+TEST_F(EconomyTest, ShippedTableLoadsThroughTheConfigurationTable) {
     w.Build();
+    GameConfig* config = w.world->Add<GameConfig>("GameConfig");
     w.Start();
+    EXPECT_TRUE(config->Dic().contains("Economy"));
     EXPECT_EQ(E().GetBinCost(), 50);
     EXPECT_EQ(E().GetComeBackCoinReward(), 250);
     EXPECT_EQ(E().gameConfigData.puzzles.size(), 64u);

@@ -108,6 +108,35 @@ TEST_F(ProgressTest, ChapterIsPlayedUnlockedCompletedAndClosedByItsBoss) {
     EXPECT_EQ(p.GetCurrentChapter(), 3);
 }
 
+TEST_F(ProgressTest, ProgressSurvivesARestart) {
+    w.Build();
+    w.Start();
+    Progress& p = *w.progress;
+    p.SetCorrectWord(20, 2);
+    p.SetPermanentLetter(20, 3, 1);
+    p.SetCompletedPuzzle(5001);
+    for (int n = 1; n <= 16; ++n)
+        p.SetCompletedPuzzle(n);
+    p.SetCompletedChapter(1);
+    p.SetUnlockedPuzzle(21);
+    p.SetUnlockedPuzzleSH(47);
+    w.world->Frames(1);
+    const std::string stored = w.Stored("Progress.8");
+
+    w.world.reset(); // the app ends; the next launch reads what was written
+    w.Build();
+    w.Start();
+    Progress& again = *w.progress;
+    EXPECT_EQ(again.GetCurrentChapter(), 2);
+    EXPECT_TRUE(again.IsCorrectWord(20, 2));
+    EXPECT_TRUE(again.IsPermanentLetter(20, 3, 1));
+    EXPECT_TRUE(again.IsCompletedPuzzle(5001));
+    EXPECT_TRUE(again.IsUnlockedPuzzle(21));
+    EXPECT_TRUE(again.IsUnlockedPuzzleSH(47));
+    w.world->Frames(1);
+    EXPECT_EQ(w.Stored("Progress.8"), stored); // the clean-up found nothing to change
+}
+
 TEST_F(ProgressTest, PuzzleNumbersOutsideTheClassicMap) {
     w.Build();
     w.Start();
@@ -234,6 +263,35 @@ TEST_F(ProgressTest, SplitWordModeOpensOnlyPastChapter46) {
         Data().currentChapter = chapter;
         EXPECT_EQ(w.progress->CanOpenSH(), chapter == 47) << chapter;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgressTest, DebugPageMovesThroughTheGameWithoutPlaying) {
+    w.Build();
+    w.Start();
+    Progress& p = *w.progress;
+    p.SetUnlockedPuzzle(4);
+    p.DebugCompleteChapterExceptBoss();
+    EXPECT_TRUE(p.IsCompletedChapterExceptBoss(1));
+    p.DebugCompleteOnePuzzle(); // only the boss was left
+    EXPECT_TRUE(p.IsCompletedPuzzle(16));
+    p.DebugClearOneCompletedPuzzle();
+    EXPECT_FALSE(p.IsCompletedPuzzle(16));
+
+    p.DebugJumpToChapter(2, false);
+    EXPECT_EQ(p.GetCurrentChapter(), 2);
+    EXPECT_EQ(p.GetNumCompletedPuzzles(), 0);
+    p.DebugJumpToChapter(5, true);
+    EXPECT_EQ(p.GetCurrentChapterSH(), 5);
+
+    p.DebugSetCompletedBonusBit(1, true);
+    p.DebugSetCompletedBonusBit(4, true);
+    EXPECT_EQ(p.DebugCompletedBonusPuzzlesText(), "5001, 5004");
+    p.DebugSetCompletedBonusBit(1, false);
+    EXPECT_EQ(p.DebugCompletedBonusPuzzlesText(), "5004");
 }
 
 } // namespace
