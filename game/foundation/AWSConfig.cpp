@@ -3,8 +3,8 @@
 #include "engine/gui/Gui.h"
 
 #include "foundation/ExceptionExtensions.h"
+#include "foundation/InternetReachability.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -55,9 +55,7 @@ std::optional<ConfigDictionary> AWSConfig::ParseFile(const std::string& text, co
 
 engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::string version,
                                     std::function<void(bool)> callback) {
-    bool reachable = isReachable ? isReachable()
-                                 : engine::Application::InternetReachability() !=
-                                       engine::NetworkReachability::NotReachable;
+    bool reachable = isReachable ? isReachable() : InternetReachability::IsReachable();
     if (!reachable) {
         engine::Debug::Log("[AWSConfig] No network: keeping the config we have");
         if (callback) callback(false);

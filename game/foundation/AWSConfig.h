@@ -24,7 +24,7 @@ public:
 
     // Seconds a download may take.
     float timeOut = 10.0f;
-    // Whether any network is reachable; asked before the download (the boot wires the device's answer).
+    // Whether any network is reachable, asked before the download; InternetReachability when not set.
     std::function<bool()> isReachable;
 
     // The settings of the running version, or null.

@@ -1,0 +1,22 @@
+#pragma once
+// Fills the text of its object once with a string-table text (no arguments), then removes itself.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+class UISetText : public engine::Component {
+public:
+    std::string id;
+    // The text it fills; the object's own text when not set.
+    engine::Text* text = nullptr;
+
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    engine::Routine WaitForTableCR();
+    void Set();
+    bool done = false;
+};
