@@ -7,6 +7,7 @@
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "scenes/OpenPuzzleScene.h"
 
 #include <csignal>
 #include <cstdio>
@@ -67,7 +68,12 @@ int main(int argc, char** argv) {
 
     if (!engine::SceneManager::IsRegistered(kBootScene))
         engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
-    if (!player.Boot(kBootScene)) {
+    const char* firstScene = kBootScene;
+    if (options.openPuzzle) {
+        OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
+        firstScene = OpenPuzzleScene::Name;
+    }
+    if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
     }

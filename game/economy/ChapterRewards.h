@@ -11,4 +11,6 @@ public:
     int GetPuzzlesFixedCost() const { return 0; }
     bool ArePuzzleRewardsDoubled() const { return false; }
     bool AreBonusPuzzleRewardsDoubled() const { return false; }
+    // True while the current chapter's reward gives this puzzle one free hint.
+    bool IsHintFree() const { return false; }
 };
