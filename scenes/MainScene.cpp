@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "scenes/SceneBuilding.h"
+#include "scenes/TutorialLayout.h"
 
 #include "economy/Currency.h"
 #include "economy/Economy.h"
@@ -74,6 +75,8 @@ void BuildMainManagers() {
 
 void BuildMainViews(engine::GameObject* /*canvas*/) {
     // The screens and popups of the game are added here as they land.
+    // The tutorial's speech panel is drawn above the screens and popups.
+    TutorialLayout::Build(MakeCanvas("TutorialCanvas", 50));
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {
