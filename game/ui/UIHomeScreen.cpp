@@ -13,9 +13,7 @@ void UIHomeScreen::Hide(bool animate) {
 }
 
 void UIHomeScreen::OnShowCRCompleted() {
-    if (showBonusPuzzlesPopup && !UIPopup::activePopup)
-        if (PopupAssistant* popups = PopupAssistant::InstanceExists() ? PopupAssistant::Instance() : nullptr)
-            popups->ShowBonusPuzzlesPopup({});
+    if (showBonusPuzzlesPopup && !UIPopup::activePopup) PopupAssistant::ShowBonusPuzzlesPopup({});
     showBonusPuzzlesPopup = false;
 }
 
