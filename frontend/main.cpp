@@ -3,7 +3,6 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"

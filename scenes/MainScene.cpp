@@ -1,10 +1,15 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/Popups.h"
+#include "scenes/PuzzleScreenLayout.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/Screens.h"
 #include "scenes/TutorialLayout.h"
 
+#include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameSave.h"
@@ -24,7 +29,10 @@
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/InternalAnalytics.h"
+#include "ui/UIMain.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +66,8 @@ void BuildMainManagers() {
     Manager<Progress>("Progress");
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
+    Manager<ChapterRewards>("ChapterRewards");
+    Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
 
@@ -73,8 +83,12 @@ void BuildMainManagers() {
     Manager<Main>("Main");
 }
 
-void BuildMainViews(engine::GameObject* /*canvas*/) {
-    // The screens and popups of the game are added here as they land.
+void BuildMainViews(engine::GameObject* canvas) {
+    // Each screen starts hidden; the root UI shows the first one.
+    UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
+    BuildScreens(canvas, puzzle->GetComponent<UIPuzzleScreen>());
+    BuildPopups(canvas);
+    Manager<UIMain>("UIMain");
     // The tutorial's speech panel is drawn above the screens and popups.
     TutorialLayout::Build(MakeCanvas("TutorialCanvas", 50));
 }

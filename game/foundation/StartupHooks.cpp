@@ -3,8 +3,6 @@
 #include "foundation/App.h"
 #include "foundation/Localisation.h"
 
-#include "platform/remoteconfig/LocalRemoteConfigService.h"
-
 #include <array>
 
 namespace {
@@ -15,11 +13,6 @@ std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
     slots[static_cast<int>(StartupHooks::Hook::AppFacts)] = [] {
         App::Load();
         Localisation::Load();
-    };
-    // The desktop's remote config reads its file in the persistent-data folder; a test installs its own.
-    slots[static_cast<int>(StartupHooks::Hook::AnalyticsPlatform)] = [] {
-        if (!platform::RemoteConfigService::Instance())
-            platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>());
     };
     return slots;
 }
