@@ -1,10 +1,12 @@
 #include "game/map/MapFixture.h"
 
 #include "ads/VideoAdsThrottle.h"
+#include "foundation/Localisation.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapterNumber.h"
 #include "puzzle/UIMapMore.h"
+#include "puzzle/UIMapNotEnglish.h"
 #include "puzzle/UIMapProgressBar.h"
 #include "puzzle/UIMapPuzzleButton.h"
 
@@ -179,4 +181,50 @@ TEST(UIMap, TapsOnButtonsReachTheMapsEvent) {
     w.Chapter(2)->Find(19)->button->Click();
     w.Chapter(1)->Find(4)->button->Click();
     EXPECT_EQ(taps, (std::vector<std::pair<int, int>>{{2, 19}, {1, 4}}));
+}
+
+TEST(UIMap, AnAffordableLockedPuzzlePulsesOnceTheHomeScreenLetsIt) {
+    MapWorld w;
+    w.BuildMap([](Progress&) {}); // chapter 1, nothing opened yet
+    bool held = true;
+    w.uiMap->pulseHeld = [&held] { return held; };
+    int cheapest = w.map->GetCheapestTokenLockedPuzzleInCurrentChapter();
+    ASSERT_GT(cheapest, 0);
+    w.currency->tokens(w.economy->GetPuzzleTokenCost(cheapest));
+    w.uiMap->Refresh(false);
+    UIMapPuzzleButton* button = w.Chapter(1)->Find(cheapest);
+    w.world->Frames(3 * 60);
+    EXPECT_FALSE(button->pulseTweener.IsActive()) << "held back while the map animates";
+    held = false;
+    w.world->Frames(2);
+    EXPECT_TRUE(button->pulseTweener.IsActive());
+    w.uiMap->Refresh(false); // a refresh shows the plain look again
+    EXPECT_FALSE(button->pulseTweener.IsActive());
+}
+
+TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
+    Localisation::Load(engine::SystemLanguage::German);
+    MapWorld w;
+    auto asset = std::make_shared<MapAsset>();
+    asset->chapters = {SmallChapter(47), SmallChapter(4), SmallChapter(3), SmallChapter(2), SmallChapter(1)};
+    w.Build(asset);
+    w.Start();
+    w.progress->DebugJumpToChapter(47, false);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* home = engine::GameObject::Create("Home", canvas);
+    home->AddComponent<engine::RectTransform>()->SizeDelta({1080, 600});
+    w.uiMap = scenes::MapLayout::Build(home);
+    w.world->Frames(2);
+    Localisation::Load(engine::SystemLanguage::English);
+
+    UIMapScrollingList* list = w.uiMap->mapScrollingList.Get();
+    ASSERT_EQ(list->GetNumItems(), 7);
+    UIMapScrollingListItem* note = list->GetItem(5); // right after the fourth chapter
+    EXPECT_NE(dynamic_cast<UIMapNotEnglish*>(note), nullptr);
+    EXPECT_EQ(w.Chapter(2)->Find(17)->letterText->text, "/");
+    // chapter 47 scrolls to the note and shows no lower bar
+    EXPECT_FLOAT_EQ(list->normalizedPosition(), list->GetNormalizedPositionForItem(note));
+    EXPECT_FALSE(w.Chapter(47)->barLower->gameObject()->ActiveSelf());
 }
