@@ -73,13 +73,16 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         co_return;
     }
 
+    // The routine may run on the boot overlay; this store is checked for again once the answer is in.
+    engine::Ref<AWSConfig> self(this);
+    const float limit = timeOut;
     auto request = engine::WebRequest::Get(url);
     request->MaxBodyBytes(MaxBodyBytes);
-    request->Timeout(timeOut);
+    request->Timeout(limit);
     request->SendWebRequest();
     const double started = engine::Time::UnscaledTime();
     while (!request->IsDone()) {
-        if (engine::Time::UnscaledTime() - started > timeOut) {
+        if (engine::Time::UnscaledTime() - started > limit) {
             request->Abort();
             request->Dispose();
             engine::Debug::LogWarning("[AWSConfig] The config download timed out");
@@ -101,7 +104,7 @@ engine::Routine AWSConfig::GetAsync(std::optional<std::string> bucket, std::stri
         if (!error.empty()) ExceptionExtensions::Log(std::runtime_error("[AWSConfig] " + error));
     }
     request->Dispose();
-    if (!config) {
+    if (!config || !self) {
         if (callback) callback(false);
         co_return;
     }

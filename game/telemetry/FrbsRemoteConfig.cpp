@@ -99,8 +99,9 @@ engine::Routine FrbsRemoteConfig::FetchAsync(std::optional<engine::TimeSpan> cac
 
 engine::Routine FrbsRemoteConfig::ActivateAsync(Callback callback) {
     return Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, std::move(callback),
-                 [this](bool ok) {
-                     if (ok) gotData = true;
+                 // The routine may run on another component; the wrapper may be gone by its end.
+                 [self = engine::Ref<FrbsRemoteConfig>(this)](bool ok) {
+                     if (ok && self) self->gotData = true;
                  });
 }
 
