@@ -10,9 +10,13 @@
 #include "engine/ui/Text.h"
 
 void UIAssistanceButton::Awake() {
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
     // the German word for free is long
     if (engine::Text* t = freeText.Get(); t && Localisation::IsLanguageGerman()) t->fontSize = 30;
+}
+
+void UIAssistanceButton::Start() {
+    // the scene's references are in place by now, however the button was made
+    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
 }
 
 void UIAssistanceButton::OnDestroy() {

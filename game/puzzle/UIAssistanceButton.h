@@ -26,6 +26,7 @@ public:
     int highlightCount = 0;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void Show(bool free);

@@ -9,11 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 
-void UIClueImage::Awake() {
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
 void UIClueImage::Start() {
+    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
     if (!canvasGroup) canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
 }
 

@@ -21,7 +21,6 @@ public:
     // The puzzle whose picture is shown or on its way.
     int puzzleNumber = 0;
 
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void SetPuzzle(const PuzzlesAsset::Puzzle& puzzle);

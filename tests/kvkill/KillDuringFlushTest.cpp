@@ -30,6 +30,13 @@ int LastLoggedRound(const std::filesystem::path& log) {
 TEST(KeyValueStore, SurvivesKillDuringFlush) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pictogrid-kvkill-XXXXXX").string();
     std::filesystem::path folder = mkdtemp(pattern.data());
+    struct Cleanup {
+        std::filesystem::path path;
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } cleanup{folder};
     const std::filesystem::path db = folder / "prefs.db";
     const std::filesystem::path log = folder / "rounds.log";
 
@@ -81,8 +88,6 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
     // The kills must have landed among real flushes, not all during start-up.
     EXPECT_GE(previous, kKills * 3 / 4);
     std::printf("%d kills, %d rounds flushed\n", kKills, previous);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 
 } // namespace
