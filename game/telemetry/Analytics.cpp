@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 
 namespace {
-constexpr std::size_t MaxLoggedEvents = 200;
-}
+constexpr std::size_t kKept = 200;
+} // namespace
 
 void Analytics::ClearParams() {
     params.clear();
@@ -14,7 +14,7 @@ void Analytics::ClearParams() {
 
 void Analytics::AddParam(const std::string& name, const std::string& value) {
     if (!params.emplace(name, value).second)
-        engine::Debug::LogWarning("[Analytics] Parameter added twice: " + name);
+        engine::Debug::LogWarning("[Analytics] AddParam: " + name + " was added already");
 }
 
 void Analytics::AddParam(const std::string& name, int value) {
@@ -25,14 +25,65 @@ void Analytics::AddParam(const std::string& name, bool value) {
     AddParam(name, std::string(value ? "True" : "False"));
 }
 
+const char* Analytics::EventName(EVENT event) {
+    switch (event) {
+    case EVENT::AskForReviewPopup:
+        return "AskForReviewPopup";
+    case EVENT::BonusPuzzles:
+        return "BonusPuzzles";
+    case EVENT::Play:
+        return "Play";
+    case EVENT::PuzzleCompletedPopup:
+        return "PuzzleCompletedPopup";
+    case EVENT::QuickStart:
+        return "QuickStart";
+    case EVENT::VideoAds:
+        return "VideoAds";
+    case EVENT::Shardplay:
+        return "Shardplay";
+    }
+    return "Unknown";
+}
+
 void Analytics::LogEvent(const std::string& name) {
-    LoggedEvent event{(App::IsLiveBuild() ? "all." : "dev.") + name, params};
-    std::string line = "[Analytics] " + event.name;
-    for (const auto& [key, value] : event.parameters)
-        line += " " + key + "=" + value;
-    engine::Debug::Log(line);
-    if (logged.size() >= MaxLoggedEvents) logged.erase(logged.begin());
-    logged.push_back(std::move(event));
+    if (logged.size() >= kKept) logged.erase(logged.begin());
+    std::string prefixed = (App::IsLiveBuild() ? "all." : "dev.") + name;
+    logged.push_back({prefixed, params});
+    std::string text = "[Analytics] " + prefixed;
+    for (const auto& [key, value] : params)
+        text += " " + key + "=" + value;
+    engine::Debug::Log(text);
+}
+
+void Analytics::PuzzleCompleted(int chapter, int puzzleNumber) {
+    ClearParams();
+    AddParam("chapter", chapter);
+    AddParam("puzzle", puzzleNumber);
+    LogEvent("PuzzleCompleted");
+}
+
+void Analytics::ChapterCompleted(int chapter) {
+    ClearParams();
+    AddParam("chapter", chapter);
+    LogEvent("ChapterCompleted");
+}
+
+void Analytics::PuzzleReplayedToEnd(int /*puzzleNumber*/) {
+    ClearParams();
+    AddParam("replay", "complete");
+    LogEvent(EVENT::Play);
+}
+
+void Analytics::ViewPuzzle() {
+    ClearParams();
+    AddParam("puzzle", "view");
+    LogEvent(EVENT::Play);
+}
+
+void Analytics::ReplayPuzzle(int /*puzzleNumber*/) {
+    ClearParams();
+    AddParam("replay", "begin");
+    LogEvent(EVENT::Play);
 }
 
 void Analytics::BootCrossPromo(CrossPromo::Game game) {
@@ -44,13 +95,4 @@ void Analytics::BootCrossPromo(CrossPromo::Game game) {
 void Analytics::FirstLaunch() {
     ClearParams();
     LogEvent("FirstLaunch");
-}
-
-const std::vector<Analytics::LoggedEvent>& Analytics::LoggedEvents() {
-    return logged;
-}
-
-void Analytics::ClearLoggedEvents() {
-    logged.clear();
-    params.clear();
 }
