@@ -28,6 +28,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // After the data owners, before the views: the string table is loaded before any view starts.
+    int ExecutionOrder() const override { return -100; }
 
     // ---- Debug page ----
     void Init() override {}

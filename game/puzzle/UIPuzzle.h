@@ -2,6 +2,7 @@
 // The crossword screen's controller: opens a puzzle, selects words by taps on the grid, fills them from
 // the letter pool, checks and pays full words, runs the two hints, the clue picture, the quick-start
 // offer and the completion of a puzzle, and asks for the evening reminder.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 #include "puzzle/PuzzlesAsset.h"
@@ -33,7 +34,7 @@ class UIWordGrid;
 class UIWordGridCell;
 class UIWordInfo;
 
-class UIPuzzle : public Singleton<UIPuzzle> {
+class UIPuzzle : public Singleton<UIPuzzle>, public IControlPanelDrawer {
 public:
     using Puzzle = PuzzlesAsset::Puzzle;
     using Word = Puzzle::Word;
@@ -124,6 +125,8 @@ public:
     std::optional<float> startTime;
     QuickStartConfig quickStartConfig;
     std::vector<int> replayBinUsed;
+    // A debug-page completion is playing its taps.
+    bool _doingComplete = false;
 
     void Awake() override;
     void OnEnable() override;
@@ -155,6 +158,13 @@ public:
     // The offer to make now, or none.
     std::optional<QuickStartOffer> MakeQuickStartOffer() const;
     void UseQuickStart();
+
+    // ---- Debug page ----
+    // Plays the taps that solve the selected word (0), every word (1) or all but one (2), 0.07 s apart.
+    enum class DebugCompletion { CurrentWord = 0, All = 1, AllButOne = 2 };
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    void DebugComplete(DebugCompletion what);
 
     // ---- Reminder ----
     // The evening slot a reminder left at `now` fires at: the first of 20:00, 21:00, 22:00 today that
@@ -189,6 +199,8 @@ private:
     engine::Routine HighlightCR();
     engine::Routine PuzzleCompletedCR();
     engine::Routine BonusPuzzleCompletedCR();
+    engine::Routine DebugCompleteCR(DebugCompletion what);
+    engine::Routine DebugCompleteWordCR();
     static engine::Routine QuickStartOfferCR(int puzzleNumber);
     static engine::Routine FirstVersionRepairCR(int puzzleNumber);
 

@@ -3,6 +3,7 @@
 // keeps the selected word and the cursor inside it, picks the word a tap selects, takes letters in and
 // out, marks letters revealed for good, checks a full word and plays the grid's animations. It is the
 // model the crossword screen drives; it never talks to the letter pool.
+#include "devtools/IControlPanelDrawer.h"
 #include "puzzle/PuzzlesAsset.h"
 #include "puzzle/UIBlankPool.h"
 #include "puzzle/UIWordGridCellPool.h"
@@ -23,7 +24,7 @@ class CanvasGroup;
 class GridLayoutGroup;
 } // namespace engine
 
-class UIWordGrid : public engine::Component {
+class UIWordGrid : public engine::Component, public IControlPanelDrawer {
 public:
     using Puzzle = PuzzlesAsset::Puzzle;
     using Word = Puzzle::Word;
@@ -126,6 +127,13 @@ public:
     engine::Routine AnimateGrid(float wait);
     engine::Routine SpawnCoinsForWord(int index, float wait, int count);
     void AnimateCell(UIWordGridCell* cell);
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    void SetDevelopmentInfo(bool on);
+    // Runs AnimateWord for the current word at once.
+    void _AnimateWord();
 
     void SetInteractable(bool interactable);
     void CrashReportingLog();

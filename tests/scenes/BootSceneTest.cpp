@@ -5,7 +5,9 @@
 #include "foundation/Main.h"
 #include "foundation/Settings.h"
 #include "foundation/StringTable.h"
+#include "online/BootMoreGames.h"
 #include "puzzle/Progress.h"
+#include "telemetry/Analytics.h"
 #include "telemetry/InternalAnalytics.h"
 #include "ui/PopupAssistant.h"
 
@@ -116,6 +118,7 @@ TEST_F(BootFixture, LaterLaunchOffersTheModeButtons) {
         // chapters below the current one count as complete: 16 x (chapter - 1) + 3 of 16 x 46
         EXPECT_EQ(Overlay("ModeButtons/ClassicStats")->GetComponent<engine::Text>()->text,
                   std::to_string(16 * (c.chapter - 1) + 3) + "/736 completed");
+        EXPECT_TRUE(Overlay("MoreGames")->GetComponent<BootMoreGames>()->IsShowing());
         // the buttons breathe between full and half opacity
         float a = Overlay("ModeButtons")->GetComponent<engine::CanvasGroup>()->alpha;
         EXPECT_LT(a, 1.0f);
@@ -279,4 +282,19 @@ TEST_F(BootFixture, MainSetsUpTheRunAndHandlesLinks) {
     // A link arriving while the game runs.
     engine::Application::ActivateDeepLink("pictogrid://puzzle/12");
     EXPECT_TRUE(log.Contains("[Main] OnDeepLinkActivated: pictogrid://puzzle/12"));
+}
+
+TEST_F(BootFixture, CrossPromotionTapsAreReported) {
+    Analytics::ClearLoggedEvents();
+    Launch();
+    Frames(1);
+    EXPECT_FALSE(Overlay("MoreGames")->GetComponent<BootMoreGames>()->IsShowing()) << "hidden while booting";
+    BootMoreGames::onClick.Raise(CrossPromo::Game::WordGrove);
+    ASSERT_FALSE(Analytics::LoggedEvents().empty());
+    EXPECT_EQ(Analytics::LoggedEvents().back().name, "dev.MoreGames");
+    EXPECT_EQ(Analytics::LoggedEvents().back().parameters.at("boot"), "WordGrove");
+    ASSERT_TRUE(FramesUntil([] { return MainLoaded(); }, 2000));
+    Frames(2);
+    BootMoreGames::onClick.Raise(CrossPromo::Game::LetterFall);
+    EXPECT_EQ(engine::Audio::Recorder()->Played().back(), "ButtonForward");
 }

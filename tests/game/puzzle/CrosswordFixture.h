@@ -1,7 +1,7 @@
 #pragma once
 // A headless crossword screen over a small catalogue: puzzle 3 (and the same layout as puzzle 20, in
-// the second chapter) with two crossing words, a separate word whose decoy also occurs in its answer,
-// and a two-word answer without decoys:
+// the second chapter, and as bonus puzzle 5001) with two crossing words, a separate word whose decoy also
+// occurs in its answer, and a two-word answer without decoys:
 //
 //   row 0  C A T          word 0 CAT    across (0,0)  decoys XZ  pool T X C A Z
 //   row 1    R            word 1 ARM    down   (0,1)  decoys QB  pool M Q A R B
@@ -122,7 +122,9 @@ protected:
         auto catalogue = std::make_shared<PuzzlesAsset>();
         catalogue->puzzles = {FixturePuzzle(kPuzzle), FixturePuzzle(20)};
         puzzles->puzzlesAsset = catalogue;
-        puzzles->bonusPuzzlesAsset = std::make_shared<PuzzlesAsset>();
+        auto bonus = std::make_shared<PuzzlesAsset>();
+        bonus->puzzles = {FixturePuzzle(5001)};
+        puzzles->bonusPuzzlesAsset = bonus;
         progress = engine::GameObject::Create("Progress", managers)->AddComponent<Progress>();
         economy = engine::GameObject::Create("Economy", managers)->AddComponent<Economy>();
         currency = engine::GameObject::Create("Currency", managers)->AddComponent<Currency>();

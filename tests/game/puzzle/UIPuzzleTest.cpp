@@ -326,6 +326,40 @@ TEST_F(UIPuzzleTest, SolvingTheLastWordCompletesThePuzzleOnceWithItsRewards) {
     EXPECT_EQ(completions.size(), 1u);
 }
 
+TEST_F(UIPuzzleTest, ABonusPuzzleCompletesWithItsOwnEventAndRandomRewards) {
+    Build();
+    std::vector<int> bonuses;
+    Subscription<int> sub(UIPuzzle::onCompletedBonusPuzzle, [&](int n) { bonuses.push_back(n); });
+    for (int run = 0; run < 6; ++run) {
+        Open(5001, true);
+        screen->DebugComplete(UIPuzzle::DebugCompletion::All);
+        StepSeconds(3);
+        int coins = screen->coinReward, tokens = screen->tokenReward;
+        EXPECT_TRUE(coins == 0 || (coins % 20 == 0 && coins >= 60 && coins <= 120)) << coins;
+        EXPECT_TRUE(tokens == 0 || (tokens % 2 == 0 && tokens >= 10 && tokens <= 18)) << tokens;
+        EXPECT_GT(coins + tokens, 0);
+    }
+    EXPECT_EQ(bonuses, std::vector<int>(6, 5001));
+    EXPECT_TRUE(completions.empty());
+}
+
+TEST_F(UIPuzzleTest, TheDebugPageSolvesByPlayingTaps) {
+    Build();
+    Open(20);
+    screen->DebugComplete(UIPuzzle::DebugCompletion::AllButOne);
+    StepSeconds(3);
+    EXPECT_FALSE(screen->_doingComplete);
+    EXPECT_EQ(grid->GetNumWordsRemaining(), 1);
+    EXPECT_TRUE(completions.empty());
+    Open();
+    TapSquare(0, 0);
+    Type(u"XZ"); // wrong letters are taken back first
+    screen->DebugComplete(UIPuzzle::DebugCompletion::All);
+    StepSeconds(3);
+    EXPECT_EQ(progress->GetNumCorrectWords(kPuzzle), 4);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
 // ---- Reminder ----
 
 TEST(UIPuzzleReminderTest, EveningSlots) {
