@@ -1,8 +1,13 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/Screens.h"
+#include "scenes/TopBarLayout.h"
 
+#include "ads/Ads.h"
+#include "ads/Interstitials.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
@@ -26,7 +31,11 @@
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
+#include "puzzle/Tutorial.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/InternalAnalytics.h"
+#include "ui/UIMain.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -64,6 +73,9 @@ void BuildMainManagers() {
     Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
+    Manager<Tutorial>("Tutorial");
+    Manager<Interstitials>("Interstitials");
+    Manager<Ads>("Ads");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
@@ -78,8 +90,13 @@ void BuildMainManagers() {
 }
 
 void BuildMainViews(engine::GameObject* canvas) {
-    // Each screen starts hidden; the root UI shows the first one.
-    PuzzleScreenLayout::Build(canvas);
+    // Each screen starts hidden; the root UI shows the first one. Drawing order is sibling order: the
+    // screens, then the top bar over them, then the popups over everything.
+    UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
+    BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
+    TopBarLayout::Build(canvas);
+    BuildPopups(canvas);
+    canvas->AddComponent<UIMain>();
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {

@@ -5,6 +5,7 @@
 #include "puzzle/UIClueImage.h"
 #include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UIWordGrid.h"
 #include "puzzle/UIWordInfo.h"
 #include "ui/Palette.h"
@@ -257,7 +258,7 @@ UIClueImageBig* BuildClueBig(GameObject* body) {
 UIPuzzle* PuzzleScreenLayout::Build(GameObject* canvas) {
     RectTransform* screenRt = Fill("PuzzleScreen", canvas);
     GameObject* screen = screenRt->gameObject();
-    screen->AddComponent<UIScreen>();
+    screen->AddComponent<UIPuzzleScreen>();
 
     RectTransform* bodyRt = Fill("Body", screen);
     // children placed by local position measure from the lower edge, as the grid's 712 expects

@@ -28,7 +28,7 @@ engine::Button* Counter(GameObject* bar, const char* name, float x, float width,
     auto* image = P::AddImage(iconRt->gameObject(), icon);
     image->type = engine::Image::Type::Simple;
     image->raycastTarget = false;
-    RectTransform* plusRt = P::Rect("Plus", rt->gameObject(), {1.0f, 0.5f}, {-8, 0}, {56, 56});
+    RectTransform* plusRt = P::Rect("Plus", rt->gameObject(), {1.0f, 0.5f}, {12, 0}, {56, 56});
     auto* plus = P::AddImage(plusRt->gameObject(), "icon_plus");
     plus->type = engine::Image::Type::Simple;
     plus->raycastTarget = false;
@@ -52,9 +52,9 @@ UIMenuBar* TopBarLayout::Build(GameObject* canvas) {
 
     engine::Text* coins = nullptr;
     engine::Text* tokens = nullptr;
-    bar->coinsButton = Counter(o, "CoinsButton", 170, 260, "icon_coin", &coins);
+    bar->coinsButton = Counter(o, "CoinsButton", 200, 300, "icon_coin", &coins);
     bar->coinsText = coins;
-    bar->tokensButton = Counter(o, "TokensButton", 470, 300, "icon_token", &tokens);
+    bar->tokensButton = Counter(o, "TokensButton", 580, 300, "icon_token", &tokens);
     bar->tokensText = tokens;
     RectTransform* timerRt =
         P::Rect("TokenTime", bar->tokensButton->gameObject(), {0.5f, 0.5f}, {70, 0}, {110, 60});

@@ -101,6 +101,8 @@ void UIHomeChapterButtons::Look(Item& item) {
     item.image->sprite = engine::Sprite(sprite);
     item.number->text = std::to_string(n);
     item.number->color = C(completed && boss ? Palette::textLight : Palette::textDark);
+    // A locked button shows its price under the gem in place of its number.
+    item.number->gameObject()->SetActive(!showPrice);
     item.price->gameObject()->SetActive(showPrice);
     item.price->text = std::to_string(cost);
 }
