@@ -2,6 +2,7 @@
 
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
+#include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
 #include "scenes/TopBarLayout.h"
@@ -91,11 +92,13 @@ void BuildMainManagers() {
 
 void BuildMainViews(engine::GameObject* canvas) {
     // Each screen starts hidden; the root UI shows the first one. Drawing order is sibling order: the
-    // screens, then the top bar over them, then the popups over everything.
+    // screens, then the top bar over them, then the popups, then the coins and tokens that fly to the
+    // counters over everything.
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     TopBarLayout::Build(canvas);
     BuildPopups(canvas);
+    RewardsLayout::Build(canvas);
     canvas->AddComponent<UIMain>();
 }
 

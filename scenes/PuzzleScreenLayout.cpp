@@ -10,7 +10,6 @@
 #include "puzzle/UIWordInfo.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
-#include "ui/UIScreen.h"
 #include "ui/UITouchBox.h"
 
 #include "engine/core/GameObject.h"
@@ -258,6 +257,7 @@ UIClueImageBig* BuildClueBig(GameObject* body) {
 UIPuzzle* PuzzleScreenLayout::Build(GameObject* canvas) {
     RectTransform* screenRt = Fill("PuzzleScreen", canvas);
     GameObject* screen = screenRt->gameObject();
+    // The screen component runs the road after the last word.
     screen->AddComponent<UIPuzzleScreen>();
 
     RectTransform* bodyRt = Fill("Body", screen);

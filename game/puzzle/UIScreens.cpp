@@ -10,11 +10,10 @@
 
 namespace {
 
+// For the crash report's trail, and the log.
 void Breadcrumb(const char* text) {
-    if (CrashReporting* reporting = CrashReporting::Instance())
-        reporting->LogMessage(text);
-    else
-        engine::Debug::Log(text);
+    if (CrashReporting* reporting = CrashReporting::Instance()) reporting->LogMessage(text);
+    engine::Debug::Log(text);
 }
 
 void HideIfVisible(UIScreen* screen) {

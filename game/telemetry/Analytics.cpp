@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 
 namespace {
-constexpr std::size_t kKept = 200;
-} // namespace
+constexpr std::size_t MaxLoggedEvents = 200;
+}
 
 void Analytics::ClearParams() {
     params.clear();
@@ -14,7 +14,7 @@ void Analytics::ClearParams() {
 
 void Analytics::AddParam(const std::string& name, const std::string& value) {
     if (!params.emplace(name, value).second)
-        engine::Debug::LogWarning("[Analytics] AddParam: " + name + " was added already");
+        engine::Debug::LogWarning("[Analytics] Parameter added twice: " + name);
 }
 
 void Analytics::AddParam(const std::string& name, int value) {
@@ -46,13 +46,33 @@ const char* Analytics::EventName(EVENT event) {
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    if (logged.size() >= kKept) logged.erase(logged.begin());
-    std::string prefixed = (App::IsLiveBuild() ? "all." : "dev.") + name;
-    logged.push_back({prefixed, params});
-    std::string text = "[Analytics] " + prefixed;
-    for (const auto& [key, value] : params)
-        text += " " + key + "=" + value;
-    engine::Debug::Log(text);
+    LoggedEvent event{name, params};
+    std::string line = "[Analytics] " + std::string(App::IsLiveBuild() ? "all." : "dev.") + name;
+    for (const auto& [key, value] : event.parameters)
+        line += " " + key + "=" + value;
+    engine::Debug::Log(line);
+    if (logged.size() >= MaxLoggedEvents) logged.erase(logged.begin());
+    logged.push_back(std::move(event));
+}
+
+void Analytics::BootCrossPromo(CrossPromo::Game game) {
+    ClearParams();
+    AddParam("boot", CrossPromo::GameName(game));
+    LogEvent("MoreGames");
+}
+
+void Analytics::FirstLaunch() {
+    ClearParams();
+    LogEvent("FirstLaunch");
+}
+
+const std::vector<Analytics::LoggedEvent>& Analytics::LoggedEvents() {
+    return logged;
+}
+
+void Analytics::ClearLoggedEvents() {
+    logged.clear();
+    params.clear();
 }
 
 void Analytics::PuzzleCompleted(int chapter, int puzzleNumber) {
@@ -84,15 +104,4 @@ void Analytics::ReplayPuzzle(int /*puzzleNumber*/) {
     ClearParams();
     AddParam("replay", "begin");
     LogEvent(EVENT::Play);
-}
-
-void Analytics::BootCrossPromo(CrossPromo::Game game) {
-    ClearParams();
-    AddParam("boot", CrossPromo::GameName(game));
-    LogEvent("MoreGames");
-}
-
-void Analytics::FirstLaunch() {
-    ClearParams();
-    LogEvent("FirstLaunch");
 }

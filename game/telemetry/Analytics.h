@@ -1,7 +1,7 @@
 #pragma once
 // The game's analytics events. For now the events go to the engine log and to a list the tests and the
 // debug page read; the analytics platform's sinks plug in with the telemetry feature. An event name is
-// prefixed "all." in store installs and "dev." otherwise.
+// sent prefixed "all." in store installs and "dev." otherwise; the list keeps it bare.
 #include "online/CrossPromo.h"
 
 #include <map>
@@ -27,6 +27,7 @@ public:
 
     // Empties the parameters the next LogEvent sends.
     static void ClearParams();
+    // A name is added once between two ClearParams; a second add of it is ignored with a warning.
     static void AddParam(const std::string& name, const std::string& value);
     static void AddParam(const std::string& name, const char* value) { AddParam(name, std::string(value)); }
     static void AddParam(const std::string& name, int value);
@@ -36,6 +37,11 @@ public:
     static void LogEvent(EVENT event) { LogEvent(std::string(EventName(event))); }
     static const char* EventName(EVENT event);
 
+    // A cross-promotion button on the boot overlay was tapped: "MoreGames" with "boot" = the app.
+    static void BootCrossPromo(CrossPromo::Game game);
+    // The very first launch of a store install.
+    static void FirstLaunch();
+
     // ---- Puzzle play ----
     static void PuzzleCompleted(int chapter, int puzzleNumber);
     static void ChapterCompleted(int chapter);
@@ -43,17 +49,9 @@ public:
     static void ViewPuzzle();
     static void ReplayPuzzle(int puzzleNumber);
 
-    // A cross-promotion button on the boot overlay was tapped: "MoreGames" with "boot" = the app.
-    static void BootCrossPromo(CrossPromo::Game game);
-    // The very first launch of a store install.
-    static void FirstLaunch();
-
     // What was logged this run, oldest first (at most the last 200 events).
-    static const std::vector<LoggedEvent>& LoggedEvents() { return logged; }
-    static void ClearLoggedEvents() {
-        logged.clear();
-        params.clear();
-    }
+    static const std::vector<LoggedEvent>& LoggedEvents();
+    static void ClearLoggedEvents();
 
 private:
     static inline std::map<std::string, std::string> params;
