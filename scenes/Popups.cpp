@@ -113,6 +113,12 @@ PopupsKit::Button CodeButton(UIPopup* popup, engine::GameObject* parent, const s
     return b;
 }
 
+// Two buttons side by side fit the card.
+void Narrow(const PopupsKit::Button& b) {
+    b.rect->SizeDelta({360, kButtonSize.y});
+    engine::RectTransform::Of(b.label->gameObject())->SizeDelta({280, kButtonSize.y - 40});
+}
+
 // A centred row that places the buttons that are on, 24 apart.
 engine::GameObject* ButtonRow(engine::GameObject* parent, float y) {
     auto* row = Rect("Buttons", parent, {0, y}, {kPanelWidth - 80, kButtonSize.y});
@@ -144,6 +150,8 @@ UIBasicPopup* BasicPopup(engine::GameObject* parent) {
     auto ok = CodeButton(p, row, "OkButton", {0, 0}, "button_primary", UIBasicPopup::OK, nullptr);
     auto cancel =
         CodeButton(p, row, "CancelButton", {0, 0}, "button_secondary", UIBasicPopup::CANCEL, nullptr);
+    Narrow(ok);
+    Narrow(cancel);
     p->okText = ok.label;
     p->cancelText = cancel.label;
     p->cancelButton = cancel.rect->gameObject();
@@ -253,7 +261,10 @@ UIPuzzlePopup* PuzzlePopup(engine::GameObject* parent) {
     auto view =
         CodeButton(p, finished, "ViewButton", {0, 0}, "button_secondary", UIPuzzlePopup::VIEW, "view");
     p->viewButton = view.rect->gameObject();
-    CodeButton(p, finished, "ReplayButton", {0, 0}, "button_primary", UIPuzzlePopup::REPLAY, "replay");
+    auto replay =
+        CodeButton(p, finished, "ReplayButton", {0, 0}, "button_primary", UIPuzzlePopup::REPLAY, "replay");
+    Narrow(view);
+    Narrow(replay);
     CloseButton(p, f.content, h);
     return p;
 }

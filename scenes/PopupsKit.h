@@ -1,7 +1,7 @@
 #pragma once
-// Small builders for the views of the main scene's screens and popups: rects, the game's sprites with
-// their nine-slice borders from the sprite manifest, texts in the game's type, and buttons with labels.
-// Sizes and positions are in canvas units of the 1080 x 1920 reference canvas.
+// The popups' and screens' builders over the shared scene helpers: images added to an object, texts in a
+// colour and alignment, and buttons that report a tap. Sizes and positions are in canvas units of the
+// 1080 x 1920 reference canvas.
 #include "ui/Palette.h"
 
 #include "engine/math/Color.h"
@@ -23,8 +23,7 @@ namespace PopupsKit {
 
 engine::Color ColorOf(Palette::Rgba rgba);
 
-// The sprite of that name with its borders and pixel size from assets/Sprites/sprites.json (read once;
-// a sprite the manifest lacks is used plain).
+// The art's sprite of that name, with its nine-slice borders.
 engine::Sprite SpriteNamed(const std::string& name);
 
 // A child rect at `position` (from the parent's centre) with `size`.

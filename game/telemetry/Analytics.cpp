@@ -25,29 +25,9 @@ void Analytics::AddParam(const std::string& name, bool value) {
     AddParam(name, std::string(value ? "True" : "False"));
 }
 
-const char* Analytics::EventName(EVENT event) {
-    switch (event) {
-    case EVENT::AskForReviewPopup:
-        return "AskForReviewPopup";
-    case EVENT::BonusPuzzles:
-        return "BonusPuzzles";
-    case EVENT::Play:
-        return "Play";
-    case EVENT::PuzzleCompletedPopup:
-        return "PuzzleCompletedPopup";
-    case EVENT::QuickStart:
-        return "QuickStart";
-    case EVENT::VideoAds:
-        return "VideoAds";
-    case EVENT::Shardplay:
-        return "Shardplay";
-    }
-    return "Unknown";
-}
-
 void Analytics::LogEvent(const std::string& name) {
-    LoggedEvent event{name, params};
-    std::string line = "[Analytics] " + std::string(App::IsLiveBuild() ? "all." : "dev.") + name;
+    LoggedEvent event{(App::IsLiveBuild() ? "all." : "dev.") + name, params};
+    std::string line = "[Analytics] " + event.name;
     for (const auto& [key, value] : event.parameters)
         line += " " + key + "=" + value;
     engine::Debug::Log(line);
@@ -74,6 +54,28 @@ void Analytics::ClearLoggedEvents() {
     logged.clear();
     params.clear();
 }
+
+const char* Analytics::EventName(EVENT event) {
+    switch (event) {
+    case EVENT::AskForReviewPopup:
+        return "AskForReviewPopup";
+    case EVENT::BonusPuzzles:
+        return "BonusPuzzles";
+    case EVENT::Play:
+        return "Play";
+    case EVENT::PuzzleCompletedPopup:
+        return "PuzzleCompletedPopup";
+    case EVENT::QuickStart:
+        return "QuickStart";
+    case EVENT::VideoAds:
+        return "VideoAds";
+    case EVENT::Shardplay:
+        return "Shardplay";
+    }
+    return "Unknown";
+}
+
+// ---- Puzzle play ----
 
 void Analytics::PuzzleCompleted(int chapter, int puzzleNumber) {
     ClearParams();

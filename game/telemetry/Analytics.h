@@ -1,7 +1,7 @@
 #pragma once
 // The game's analytics events. For now the events go to the engine log and to a list the tests and the
 // debug page read; the analytics platform's sinks plug in with the telemetry feature. An event name is
-// sent prefixed "all." in store installs and "dev." otherwise; the list keeps it bare.
+// prefixed "all." in store installs and "dev." otherwise.
 #include "online/CrossPromo.h"
 
 #include <map>
@@ -21,7 +21,7 @@ public:
     };
 
     struct LoggedEvent {
-        std::string name;
+        std::string name; // with its prefix
         std::map<std::string, std::string> parameters;
     };
 
@@ -37,17 +37,17 @@ public:
     static void LogEvent(EVENT event) { LogEvent(std::string(EventName(event))); }
     static const char* EventName(EVENT event);
 
-    // A cross-promotion button on the boot overlay was tapped: "MoreGames" with "boot" = the app.
-    static void BootCrossPromo(CrossPromo::Game game);
-    // The very first launch of a store install.
-    static void FirstLaunch();
-
     // ---- Puzzle play ----
     static void PuzzleCompleted(int chapter, int puzzleNumber);
     static void ChapterCompleted(int chapter);
     static void PuzzleReplayedToEnd(int puzzleNumber);
     static void ViewPuzzle();
     static void ReplayPuzzle(int puzzleNumber);
+
+    // A cross-promotion button on the boot overlay was tapped: "MoreGames" with "boot" = the app.
+    static void BootCrossPromo(CrossPromo::Game game);
+    // The very first launch of a store install.
+    static void FirstLaunch();
 
     // What was logged this run, oldest first (at most the last 200 events).
     static const std::vector<LoggedEvent>& LoggedEvents();

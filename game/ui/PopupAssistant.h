@@ -10,6 +10,7 @@
 //
 // A popup missing from the scene is logged and answered at once as if it had been closed, so no caller
 // waits for ever.
+#include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
 #include "foundation/Singleton.h"
 
@@ -19,7 +20,7 @@
 
 class UIPopup;
 
-class PopupAssistant : public Singleton<PopupAssistant> {
+class PopupAssistant : public Singleton<PopupAssistant>, public IControlPanelDrawer {
 public:
     enum class BasicPopupResult { Ok = 0, Cancel = 1 };
     enum class PuzzleCompletedPopupResult { Continue = 0, Cancel = 1 };
@@ -69,6 +70,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The debug page: one button per popup, opened with test values.
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
     // ---- Codes to results (a code the table doesn't list gives the cancel value) ----
     static BasicPopupResult MapBasic(int code);

@@ -166,8 +166,7 @@ void UIHomeScreen::Hide(bool animate) {
 }
 
 void UIHomeScreen::OnShowCRCompleted() {
-    if (showBonusPuzzlesPopup && !UIPopup::activePopup)
-        if (PopupAssistant* popups = Find<PopupAssistant>()) popups->ShowBonusPuzzlesPopup({});
+    if (showBonusPuzzlesPopup && !UIPopup::activePopup) PopupAssistant::ShowBonusPuzzlesPopup({});
     showBonusPuzzlesPopup = false;
 }
 
@@ -290,8 +289,7 @@ void UIHomeScreen::OnDropdownButton() {
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    if (PopupAssistant* popups = Find<PopupAssistant>())
-        popups->ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
@@ -305,13 +303,12 @@ void UIHomeScreen::OnWordOfTheDayButton() {
 
 void UIHomeScreen::OnBonusPuzzlesButton() {
     PlaySound("ButtonForward");
-    if (PopupAssistant* popups = Find<PopupAssistant>()) popups->ShowBonusPuzzlesPopup({});
+    PopupAssistant::ShowBonusPuzzlesPopup({});
 }
 
 void UIHomeScreen::OnChapterRewardsButton() {
     PlaySound("ButtonForward");
-    if (PopupAssistant* popups = Find<PopupAssistant>())
-        popups->ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
+    PopupAssistant::ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
     SetActive(dropdownPanel, false);
 }
 
@@ -353,9 +350,8 @@ void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
     if (progress && theMap && chapterNumber == progress->GetCurrentChapter() &&
         puzzleNumber == theMap->GetBossPuzzleNumberForChapterNumber(chapterNumber) &&
         !progress->IsUnlockedPuzzle(puzzleNumber)) {
-        if (PopupAssistant* popups = Find<PopupAssistant>())
-            popups->ShowBasicPopup(
-                StringTable::Get("boss_popup_message", progress->GetCurrentChapter()).value_or(""), 1, false);
+        PopupAssistant::ShowBasicPopup(
+            StringTable::Get("boss_popup_message", progress->GetCurrentChapter()).value_or(""), 1, false);
         return;
     }
     ShowPuzzlePopup(chapterNumber, puzzleNumber, false);
@@ -444,8 +440,7 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
         Currency* currency = Find<Currency>();
         int tokens = currency ? currency->tokens() : 0;
         if (tokens - cost < 0) {
-            if (PopupAssistant* popups = Find<PopupAssistant>())
-                popups->ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
+            PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
             PlaySound("NotEnoughCurrency");
             return;
         }
@@ -495,8 +490,7 @@ void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
             int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
             Currency* currency = Find<Currency>();
             if (!currency || currency->tokens() - cost < 0) {
-                if (PopupAssistant* popups = Find<PopupAssistant>())
-                    popups->ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
+                PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
                 PlaySound("NotEnoughCurrency");
                 UnloadUnusedAssetsSoon();
                 return;

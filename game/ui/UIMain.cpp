@@ -160,27 +160,23 @@ void UIMain::OnMenuBarModeButtonClick() {
 }
 
 void UIMain::OnMenuBarHomeButtonClick() {
-    PopupAssistant* popups = Find<PopupAssistant>();
-    if (!popups) return;
-    popups->ShowBasicPopup(StringTable::Get("quit_puzzle").value_or(""), 2, true, std::nullopt, std::nullopt,
-                           [](PopupAssistant::BasicPopupResult result) {
-                               if (result != PopupAssistant::BasicPopupResult::Ok) return;
-                               if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
-                           });
+    PopupAssistant::ShowBasicPopup(StringTable::Get("quit_puzzle").value_or(""), 2, true, std::nullopt,
+                                   std::nullopt, [](PopupAssistant::BasicPopupResult result) {
+                                       if (result != PopupAssistant::BasicPopupResult::Ok) return;
+                                       if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
+                                   });
 }
 
 void UIMain::OnMenuBarSettingsButtonClick() {
-    PopupAssistant* popups = Find<PopupAssistant>();
-    if (!popups) return;
     engine::Ref<UIMain> self(this);
-    popups->ShowSettingsPopup([self](PopupAssistant::SettingsPopupResult result) {
+    PopupAssistant::ShowSettingsPopup([self](PopupAssistant::SettingsPopupResult result) {
         using R = PopupAssistant::SettingsPopupResult;
         UIMain* main = self.Get();
-        PopupAssistant* assistant = Find<PopupAssistant>();
-        if (!main || !assistant) return;
-        auto message = [assistant](const char* id) {
+        if (!main) return;
+        // Only a text the table holds is shown.
+        auto message = [](const char* id) {
             if (std::optional<std::string> text = StringTable::Get(id))
-                assistant->ShowBasicPopup(*text, 1, false);
+                PopupAssistant::ShowBasicPopup(*text, 1, false);
         };
         switch (result) {
         case R::FacebookConnectSucceeded:
@@ -196,7 +192,7 @@ void UIMain::OnMenuBarSettingsButtonClick() {
             engine::Debug::Log("[UIMain] More games are not offered on this device");
             break;
         case R::Credits:
-            assistant->ShowCreditsPopup({});
+            PopupAssistant::ShowCreditsPopup({});
             break;
         case R::Help:
             main->ShowHelp();
@@ -205,7 +201,7 @@ void UIMain::OnMenuBarSettingsButtonClick() {
             main->ShowConversationForDeleteAccount();
             break;
         case R::Language:
-            assistant->ShowLanguagePopup({});
+            PopupAssistant::ShowLanguagePopup({});
             break;
         case R::MapMode:
             if (Settings* settings = Find<Settings>()) settings->ToggleMapMode();
@@ -217,11 +213,11 @@ void UIMain::OnMenuBarSettingsButtonClick() {
 }
 
 void UIMain::OnMenuBarTokensButtonClick() {
-    if (PopupAssistant* popups = Find<PopupAssistant>()) popups->ShowCurrencyPopup(CurrencyType::Tokens);
+    PopupAssistant::ShowCurrencyPopup(CurrencyType::Tokens);
 }
 
 void UIMain::OnMenuBarCoinsButtonClick() {
-    if (PopupAssistant* popups = Find<PopupAssistant>()) popups->ShowCurrencyPopup(CurrencyType::Coins);
+    PopupAssistant::ShowCurrencyPopup(CurrencyType::Coins);
 }
 
 void UIMain::OnPopupInvokedAction(UIPopup* popup, int result) {

@@ -291,7 +291,7 @@ TEST_F(BootFixture, CrossPromotionTapsAreReported) {
     EXPECT_FALSE(Overlay("MoreGames")->GetComponent<BootMoreGames>()->IsShowing()) << "hidden while booting";
     BootMoreGames::onClick.Raise(CrossPromo::Game::WordGrove);
     ASSERT_FALSE(Analytics::LoggedEvents().empty());
-    EXPECT_EQ(Analytics::LoggedEvents().back().name, "MoreGames");
+    EXPECT_EQ(Analytics::LoggedEvents().back().name, "dev.MoreGames");
     EXPECT_EQ(Analytics::LoggedEvents().back().parameters.at("boot"), "WordGrove");
     ASSERT_TRUE(FramesUntil([] { return MainLoaded(); }, 2000));
     Frames(2);

@@ -91,7 +91,7 @@ TEST_F(PopupsSceneTest, TheReviewPopupLogsItsAnswerUnderTheRewardCurrency) {
     popups->askForReviewPopup->OnButtonClick(UIPopup::CLOSE);
     ASSERT_FALSE(Analytics::LoggedEvents().empty());
     const auto& event = Analytics::LoggedEvents().back();
-    EXPECT_EQ(event.name, "AskForReviewPopup");
+    EXPECT_EQ(event.name, "dev.AskForReviewPopup"); // not a store install
     EXPECT_EQ(event.parameters.at("coins"), "CLOSE");
     EXPECT_NE(popups->askForReviewPopup->messageText->text.find("200"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UIDailyRewardPopup.h"
+#include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "telemetry/Analytics.h"
@@ -206,6 +208,49 @@ TEST_F(CompletionFlowTest, APopupOpenedMeanwhileIsWaitedOutAndABossShowsTheChapt
     popups->chapterRewardsPopup->OnButtonClick(UIPopup::CLOSE);
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
+}
+
+} // namespace
+
+namespace {
+
+class BonusCompletionTest : public CompletionFlowTest {
+protected:
+    void MakePopups() override {
+        CompletionFlowTest::MakePopups();
+        popups->bonusPuzzleCompletedPopup =
+            MakeLaidOut<UIBonusPuzzleCompletedPopup>("BonusPuzzleCompletedPopup");
+        popups->bonusPuzzlesPopup = MakeLaidOut<UIBonusPuzzlesPopup>("BonusPuzzlesPopup");
+    }
+    std::vector<std::string> BonusEvents() const {
+        std::vector<std::string> out;
+        for (const auto& e : Analytics::LoggedEvents())
+            if (e.name == "dev.BonusPuzzles")
+                for (const auto& [key, value] : e.parameters)
+                    out.push_back(key + "=" + value);
+        return out;
+    }
+};
+
+TEST_F(BonusCompletionTest, EveryTenthAndTheLastAreLoggedAndTheSlotsOpenAtHome) {
+    // Bonus puzzles 5001..5009 done; the catalogue has 10.
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":1,\"completedBonusPuzzles\":{\"list\":[511]}}");
+    Build();
+    puzzles->SetCatalogues(puzzles->puzzlesAsset, Catalogue(10, 4));
+    OnPuzzleScreen();
+    Analytics::ClearLoggedEvents();
+    UIPuzzle::onCompletedBonusPuzzle.Raise(5010);
+    EXPECT_TRUE(progress->IsCompletedPuzzle(5010));
+    EXPECT_EQ(BonusEvents(), (std::vector<std::string>{"completed.count=10", "completed.all=10"}));
+
+    StepSeconds(UIPuzzleScreen::CompletionSeconds + 0.4);
+    ASSERT_EQ(UIPopup::activePopup.Get(), popups->bonusPuzzleCompletedPopup.Get());
+    EXPECT_EQ(popups->bonusPuzzleCompletedPopup->puzzleNumber, 5010);
+    popups->bonusPuzzleCompletedPopup->OnButtonClick(UIPopup::CLOSE);
+    // Home, and once it has slid in, the bonus slots.
+    StepSeconds(0.3 + 0.6);
+    EXPECT_TRUE(home->visible());
+    EXPECT_EQ(UIPopup::activePopup.Get(), popups->bonusPuzzlesPopup.Get());
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(UIMainTest, ChapterJumpWaitsForHomeAndOpensTheSplitWordModeLikeABoss) {
     EXPECT_EQ(progress->GetCurrentChapter(), 2);
 
     // With a popup open the move waits.
-    PopupAssistant::Instance()->ShowBasicPopup("hello", 1, false);
+    PopupAssistant::ShowBasicPopup("hello", 1, false);
     Step();
     Attach(R"({"gotoChapter":48,)" + Mine() + "}");
     EXPECT_EQ(progress->GetCurrentChapter(), 2);

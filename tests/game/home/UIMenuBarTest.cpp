@@ -120,7 +120,7 @@ TEST_F(UIMenuBarTest, BackKeyIsIgnoredWithAPopupOpenOrOnTheHomeScreen) {
     screens->ShowPuzzleScreen();
     StepSeconds(0.6);
     ASSERT_TRUE(bar->homeButton->gameObject()->ActiveInHierarchy());
-    PopupAssistant::Instance()->ShowBasicPopup("hello", 1, false);
+    PopupAssistant::ShowBasicPopup("hello", 1, false);
     Step();
     AndroidBackButton::onBackButtonPressed.Raise();
     EXPECT_EQ(homeTaps, 0) << "a popup is open";
