@@ -7,6 +7,7 @@
 #include "puzzle/UITutorial.h"
 #include "puzzle/UIWordGrid.h"
 #include "telemetry/Analytics.h"
+#include "ui/UIMenuBar.h"
 
 #include "engine/core/GameObject.h"
 
@@ -100,6 +101,9 @@ void Tutorial::Awake() {
 
 void Tutorial::Start() {
     Singleton::Start();
+    ListenTo(UIMenuBar::onSettingsButtonClick);
+    ListenTo(UIMenuBar::onTokensButtonClick);
+    ListenTo(UIMenuBar::onCoinsButtonClick);
     if (UITutorial* panel = ui.Get()) {
         if (engine::GameObject* gfx = panel->gfx.Get()) {
             gfx->SetActive(false);
@@ -168,11 +172,14 @@ engine::Routine Tutorial::BeginCR() {
 engine::Routine Tutorial::WordSelectedCR() {
     HidePanel();
     co_await engine::WaitForSeconds(0.5f);
-    // The player may have solved the word meanwhile (a hint can fill it); the step then moves on from
-    // the completion instead.
     if (IsSelectStep(currentStep)) {
         step(static_cast<Step>(StepNumber(currentStep) + 1));
-        ShowPanel();
+        // A quick player may have filled the word before its step came: it counts as done.
+        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        if (progress && progress->IsCorrectWord(PuzzleNumber, GetWordIndexForCurrentStep()))
+            StartCoroutine(WordCompletedCR(static_cast<Step>(StepNumber(currentStep) + 1)));
+        else
+            ShowPanel();
     }
 }
 

@@ -75,8 +75,8 @@ public:
     bool BinIsShown() const;
     bool BinIsFree() const;
 
-    // A top-bar button whose tap ends the tutorial at the map step once the panel shows (settings,
-    // tokens, coins). End() lets go of them.
+    // A top-bar button whose tap ends the tutorial at the map step once the panel shows (the start step
+    // listens to settings, tokens and coins). End() lets go of them.
     void ListenTo(engine::Event<>& topBarButtonClick);
     void OnTopBarButtonClick();
 

@@ -9,6 +9,7 @@
 #include "puzzle/UIMapOverallProgressIndicator.h"
 #include "puzzle/UIMapPuzzleButton.h"
 #include "puzzle/UIMapScrollingList.h"
+#include "ui/UIHomeScreen.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
@@ -112,6 +113,27 @@ float UIMap::GetNormalizedPositionForChapter(int chapterNumber) const {
 
 void UIMap::AnimateProgress(const PuzzleCompleted& completed) {
     if (UIMapScrollingList* list = mapScrollingList.Get()) list->AnimateProgress(completed);
+}
+
+void UIMap::AnimateProgress() {
+    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    if (!home) return;
+    const UIHomeScreen::PuzzleCompleted& recorded = home->puzzleCompleted;
+    PuzzleCompleted completed;
+    completed.puzzle = recorded.puzzle;
+    completed.chapter = recorded.chapter;
+    completed.bossUnlocked = recorded.bossUnlocked;
+    completed.chapterUnlocked = recorded.chapterUnlocked;
+    completed.isBoss = recorded.isBoss;
+    completed.word1 = recorded.word1;
+    completed.word2 = recorded.word2;
+    AnimateProgress(completed);
+}
+
+bool UIMap::PulseHeld() const {
+    if (pulseHeld) return pulseHeld();
+    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    return home && (home->isAnimatingProgress || home->puzzleCompleted.chapterUnlocked != 0);
 }
 
 void UIMap::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {

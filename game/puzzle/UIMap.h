@@ -5,6 +5,7 @@
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "puzzle/UIMapChapter.h"
+#include "ui/IHomeMapView.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@ class UIMapNotEnglish;
 class UIMapOverallProgressIndicator;
 class UIMapScrollingList;
 
-class UIMap : public Singleton<UIMap>, public IControlPanelDrawer {
+class UIMap : public Singleton<UIMap>, public IControlPanelDrawer, public IHomeMapView {
 public:
     using PuzzleCompleted = UIMapChapter::PuzzleCompleted;
 
@@ -31,18 +32,22 @@ public:
     engine::Ref<UIMapOverallProgressIndicator> mapOverallProgressIndicator;
     // The rings of the playable buttons.
     engine::Ref<UIMapButtonHighlightPool> mapButtonHighlightPool;
-    // True while the home screen holds the pulse of an affordable puzzle back (its progress animation
-    // runs, or a chapter just opened). Unset: never held.
+    // True while the pulse of an affordable puzzle waits; unset: while the home screen plays its progress
+    // animation or has just opened a chapter.
     std::function<bool()> pulseHeld;
+    bool PulseHeld() const;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-    void Refresh(bool goToCurrentChapter);
+    void Refresh(bool goToCurrentChapter) override;
     void GoToCurrentChapter();
     float GetNormalizedPositionForChapter(int chapterNumber) const;
     void AnimateProgress(const PuzzleCompleted& completed);
+    // The home screen's recorded completion.
+    void AnimateProgress() override;
+    engine::Event<int, int>& PuzzleButtonClickEvent() override { return onPuzzleButtonClick; }
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
 
     void Init() override {}

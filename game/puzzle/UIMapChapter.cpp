@@ -163,7 +163,7 @@ void UIMapChapter::Refresh() {
     if (progress->GetNumUnlockedPuzzles() == 0 && map &&
         map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0) {
         UIMap* owner = Manager<UIMap>();
-        auto allowed = [owner] { return !owner || !owner->pulseHeld || !owner->pulseHeld(); };
+        auto allowed = [owner] { return !owner || !owner->PulseHeld(); };
         StartCoroutine(Toolbox::Routines::WaitForSecondsAndConditionThenDoAction(2.0f, allowed, [this] {
             if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) PulsePuzzle();
         }));

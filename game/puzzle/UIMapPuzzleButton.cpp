@@ -59,6 +59,8 @@ void UIMapPuzzleButton::OnDestroy() {
 void UIMapPuzzleButton::Init(int chapter, int puzzle, char16_t letter) {
     chapterNumber = chapter;
     puzzleNumber = puzzle;
+    // found by name by scripted play-throughs
+    gameObject()->Name("Puzzle_" + std::to_string(puzzle));
     Map* map = Manager<Map>();
     Economy* economy = Manager<Economy>();
     boss = map && map->GetBossPuzzleNumberForChapterNumber(chapter) == puzzle;

@@ -14,7 +14,8 @@ void UIRewardAmount::Awake() {
     canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
 }
 
-void UIRewardAmount::Animate(engine::Vector3 position, float distance, int amount, std::function<void()> onDone) {
+void UIRewardAmount::Animate(engine::Vector3 position, float distance, int amount,
+                             std::function<void()> onDone) {
     engine::Transform::Of(gameObject())->Position(position);
     if (engine::Text* label = text.Get()) label->text = "+" + std::to_string(amount);
     StartCoroutine(AnimateCR(distance, std::move(onDone)));

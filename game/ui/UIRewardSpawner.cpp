@@ -1,6 +1,9 @@
 #include "ui/UIRewardSpawner.h"
 
+#include "puzzle/UIPuzzleScreen.h"
+#include "puzzle/UIScreens.h"
 #include "ui/UICoinRewardPool.h"
+#include "ui/UIHomeScreen.h"
 #include "ui/UIRewardAmountSpawner.h"
 #include "ui/UITokenRewardPool.h"
 
@@ -17,7 +20,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-
 
 engine::Routine UIRewardSpawner::SpawnCoins(float delay, engine::Vector3 position, int count, int amount) {
     return SpawnCR(CurrencyType::Coins, delay, position, count, amount);
@@ -43,7 +45,8 @@ engine::Routine UIRewardSpawner::SpawnCR(CurrencyType type, float delay, engine:
 }
 
 template <class Pool>
-void UIRewardSpawner::Launch(Pool* pool, const char* what, engine::Vector3 position, engine::Transform* target) {
+void UIRewardSpawner::Launch(Pool* pool, const char* what, engine::Vector3 position,
+                             engine::Transform* target) {
     if (!pool) {
         engine::Debug::LogError(std::string("[UIRewardSpawner] no ") + what + " pool");
         return;
@@ -88,12 +91,22 @@ void UIRewardSpawner::SpawnReward(UIReward* reward, engine::Vector3 position, en
 }
 
 engine::Vector3 UIRewardSpawner::TesterPosition() const {
-    // The screens know nothing of the spawner; the tester actions start at the origin.
+    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    if (screens) {
+        if (UIPuzzleScreen* puzzle = screens->puzzleScreen.Get(); puzzle && puzzle->visible())
+            return engine::Transform::Of(puzzle->gameObject())->Position();
+        if (UIHomeScreen* home = screens->homeScreen.Get(); home && home->visible())
+            return engine::Transform::Of(home->gameObject())->Position();
+    }
     return {0.0f, 0.0f, 0.0f};
 }
 
-void UIRewardSpawner::Debug_SpawnCoin() { SpawnCoin(TesterPosition()); }
-void UIRewardSpawner::Debug_SpawnToken() { SpawnToken(TesterPosition()); }
+void UIRewardSpawner::Debug_SpawnCoin() {
+    SpawnCoin(TesterPosition());
+}
+void UIRewardSpawner::Debug_SpawnToken() {
+    SpawnToken(TesterPosition());
+}
 
 void UIRewardSpawner::Debug_Spawn(bool coins, int count) {
     StartCoroutine(coins ? SpawnCoins(1.0f, TesterPosition(), count, count)

@@ -203,3 +203,19 @@ TEST(TutorialTexts, EveryLanguageSpeaksEveryStep) {
         if (english.empty()) english = texts;
     }
 }
+
+TEST(TutorialRun, AWordFilledBeforeItsStepCameCountsAsDone) {
+    TutorialWorld w;
+    engine::GameObject::Destroy(w.boot);
+    w.tutorial->Begin();
+    w.Seconds(1);
+    w.tutorial->WordSelected();
+    // a quick player solves the first word within the half second before its fill step
+    w.progress->SetCorrectWord(Tutorial::PuzzleNumber, 5);
+    w.tutorial->WordCompleted();
+    w.Seconds(0.6f);
+    EXPECT_EQ(w.tutorial->step(), Step::CompleteWord1);
+    w.Seconds(1.6f);
+    EXPECT_EQ(w.tutorial->step(), Step::SelectWord2);
+    EXPECT_TRUE(w.panel->visible());
+}
