@@ -1,7 +1,9 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/Screens.h"
 
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
@@ -26,7 +28,10 @@
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/InternalAnalytics.h"
+#include "ui/UIMain.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -79,7 +84,10 @@ void BuildMainManagers() {
 
 void BuildMainViews(engine::GameObject* canvas) {
     // Each screen starts hidden; the root UI shows the first one.
-    PuzzleScreenLayout::Build(canvas);
+    UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
+    BuildScreens(canvas, puzzle->GetComponent<UIPuzzleScreen>());
+    BuildPopups(canvas);
+    Manager<UIMain>("UIMain");
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {

@@ -205,6 +205,7 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
         // A word every square of which is already shown (quick start, crossings, a stored state) is
         // solved now rather than left for the player to find nothing to do.
         FindOtherCompletedWords(0.25f, 1.0f);
+        if (wordGrid && wordGrid->GetNumWordsRemaining() == 0) StartCompletion();
         std::string firstVersion =
             AppHistory::InstanceExists() ? AppHistory::Instance()->GetFirstLaunchVersion() : std::string();
         if (!puzzleCompleted && NeedsFirstVersionRepair(firstVersion))

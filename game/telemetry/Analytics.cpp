@@ -54,3 +54,56 @@ void Analytics::ClearLoggedEvents() {
     logged.clear();
     params.clear();
 }
+
+const char* Analytics::EventName(EVENT event) {
+    switch (event) {
+    case EVENT::AskForReviewPopup:
+        return "AskForReviewPopup";
+    case EVENT::BonusPuzzles:
+        return "BonusPuzzles";
+    case EVENT::Play:
+        return "Play";
+    case EVENT::PuzzleCompletedPopup:
+        return "PuzzleCompletedPopup";
+    case EVENT::QuickStart:
+        return "QuickStart";
+    case EVENT::VideoAds:
+        return "VideoAds";
+    case EVENT::Shardplay:
+        return "Shardplay";
+    }
+    return "Unknown";
+}
+
+// ---- Puzzle play ----
+
+void Analytics::PuzzleCompleted(int chapter, int puzzleNumber) {
+    ClearParams();
+    AddParam("chapter", chapter);
+    AddParam("puzzle", puzzleNumber);
+    LogEvent("PuzzleCompleted");
+}
+
+void Analytics::ChapterCompleted(int chapter) {
+    ClearParams();
+    AddParam("chapter", chapter);
+    LogEvent("ChapterCompleted");
+}
+
+void Analytics::PuzzleReplayedToEnd(int /*puzzleNumber*/) {
+    ClearParams();
+    AddParam("replay", "complete");
+    LogEvent(EVENT::Play);
+}
+
+void Analytics::ViewPuzzle() {
+    ClearParams();
+    AddParam("puzzle", "view");
+    LogEvent(EVENT::Play);
+}
+
+void Analytics::ReplayPuzzle(int /*puzzleNumber*/) {
+    ClearParams();
+    AddParam("replay", "begin");
+    LogEvent(EVENT::Play);
+}

@@ -10,6 +10,16 @@
 
 class Analytics {
 public:
+    enum class EVENT {
+        AskForReviewPopup = 0,
+        BonusPuzzles = 2,
+        Play = 8,
+        PuzzleCompletedPopup = 10,
+        QuickStart = 20,
+        VideoAds = 23,
+        Shardplay = 24
+    };
+
     struct LoggedEvent {
         std::string name; // with its prefix
         std::map<std::string, std::string> parameters;
@@ -19,10 +29,20 @@ public:
     static void ClearParams();
     // A name is added once between two ClearParams; a second add of it is ignored with a warning.
     static void AddParam(const std::string& name, const std::string& value);
+    static void AddParam(const std::string& name, const char* value) { AddParam(name, std::string(value)); }
     static void AddParam(const std::string& name, int value);
     static void AddParam(const std::string& name, bool value);
     // Logs the event with the parameters added since the last ClearParams.
     static void LogEvent(const std::string& name);
+    static void LogEvent(EVENT event) { LogEvent(std::string(EventName(event))); }
+    static const char* EventName(EVENT event);
+
+    // ---- Puzzle play ----
+    static void PuzzleCompleted(int chapter, int puzzleNumber);
+    static void ChapterCompleted(int chapter);
+    static void PuzzleReplayedToEnd(int puzzleNumber);
+    static void ViewPuzzle();
+    static void ReplayPuzzle(int puzzleNumber);
 
     // A cross-promotion button on the boot overlay was tapped: "MoreGames" with "boot" = the app.
     static void BootCrossPromo(CrossPromo::Game game);
