@@ -1,13 +1,20 @@
 #include "HomeFixture.h"
 
 #include "ads/Ads.h"
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
 #include "online/HSX.h"
 #include "online/HSXAttachment.h"
 
 #include "engine/app/SystemInfo.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -162,6 +169,38 @@ TEST_F(UIMainTest, ChapterJumpWaitsForHomeAndOpensTheSplitWordModeLikeABoss) {
     EXPECT_EQ(progress->GetCurrentChapter(), 48);
     EXPECT_TRUE(progress->IsSHOpen()) << "passing chapter 46 opens the split-word mode";
     EXPECT_EQ(chapterView->chapterNumber, 48) << "the map shows the new chapter";
+}
+
+TEST_F(UIMainTest, PopupButtonsSoundForwardOrBack) {
+    engine::Audio::Backend(nullptr);
+    engine::AudioClip::Folder(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets" / "Audio");
+    auto* sfxObject = engine::GameObject::Create("Sfx");
+    sfxObject->AddComponent<engine::AudioSource>();
+    sfxObject->AddComponent<SfxPlayer>()->AddClips(Sfx::ClipNames());
+    sfxObject->AddComponent<Sfx>();
+    Build();
+    PastStartUp();
+    struct Case {
+        UIPopup* popup;
+        int code;
+        const char* sound;
+    };
+    const std::vector<Case> cases = {
+        {basicPopup, UIBasicPopup::CLOSE, "ButtonBack"},
+        {basicPopup, UIBasicPopup::CANCEL, "ButtonBack"},
+        {basicPopup, UIBasicPopup::OK, "ButtonForward"},
+        {puzzlePopup, UIPopup::CLOSE, "ButtonBack"},
+        {puzzlePopup, UIPuzzlePopup::VIEW, "ButtonForward"},
+        {puzzlePopup, UIPuzzlePopup::REPLAY, "ButtonForward"},
+    };
+    for (const Case& c : cases) {
+        UIPopup::onInvokedAction.Raise(c.popup, c.code);
+        Step();
+        ASSERT_FALSE(engine::Audio::Recorder()->Played().empty());
+        EXPECT_EQ(engine::Audio::Recorder()->Played().back(), c.sound)
+            << c.popup->gameObject()->Name() << " " << c.code;
+    }
+    engine::AudioClip::Folder({});
 }
 
 TEST_F(UIMainTest, EachHelpViewCarriesTheMetadataBuiltForIt) {
