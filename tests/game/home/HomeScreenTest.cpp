@@ -1,6 +1,8 @@
 #include "HomeFixture.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
+#include "ads/VideoAdsThrottle.h"
 #include "ui/UIHomeScreen.h"
 
 #include <string>
@@ -23,6 +25,8 @@ protected:
         PastStartUp();
         ASSERT_TRUE(home->visible());
     }
+
+    void PlayForAVideo(bool facadeGoes);
 
     bool UnlockSaved(int puzzle) const {
         return Stored(Progress::GameSaveKey).find("\"unlockedPuzzles\":[" + std::to_string(puzzle) + "]") !=
@@ -89,6 +93,39 @@ TEST_F(HomeScreenTest, PayingSavesTheUnlockTakesTheTokensAndOpensThePuzzle) {
     StepSeconds(0.3);
     Answer(puzzlePopup, UIPuzzlePopup::PLAY);
     EXPECT_EQ(currency->tokens(), 5);
+}
+
+// Puzzle 5 is offered for a 1 s video; `facadeGoes` takes the ad facade away while the video plays.
+void HomeScreenTest::PlayForAVideo(bool facadeGoes) {
+    auto* ads = Manager<AdWrapper>("AdWrapper");
+    ads->standInVideoReady = true;
+    ads->standInVideoSeconds = 1.0f;
+    auto* throttle = Manager<VideoAdsThrottle>("VideoAdsThrottle");
+    BuildHome(0);
+    throttle->watchVideoToPlayPuzzle = 5;
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    Answer(puzzlePopup, UIPuzzlePopup::PLAY);
+    EXPECT_FALSE(throttle->CanWatchVideoToPlayPuzzle(5)) << "the offer is used up at once";
+    EXPECT_FALSE(home->canvasGroup->blocksRaycasts) << "no taps on the home screen during the video";
+    EXPECT_FALSE(progress->IsUnlockedPuzzle(5));
+    if (facadeGoes) {
+        engine::Object::Destroy(ads->gameObject());
+        Step();
+    } else {
+        StepSeconds(1.1);
+    }
+    EXPECT_TRUE(home->canvasGroup->blocksRaycasts) << "input is back";
+    EXPECT_TRUE(progress->IsUnlockedPuzzle(5)) << "a video that pays opens the puzzle";
+    EXPECT_EQ(currency->tokens(), 0) << "and takes no tokens";
+}
+
+TEST_F(HomeScreenTest, AVideoToPlayEndsAndGivesInputBack) {
+    PlayForAVideo(false);
+}
+
+TEST_F(HomeScreenTest, AVideoToPlayEndsEvenWhenTheAdFacadeGoesAway) {
+    PlayForAVideo(true);
 }
 
 TEST_F(HomeScreenTest, ProgressAnimationLengths) {

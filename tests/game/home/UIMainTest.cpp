@@ -1,12 +1,20 @@
 #include "HomeFixture.h"
 
 #include "ads/Ads.h"
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
 #include "online/HSX.h"
 #include "online/HSXAttachment.h"
 
 #include "engine/app/SystemInfo.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -161,6 +169,66 @@ TEST_F(UIMainTest, ChapterJumpWaitsForHomeAndOpensTheSplitWordModeLikeABoss) {
     EXPECT_EQ(progress->GetCurrentChapter(), 48);
     EXPECT_TRUE(progress->IsSHOpen()) << "passing chapter 46 opens the split-word mode";
     EXPECT_EQ(chapterView->chapterNumber, 48) << "the map shows the new chapter";
+}
+
+TEST_F(UIMainTest, PopupButtonsSoundForwardOrBack) {
+    engine::Audio::Backend(nullptr);
+    engine::AudioClip::Folder(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets" / "Audio");
+    auto* sfxObject = engine::GameObject::Create("Sfx");
+    sfxObject->AddComponent<engine::AudioSource>();
+    sfxObject->AddComponent<SfxPlayer>()->AddClips(Sfx::ClipNames());
+    sfxObject->AddComponent<Sfx>();
+    Build();
+    PastStartUp();
+    struct Case {
+        UIPopup* popup;
+        int code;
+        const char* sound;
+    };
+    const std::vector<Case> cases = {
+        {basicPopup, UIBasicPopup::CLOSE, "ButtonBack"},
+        {basicPopup, UIBasicPopup::CANCEL, "ButtonBack"},
+        {basicPopup, UIBasicPopup::OK, "ButtonForward"},
+        {puzzlePopup, UIPopup::CLOSE, "ButtonBack"},
+        {puzzlePopup, UIPuzzlePopup::VIEW, "ButtonForward"},
+        {puzzlePopup, UIPuzzlePopup::REPLAY, "ButtonForward"},
+    };
+    for (const Case& c : cases) {
+        UIPopup::onInvokedAction.Raise(c.popup, c.code);
+        Step();
+        ASSERT_FALSE(engine::Audio::Recorder()->Played().empty());
+        EXPECT_EQ(engine::Audio::Recorder()->Played().back(), c.sound)
+            << c.popup->gameObject()->Name() << " " << c.code;
+    }
+    engine::AudioClip::Folder({});
+}
+
+TEST_F(UIMainTest, EachHelpViewCarriesTheMetadataBuiltForIt) {
+    Build();
+    PastStartUp();
+    uiMain->ShowConversationForDeleteAccount();
+    uiMain->ShowSingleFAQ("194", "Bonus Puzzles");
+    ASSERT_EQ(Desk()->views.size(), 2u);
+    const HSX::View& conversation = Desk()->views[0];
+    const HSX::View& faq = Desk()->views[1];
+    EXPECT_EQ(conversation.what, "conversation");
+    EXPECT_EQ(conversation.tags, (std::vector<std::string>{"dataprotection", "hsx", "google"}));
+    EXPECT_EQ(faq.what, "faq:194");
+    EXPECT_EQ(faq.tags, (std::vector<std::string>{"hsx", "google"}))
+        << "tags are not carried to the next view";
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : faq.customMetadata)
+        keys.push_back(key);
+    EXPECT_EQ(faq.customMetadata.front().second, "Bonus Puzzles");
+    EXPECT_EQ(keys[0], "Context");
+    EXPECT_EQ(keys[3], "WOTD word");
+    EXPECT_EQ(keys.back(), "Localisation.Language");
+    for (const char* key : {"Context", "Launch", "When", "WOTD word", "First launch", "Day count",
+                            "Localisation.Language", "Progress", "Currency"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "PlayFab id"), keys.end()) << "nobody is signed in";
+    EXPECT_TRUE(Desk()->customMetadata.empty() && Desk()->tags.empty()) << "the desk consumed both";
 }
 
 } // namespace
