@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Takes a screenshot of each of the game's main screens, headless, at the window's 540 x 960 (the
+1080 x 1920 canvas at half), each run in its own fresh data folder:
+
+    tools/screens/capture                      # build/pictogrid -> docs/screens/*.png
+    tools/screens/capture --game PATH --out DIR
+    tools/screens/capture --list               # the file names it writes, one a line
+
+A screen is one run of the game: its options, an input script (frames from 1) and the frame it ends on;
+the picture is the last frame's. Runs that share a `data` name share one data folder, in table order
+(the second launch sees what the first one saved). `language` seeds the data folder's stored language
+choice before the run, so the game starts in that language."""
+import argparse
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZE = (540, 960)
+
+# Puzzle 1 ('beach') solved by taps, as the scripted play-through plays it.
+SOLVE_SCRIPT = ROOT / "tests" / "play" / "solve-puzzle.txt"
+LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
+
+
+def solve_lines():
+    # every tap of the play-through, without its quit: the capture ends the run itself
+    return [line for line in SOLVE_SCRIPT.read_text().splitlines()
+            if line.strip() and not line.startswith("#") and not line.split()[1:2] == ["quit"]]
+
+
+def screens():
+    table = [
+        {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
+        {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
+         "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
+        {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": solve_lines(), "frames": 760},
+    ]
+    for language in LANGUAGES:
+        table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"],
+                      "script": ["20 tap Cell_1_5", "28 tap Letter0"], "frames": 80, "language": language})
+    return table
+
+
+def seed_language(data, language):
+    # the same row the game writes when the player picks a language (a string value is kind 0)
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("Localisation.PreferredLanguage", language))
+    db.commit()
+    db.close()
+
+
+def capture(game, out, work):
+    out.mkdir(parents=True, exist_ok=True)
+    failed = []
+    for index, screen in enumerate(screens()):
+        data = work / "data" / screen.get("data", f"run{index}")
+        if "language" in screen:
+            seed_language(data, screen["language"])
+        command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
+                   "--data-dir", str(data), "--screenshot", str(out / screen["file"])] + screen.get("args", [])
+        if screen.get("script"):
+            script = work / (Path(screen["file"]).stem + ".txt")
+            script.write_text("\n".join(screen["script"]) + "\n")
+            command += ["--input", str(script)]
+        run = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        if run.returncode != 0 or not (out / screen["file"]).exists():
+            failed.append(screen["file"])
+            print(f"{screen['file']}: the game exited with {run.returncode}\n{run.stdout[-2000:]}\n{run.stderr[-2000:]}",
+                  file=sys.stderr)
+        else:
+            print(out / screen["file"])
+    return failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Headless screenshots of the game's screens.")
+    parser.add_argument("--game", type=Path, default=ROOT / "build" / "pictogrid", help="the game's executable")
+    parser.add_argument("--out", type=Path, default=ROOT / "docs" / "screens", help="folder for the PNGs")
+    parser.add_argument("--list", action="store_true", help="print the file names and exit")
+    options = parser.parse_args()
+    if options.list:
+        for screen in screens():
+            print(screen["file"])
+        return 0
+    if not options.game.exists():
+        sys.exit(f"no game at {options.game}: build it first (scripts/test or cmake --build build)")
+    with tempfile.TemporaryDirectory(prefix="pictogrid-screens-") as work:
+        failed = capture(options.game.resolve(), options.out.resolve(), Path(work))
+    if failed:
+        sys.exit("not captured: " + ", ".join(failed))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
