@@ -300,3 +300,21 @@ TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
     EXPECT_FALSE(ScreenCapture::CaptureScreenshotAsTexture());
     Debug::SetConsoleEnabled(true);
 }
+
+TEST_F(FrontEndScene, SlicedImageWithoutItsOwnBorderTakesTheArtManifests) {
+    std::ofstream(dir.Path() / "assets" / "Sprites" / "sprites.json")
+        << R"({"sprites": {"Frame": {"size": [30, 30], "border": [10, 10, 10, 10]}}})";
+    auto* frame = Add("Framed", {300, -500}, {400, 200}, Color::White());
+    frame->sprite = "Frame"; // the name only, as a view that doesn't know the border
+    frame->type = Image::Type::Sliced;
+
+    Start();
+    player.RunFrames(2);
+    auto file = dir.Path() / "shots" / "manifest.png";
+    ASSERT_TRUE(front->Screenshot(file));
+    auto shot = PngFile::Read(file);
+    ASSERT_TRUE(shot);
+    ExpectNear(*shot, 322, 730, {0, 0, 0});     // the 5-pixel frame at half scale...
+    ExpectNear(*shot, 332, 730, {255, 255, 0}); // ...and the middle right after it (stretched, it'd be black)
+    ExpectNear(*shot, 420, 682, {0, 0, 0});     // top border
+}
