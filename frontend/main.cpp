@@ -3,10 +3,10 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 
 #include <csignal>
@@ -28,7 +28,7 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The boot scene the game starts with. Until the game's own boot scene is registered, it is empty.
+// The boot scene the game starts with.
 const char* const kBootScene = "Boot";
 
 } // namespace
@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!engine::SceneManager::IsRegistered(kBootScene))
-        engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
+    scenes::GameScenes::Register(player);
     const char* firstScene = kBootScene;
     if (options.openPuzzle) {
         OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));

@@ -1,6 +1,8 @@
 #include "scenes/OpenPuzzleScene.h"
 
+#include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
+#include "scenes/Screens.h"
 
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
@@ -17,6 +19,7 @@
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/CrashReporting.h"
 #include "ui/UIScreen.h"
 
@@ -39,18 +42,10 @@ public:
     int puzzleNumber = 1;
     engine::Ref<UIPuzzle> puzzle;
 
-    void Start() override {
-        // Until the puzzle screen's flow is in this scene, a finished puzzle is recorded here.
-        token_ = UIPuzzle::onCompletedPuzzle.Subscribe([](int number, bool replaying) {
-            if (!replaying && Progress::InstanceExists()) Progress::Instance()->SetCompletedPuzzle(number);
-        });
-        StartCoroutine(OpenCR(puzzleNumber));
-    }
-    void OnDestroy() override { UIPuzzle::onCompletedPuzzle.Unsubscribe(token_); }
+    // The puzzle screen's own flow records a finished puzzle and goes home.
+    void Start() override { StartCoroutine(OpenCR(puzzleNumber)); }
 
 private:
-    engine::EventToken token_ = 0;
-
     engine::Routine OpenCR(int number) {
         co_await engine::NextFrame{};
         UIPuzzle* screen = puzzle.Get();
@@ -96,6 +91,8 @@ void Build(int puzzleNumber) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvasObject);
+    BuildScreens(canvasObject, puzzle->GetComponent<UIPuzzleScreen>());
+    BuildPopups(canvasObject);
     auto* driver = engine::GameObject::Create("OpenPuzzle")->AddComponent<OpenPuzzleDriver>();
     driver->puzzleNumber = puzzleNumber;
     driver->puzzle = puzzle;

@@ -5,11 +5,11 @@
 #include "puzzle/UIClueImage.h"
 #include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UIWordGrid.h"
 #include "puzzle/UIWordInfo.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
-#include "ui/UIScreen.h"
 #include "ui/UITouchBox.h"
 
 #include "engine/core/GameObject.h"
@@ -260,7 +260,8 @@ UIClueImageBig* BuildClueBig(GameObject* body) {
 UIPuzzle* PuzzleScreenLayout::Build(GameObject* canvas) {
     RectTransform* screenRt = Fill("PuzzleScreen", canvas);
     GameObject* screen = screenRt->gameObject();
-    screen->AddComponent<UIScreen>();
+    // The screen component runs the road after the last word.
+    screen->AddComponent<UIPuzzleScreen>();
 
     RectTransform* bodyRt = Fill("Body", screen);
     // children placed by local position measure from the lower edge, as the grid's 712 expects
