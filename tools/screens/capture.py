@@ -20,27 +20,37 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SIZE = (540, 960)
 
-# Puzzle 1 ('beach') solved by taps, as the scripted play-through plays it.
+# Puzzle 1 ('beach') solved by taps, as the scripted play-throughs play it; the second goes on to the
+# completed popup and home.
 SOLVE_SCRIPT = ROOT / "tests" / "play" / "solve-puzzle.txt"
+FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
-def solve_lines():
-    # every tap of the play-through, without its quit: the capture ends the run itself
-    return [line for line in SOLVE_SCRIPT.read_text().splitlines()
+def script_lines(script):
+    # every line of a play-through but its quit: the capture ends the run itself
+    return [line for line in script.read_text().splitlines()
             if line.strip() and not line.startswith("#") and not line.split()[1:2] == ["quit"]]
 
 
 def screens():
     table = [
+        # the boot overlay loading on the first launch, and with its mode buttons on the next
+        {"file": "boot-first-launch.png", "frames": 40, "data": "boot"},
+        {"file": "boot-second-launch.png", "frames": 72, "data": "boot"},
         {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
         {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
          "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
-        {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": solve_lines(), "frames": 760},
+        {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": script_lines(SOLVE_SCRIPT), "frames": 760},
+        {"file": "completed-popup.png", "args": ["--open-puzzle", "1"], "script": script_lines(FINISH_SCRIPT),
+         "frames": 785},
     ]
+    # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
         table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"],
                       "script": ["20 tap Cell_1_5", "28 tap Letter0"], "frames": 80, "language": language})
+        table.append({"file": f"completed-popup-{language.lower()}.png", "args": ["--open-puzzle", "1"],
+                      "script": script_lines(FINISH_SCRIPT), "frames": 785, "language": language})
     return table
 
 
