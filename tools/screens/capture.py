@@ -47,8 +47,8 @@ def screens():
     ]
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
-        table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"],
-                      "script": ["20 tap Cell_1_5", "28 tap Letter0"], "frames": 80, "language": language})
+        table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"], "frames": 60,
+                      "language": language})
         table.append({"file": f"completed-popup-{language.lower()}.png", "args": ["--open-puzzle", "1"],
                       "script": script_lines(FINISH_SCRIPT), "frames": 785, "language": language})
     return table
