@@ -24,6 +24,11 @@ SIZE = (540, 960)
 # completed popup and home.
 SOLVE_SCRIPT = ROOT / "tests" / "play" / "solve-puzzle.txt"
 FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
+# The main road from a second launch: the boot overlay, the map, the puzzle popup, a puzzle solved and
+# its rewards collected; its data folder is made by main-road.setup (a first launch and its tutorial).
+ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
+ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
+TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -38,6 +43,11 @@ def screens():
         # the boot overlay loading on the first launch, and with its mode buttons on the next
         {"file": "boot-first-launch.png", "frames": 40, "data": "boot"},
         {"file": "boot-second-launch.png", "frames": 72, "data": "boot"},
+        # more than one picture from one run: "shots" maps a frame to a file
+        {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
+        {"file": "home-map.png", "setup": ROAD_SETUP, "script": script_lines(ROAD_SCRIPT), "frames": 1630,
+         "shots": {240: "home-map.png", 290: "puzzle-popup.png", 1250: "completed-popup-rewards.png",
+                   1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
         {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
         {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
          "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
@@ -73,19 +83,27 @@ def capture(game, out, work):
         data = work / "data" / screen.get("data", f"run{index}")
         if "language" in screen:
             seed_language(data, screen["language"])
+        if "setup" in screen:
+            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)], capture_output=True,
+                           text=True, timeout=240, check=True)
+        shots = screen.get("shots", {})
         command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
-                   "--data-dir", str(data), "--screenshot", str(out / screen["file"])] + screen.get("args", [])
-        if screen.get("script"):
+                   "--data-dir", str(data)] + screen.get("args", [])
+        if not shots:
+            command += ["--screenshot", str(out / screen["file"])]
+        lines = screen.get("script", []) + [f"{frame} screenshot {out / name}" for frame, name in shots.items()]
+        if lines:
             script = work / (Path(screen["file"]).stem + ".txt")
-            script.write_text("\n".join(screen["script"]) + "\n")
+            script.write_text("\n".join(lines) + "\n")
             command += ["--input", str(script)]
         run = subprocess.run(command, capture_output=True, text=True, timeout=240)
-        if run.returncode != 0 or not (out / screen["file"]).exists():
-            failed.append(screen["file"])
-            print(f"{screen['file']}: the game exited with {run.returncode}\n{run.stdout[-2000:]}\n{run.stderr[-2000:]}",
-                  file=sys.stderr)
-        else:
-            print(out / screen["file"])
+        for name in list(shots.values()) or [screen["file"]]:
+            if run.returncode != 0 or not (out / name).exists():
+                failed.append(name)
+                print(f"{name}: the game exited with {run.returncode}\n{run.stdout[-2000:]}\n{run.stderr[-2000:]}",
+                      file=sys.stderr)
+            else:
+                print(out / name)
     return failed
 
 
@@ -97,7 +115,8 @@ def main():
     options = parser.parse_args()
     if options.list:
         for screen in screens():
-            print(screen["file"])
+            for name in list(screen.get("shots", {}).values()) or [screen["file"]]:
+                print(name)
         return 0
     if not options.game.exists():
         sys.exit(f"no game at {options.game}: build it first (scripts/test or cmake --build build)")
