@@ -214,6 +214,7 @@ UIMap* MapLayout::Build(GameObject* parent) {
     scroll->content = engine::Ref<RectTransform>(content);
     auto* list = mapObject->AddComponent<UIMapScrollingList>();
     list->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+    list->bottomPadding = 48;
 
     // Templates wait under a hidden object; the map clones them as it builds its chapters.
     GameObject* templates = GameObject::Create("Templates", mapObject);

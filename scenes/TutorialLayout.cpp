@@ -18,11 +18,11 @@ namespace scenes {
 
 namespace {
 
-// Where the panel stands: shown x, and its height per language (over the grid on the crossword screen,
-// low on the map so the chapter stays in view).
+// Where the panel stands: shown x, and its height per language (under the clue picture on the crossword
+// screen, over the grid's top rows; low on the map so the chapter stays in view).
 constexpr float kShownX = 60;
 constexpr float kShownXSpanish = 40;
-constexpr float kPuzzleY = 560;
+constexpr float kPuzzleY = 200;
 constexpr float kMapStepY = -520;
 
 engine::Ref<engine::Transform> Marker(const char* name, GameObject* parent, float x, float y) {
@@ -44,8 +44,9 @@ Tutorial* TutorialLayout::Build(GameObject* parent) {
     engine::Image* guide = MakeImage("Guide", panel->gameObject(), "tutorial_guide", {-400, -60}, {200, 200});
     guide->raycastTarget = false;
     ui->image = engine::Ref<GameObject>(guide->gameObject());
+    // The text keeps inside the bubble's body (the panel's lower part is the tail) and clear of the guide.
     engine::Text* text =
-        MakeText("Text", panel->gameObject(), "", Palette::FontSize::body, false, {30, 0}, {600, 200});
+        MakeText("Text", panel->gameObject(), "", Palette::FontSize::body, false, {30, 23}, {620, 210});
     ui->text = engine::Ref<engine::Text>(text);
 
     GameObject* markers = GameObject::Create("Markers", object);

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -108,7 +109,23 @@ float UIMap::GetNormalizedPositionForChapter(int chapterNumber) const {
             found = item;
             return true;
         });
-    return found ? list->GetNormalizedPositionForItem(found) : 1.0f;
+    if (!found) return 1.0f;
+    if (!dynamic_cast<const UIMapChapter*>(found) || list->bottomPadding <= 0)
+        return list->GetNormalizedPositionForItem(found);
+    // A chapter's end sits the list's bottom padding above the view's bottom, so its badge shows whole.
+    engine::ScrollRect* view = list->scrollRect.Get();
+    engine::RectTransform* content = view ? view->content.Get() : nullptr;
+    engine::RectTransform* viewRect = view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
+    if (!content || !viewRect) return 1.0f;
+    float h = content->Height();
+    float v = viewRect->Height();
+    if (h <= v) return 1.0f;
+    float end = 0;
+    list->ForEachItem([&end, found](UIMapScrollingListItem* item) {
+        end += item->GetSize();
+        return item == found;
+    });
+    return engine::Mathf::Clamp01(1 - (end + list->bottomPadding - v) / (h - v));
 }
 
 void UIMap::AnimateProgress(const PuzzleCompleted& completed) {

@@ -122,6 +122,15 @@ engine::Routine UIMapChapter::LayoutCR() {
         rt->SetSizeWithCurrentAnchors(engine::Axis::Vertical, size);
     if (UIMapChapterNumber* badge = mapChapterNumber.Get())
         if (auto* t = engine::Transform::Of(badge->gameObject())) t->SetAsFirstSibling();
+    // The path runs behind the badge and every button: once the grid has placed the badge, its bars
+    // leave it for the chapter, just before the grid, where they keep their place on screen but draw
+    // under the whole grid.
+    if (engine::GameObject* gridObject = gridLayoutGroup ? gridLayoutGroup->gameObject() : nullptr)
+        for (UIMapProgressBar* bar : {barUpper.Get(), barLower.Get()})
+            if (auto* t = bar ? engine::Transform::Of(bar->gameObject()) : nullptr) {
+                t->SetParent(engine::Transform::Of(gameObject()), true);
+                t->SetSiblingIndex(gridObject->GetSiblingIndex());
+            }
     balanceToken_ = Currency::onBalanceChanged.Subscribe(
         [this](CurrencyType type, int from, int to) { OnBalanceChanged(type, from, to); });
     subscribed_ = true;

@@ -5,6 +5,8 @@
 
 void UIMapScrollingList::Refresh() {
     ScrollingList::Refresh();
+    if (engine::RectTransform* content = Content(); content && bottomPadding > 0)
+        content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, content->Height() + bottomPadding);
     if (engine::ScrollRect* view = scrollRect.Get())
         if (auto* rt = engine::RectTransform::Of(view->gameObject())) worldRect = rt->WorldRect();
 }

@@ -9,6 +9,8 @@
 class UIMapScrollingList : public ScrollingList<UIMapScrollingListItem> {
 public:
     engine::Rect worldRect;
+    // Room left under the last item, so the lowest chapter's badge isn't cut by the screen's edge.
+    float bottomPadding = 0;
 
     void Refresh() override;
     // Each chapter item's part of the animation, top to bottom.
