@@ -48,15 +48,27 @@ protected:
     bool RunUntilDone(const std::shared_ptr<WebRequest>& r, int maxFrames = 3000) {
         return RunUntilDone(std::vector{r}, maxFrames);
     }
+    // A frame's time is its wall-clock time less what this thread spent ready to run while the
+    // machine gave the processor to someone else: waiting on a socket or spinning still counts, a
+    // busy machine pausing us does not.
     void Frame() {
         auto start = std::chrono::steady_clock::now();
+        const double queuedBefore = QueuedSeconds();
         transport.Poll();
-        slowestFrame = std::max(
-            slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowestFrame = std::max(slowestFrame, wall - (QueuedSeconds() - queuedBefore));
+    }
+    // How long this thread has waited for a processor, from the scheduler's own books (0 where the
+    // kernel keeps none, which leaves the plain wall-clock time).
+    static double QueuedSeconds() {
+        std::ifstream in("/proc/thread-self/schedstat");
+        unsigned long long running = 0, queued = 0;
+        if (!(in >> running >> queued)) return 0;
+        return static_cast<double>(queued) / 1e9;
     }
     // A transport that waited on the network would stall a frame for a whole slow answer (200 ms to
     // 3 s here). The per-frame cost itself is the benchmark's business; this bound only leaves room
-    // for a loaded machine and a sanitizer build.
+    // for a sanitizer build.
     void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.1) << "a frame waited on the network"; }
 };
 
