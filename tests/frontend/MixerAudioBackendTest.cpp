@@ -79,8 +79,9 @@ TEST(MixerAudioBackend, PlaysOverlappingVoicesOnTheDummyDevice) {
 
     mixer->Stop(a);
     EXPECT_FALSE(mixer->IsPlaying(a));
-    // a one-shot ends on its own; the looping voice keeps going
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // a one-shot ends on its own; the looping voice keeps going. The blip lasts 50 ms, but the sound
+    // thread of a loaded machine can fall far behind, so it gets a long while before it counts as stuck.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (mixer->IsPlaying(b) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(mixer->IsPlaying(b));
