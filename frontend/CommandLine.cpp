@@ -98,6 +98,13 @@ const std::vector<Option>& Options() {
              o.offline = true;
              return std::string();
          }},
+        {"--open-puzzle", "N", "development: start on the crossword screen with puzzle N",
+         [](CommandLineOptions& o, const std::string& v) {
+             long n = 0;
+             auto err = ParseCount(v, n);
+             if (err.empty()) o.openPuzzle = n;
+             return err;
+         }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {
              o.help = true;

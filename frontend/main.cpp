@@ -3,10 +3,11 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
-#include "engine/core/SceneManager.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "scenes/GameScenes.h"
+#include "scenes/OpenPuzzleScene.h"
 
 #include <csignal>
 #include <cstdio>
@@ -27,7 +28,7 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The boot scene the game starts with. Until the game's own boot scene is registered, it is empty.
+// The boot scene the game starts with.
 const char* const kBootScene = "Boot";
 
 } // namespace
@@ -65,9 +66,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!engine::SceneManager::IsRegistered(kBootScene))
-        engine::SceneManager::Register(kBootScene, [](engine::Scene&) {});
-    if (!player.Boot(kBootScene)) {
+    scenes::GameScenes::Register(player);
+    const char* firstScene = kBootScene;
+    if (options.openPuzzle) {
+        OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
+        firstScene = OpenPuzzleScene::Name;
+    }
+    if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
     }

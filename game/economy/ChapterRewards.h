@@ -11,4 +11,8 @@ public:
     int GetPuzzlesFixedCost() const { return 0; }
     bool ArePuzzleRewardsDoubled() const { return false; }
     bool AreBonusPuzzleRewardsDoubled() const { return false; }
+    // True while the current chapter's reward gives this puzzle one free hint.
+    bool IsHintFree() const { return false; }
+    // Makes the reward of a newly opened chapter the current one (nothing to activate yet).
+    void ActivateReward(int chapterNumber) { (void)chapterNumber; }
 };

@@ -30,6 +30,9 @@ public:
     // Passes a breadcrumb to the support desk (nothing to pass it to yet).
     void LeaveBreadcrumb(std::string_view /*text*/) {}
     void Save() { saveToPrefs = true; }
+    // Opens one help page (the desk isn't here yet: the id is only remembered).
+    void ShowSingleFAQ(std::string_view publishId) { lastSingleFaq = std::string(publishId); }
+    std::string lastSingleFaq;
 
 private:
     static inline HSX* instance = nullptr;

@@ -33,8 +33,8 @@ protected:
         engine::RectTransform* ok;
     };
 
-    Parts MakePopup(const std::string& name, bool disableTouchBox = false,
-                    engine::Vector2 hiddenPosition = {0, 4000}) {
+    // A popup of class P with the layout alone (no buttons).
+    template <class P> P* MakeLaidOut(const std::string& name, engine::Vector2 hiddenPosition = {0, 4000}) {
         auto* rt = MakeRect(name.c_str(), nullptr, hiddenPosition, {1080, 1920});
         auto* body = MakeFill("Body", rt->gameObject());
         body->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -43,10 +43,18 @@ protected:
         background->gameObject()->AddComponent<UITouchBox>();
         auto* content = MakeRect("Content", body->gameObject(), {0, 0}, {600, 400});
         content->gameObject()->AddComponent<UIPopupContent>();
-        auto* ok = MakeRect("Ok", content->gameObject(), {0, -100}, {200, 100});
+        return rt->gameObject()->template AddComponent<P>();
+    }
+
+    Parts MakePopup(const std::string& name, bool disableTouchBox = false,
+                    engine::Vector2 hiddenPosition = {0, 4000}) {
+        auto* popup = MakeLaidOut<TestPopup>(name, hiddenPosition);
+        auto* rt = engine::RectTransform::Of(popup->gameObject());
+        auto* background = engine::RectTransform::Of(rt->gameObject()->Find("Body")->Find("Background"));
+        auto* content = rt->gameObject()->Find("Body")->Find("Content");
+        auto* ok = MakeRect("Ok", content, {0, -100}, {200, 100});
         ok->gameObject()->AddComponent<engine::Image>();
         auto* button = ok->gameObject()->AddComponent<engine::Button>();
-        auto* popup = rt->gameObject()->AddComponent<TestPopup>();
         popup->disableTouchBox = disableTouchBox;
         button->onClick.Subscribe([popup] { popup->OnButtonClick(TestPopup::OK); });
         return {popup, background, ok};

@@ -1,0 +1,94 @@
+#include "foundation/Main.h"
+
+#include "devtools/SlackHelper.h"
+#include "foundation/Localisation.h"
+#include "foundation/RemoteConfig.h"
+#include "foundation/StringTable.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Player.h"
+#include "engine/core/Random.h"
+#include "engine/gui/Gui.h"
+#include "engine/tween/TweenService.h"
+#include "engine/ui/Display.h"
+
+bool Main::IsTallDevice() {
+    float width = engine::Display::Width();
+    return width > 0 && engine::Display::Height() / width > 1.8f;
+}
+
+void Main::Awake() {
+    Singleton<Main>::Awake();
+    // The low 32 bits of the clock's ticks: a different sequence every run.
+    auto ticks = static_cast<std::uint64_t>(engine::DateTime::Now().Ticks());
+    engine::Random::InitState(static_cast<int>(static_cast<std::uint32_t>(ticks & 0xFFFFFFFFu)));
+}
+
+void Main::Start() {
+    Singleton<Main>::Start();
+    StartCoroutine(StartCR());
+}
+
+void Main::OnDestroy() {
+    if (subscribed) engine::Application::deepLinkActivated.Unsubscribe(deepLinkToken);
+    subscribed = false;
+    Singleton<Main>::OnDestroy();
+}
+
+engine::Routine Main::StartCR() {
+    InitStringTable();
+    InitTweens();
+    if (engine::Player* player = engine::Player::Current()) player->TargetFrameRate(TargetFrameRate);
+    co_await engine::NextFrame();
+
+    deepLinkToken = engine::Application::deepLinkActivated.Subscribe(
+        [this](const std::string& link) { OnDeepLinkActivated(link); });
+    subscribed = true;
+    const std::string& launchLink = engine::Application::AbsoluteURL();
+    if (!launchLink.empty()) OnDeepLinkActivated(launchLink);
+}
+
+void Main::InitStringTable() {
+    if (StringTable::InstanceDoesNotExist()) {
+        engine::Debug::LogError("[Main] No string table in the scene");
+        return;
+    }
+    StringTable::Instance()->Init(Localisation::TableName(Localisation::Language()));
+}
+
+void Main::InitTweens() {
+    engine::TweenService::Instance()->Init(true, TweenCapacity, SequenceCapacity);
+}
+
+void Main::OnDeepLinkActivated(const std::string& link) {
+    engine::Debug::Log("[Main] OnDeepLinkActivated: " + link);
+    if (link.find("sendinfotoslack") == std::string::npos) return;
+    // Any page or app can open a link: only testers' builds post the device's identifiers.
+    if (!engine::Application::IsDevelopmentBuild()) {
+        engine::Debug::LogWarning("[Main] sendinfotoslack is honoured in development builds only");
+        return;
+    }
+    SendInfoToSlack();
+}
+
+void Main::SendInfoToSlack() {
+    engine::Debug::Log("[Main] SendInfoToSlack");
+    std::string webhook;
+    if (RemoteConfig::FirebaseContainsKey(SlackWebhookKey))
+        webhook = RemoteConfig::FirebaseGetString(SlackWebhookKey, std::string());
+    if (webhook.empty()) return;
+    SlackHelper::PostInfo(webhook, [](engine::WebRequestResult result, const std::string& error) {
+        engine::Debug::Log(std::string("[Main] ") + engine::ToString(result) + " " + error);
+    });
+}
+
+void Main::Draw(const engine::Rect& rect) {
+    using namespace engine;
+    Gui::BeginArea(rect);
+    Gui::Label(std::string("Tall device: ") + (IsTallDevice() ? "yes" : "no"));
+    if (Gui::Button("Send info to Slack", GuiOptions::Size(rect.width, rect.height * 0.06f)))
+        SendInfoToSlack();
+    Gui::EndArea();
+}

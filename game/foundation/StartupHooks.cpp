@@ -1,0 +1,55 @@
+#include "foundation/StartupHooks.h"
+
+#include "foundation/App.h"
+#include "foundation/Localisation.h"
+
+#include <array>
+
+namespace {
+
+std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
+    std::array<std::function<void()>, StartupHooks::HookCount> slots;
+    // Every component may read the build's facts and the language from its wake step on.
+    slots[static_cast<int>(StartupHooks::Hook::AppFacts)] = [] {
+        App::Load();
+        Localisation::Load();
+    };
+    return slots;
+}
+
+std::array<std::function<void()>, StartupHooks::HookCount>& Slots() {
+    static auto slots = MakeDefaults();
+    return slots;
+}
+
+} // namespace
+
+std::function<void()>& StartupHooks::Slot(Hook hook) {
+    return Slots()[static_cast<std::size_t>(hook)];
+}
+
+engine::StartupStage StartupHooks::StageOf(Hook hook) {
+    return hook == Hook::AndroidBackButton ? engine::StartupStage::AfterFirstScene
+                                           : engine::StartupStage::BeforeFirstScene;
+}
+
+void StartupHooks::Set(Hook hook, std::function<void()> action) {
+    Slot(hook) = std::move(action);
+}
+
+bool StartupHooks::IsSet(Hook hook) {
+    return static_cast<bool>(Slot(hook));
+}
+
+void StartupHooks::Install(engine::Player& player) {
+    for (int i = 0; i < HookCount; ++i) {
+        auto hook = static_cast<Hook>(i);
+        player.AddStartupHook(StageOf(hook), [hook] {
+            if (auto& action = Slot(hook)) action();
+        });
+    }
+}
+
+void StartupHooks::Reset() {
+    Slots() = MakeDefaults();
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "puzzle/UIWordGridCell.h"
+#include "ui/UIObjectPool.h"
+
+class UIWordGridCellPool : public UIObjectPool<UIWordGridCell> {};

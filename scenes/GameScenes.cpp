@@ -1,0 +1,22 @@
+#include "scenes/GameScenes.h"
+
+#include "scenes/BootScene.h"
+#include "scenes/MainScene.h"
+
+#include "foundation/StartupHooks.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace scenes {
+
+void GameScenes::RegisterScenes() {
+    engine::SceneManager::Register(BootSceneName, BuildBootScene);
+    engine::SceneManager::Register(MainSceneName, BuildMainScene);
+}
+
+void GameScenes::Register(engine::Player& player) {
+    RegisterScenes();
+    StartupHooks::Install(player);
+}
+
+} // namespace scenes

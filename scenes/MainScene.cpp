@@ -1,0 +1,98 @@
+#include "scenes/MainScene.h"
+
+#include "scenes/Popups.h"
+#include "scenes/PuzzleScreenLayout.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/Screens.h"
+
+#include "economy/ChapterRewards.h"
+#include "economy/Currency.h"
+#include "economy/Economy.h"
+#include "economy/WOTD.h"
+#include "foundation/AppHistory.h"
+#include "foundation/GameConfig.h"
+#include "foundation/GameSave.h"
+#include "foundation/Main.h"
+#include "foundation/Music.h"
+#include "foundation/MusicPlayer.h"
+#include "foundation/NewDay.h"
+#include "foundation/RemoteConfig.h"
+#include "foundation/SegmentTesting.h"
+#include "foundation/Settings.h"
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
+#include "foundation/StringTable.h"
+#include "online/HSX.h"
+#include "puzzle/Map.h"
+#include "puzzle/Map2.h"
+#include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
+#include "puzzle/SHPuzzles.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
+#include "telemetry/InternalAnalytics.h"
+#include "ui/UIMain.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+
+namespace scenes {
+
+namespace {
+
+template <class T> T* Manager(const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+} // namespace
+
+void BuildMainManagers() {
+    // Data owners; each class's execution order puts its start step before the views' start steps:
+    // GameSave, SegmentTesting, RemoteConfig and GameConfig, Settings, then the maps and catalogues,
+    // then Progress, Economy and Currency.
+    Manager<GameSave>("GameSave");
+    Manager<SegmentTesting>("SegmentTesting");
+    Manager<RemoteConfig>("RemoteConfig");
+    Manager<GameConfig>("GameConfig");
+    Manager<Settings>("Settings");
+    Manager<AppHistory>("AppHistory");
+    Manager<NewDay>("NewDay");
+    Manager<HSX>("HSX");
+    Manager<Map>("Map");
+    Manager<Map2>("Map2");
+    Manager<Puzzles>("Puzzles");
+    Manager<SHPuzzles>("SHPuzzles");
+    Manager<Progress>("Progress");
+    Manager<Economy>("Economy");
+    Manager<Currency>("Currency");
+    Manager<ChapterRewards>("ChapterRewards");
+    Manager<WOTD>("WOTD");
+    Manager<InternalAnalytics>("InternalAnalytics");
+    Manager<StringTable>("StringTable");
+
+    auto* music = engine::GameObject::Create("Music");
+    music->AddComponent<engine::AudioSource>()->Loop(true);
+    music->AddComponent<MusicPlayer>()->AddClips({"BackgroundMusic"});
+    music->AddComponent<Music>();
+    auto* sfx = engine::GameObject::Create("Sfx");
+    sfx->AddComponent<engine::AudioSource>();
+    sfx->AddComponent<SfxPlayer>()->AddClips(Sfx::ClipNames());
+    sfx->AddComponent<Sfx>();
+
+    Manager<Main>("Main");
+}
+
+void BuildMainViews(engine::GameObject* canvas) {
+    // Each screen starts hidden; the root UI shows the first one.
+    UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
+    BuildScreens(canvas, puzzle->GetComponent<UIPuzzleScreen>());
+    BuildPopups(canvas);
+    Manager<UIMain>("UIMain");
+}
+
+void BuildMainScene(engine::Scene& /*scene*/) {
+    BuildMainManagers();
+    BuildMainViews(MakeCanvas("Canvas", 0));
+}
+
+} // namespace scenes

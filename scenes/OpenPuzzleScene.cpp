@@ -1,0 +1,105 @@
+#include "scenes/OpenPuzzleScene.h"
+
+#include "scenes/Popups.h"
+#include "scenes/PuzzleScreenLayout.h"
+#include "scenes/Screens.h"
+
+#include "economy/ChapterRewards.h"
+#include "economy/Currency.h"
+#include "economy/Economy.h"
+#include "economy/WOTD.h"
+#include "foundation/GameSave.h"
+#include "foundation/Localisation.h"
+#include "foundation/Settings.h"
+#include "foundation/Sfx.h"
+#include "foundation/SfxPlayer.h"
+#include "foundation/StringTable.h"
+#include "online/HSX.h"
+#include "puzzle/Map.h"
+#include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleScreen.h"
+#include "telemetry/CrashReporting.h"
+#include "ui/UIScreen.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/TweenService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// Opens the puzzle once the managers and the screen have started.
+class OpenPuzzleDriver : public engine::Component {
+public:
+    int puzzleNumber = 1;
+    engine::Ref<UIPuzzle> puzzle;
+
+    // The puzzle screen's own flow records a finished puzzle and goes home.
+    void Start() override { StartCoroutine(OpenCR(puzzleNumber)); }
+
+private:
+    engine::Routine OpenCR(int number) {
+        co_await engine::NextFrame{};
+        UIPuzzle* screen = puzzle.Get();
+        if (!screen) co_return;
+        if (Puzzles::Instance() && !Puzzles::Instance()->FindPuzzleWithNumber(number) && number <= 5000) {
+            engine::Debug::LogError("[OpenPuzzle] The catalogue has no puzzle " + std::to_string(number));
+            co_return;
+        }
+        screen->SetPuzzle(number, false);
+        if (auto* ui = screen->GetComponent<UIScreen>()) ui->Show(false);
+    }
+};
+
+void Build(int puzzleNumber) {
+    Localisation::Load();
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    managers->AddComponent<CrashReporting>();
+    managers->AddComponent<GameSave>();
+    engine::GameObject::Create("HSX", managers)->AddComponent<HSX>();
+    auto* strings = engine::GameObject::Create("StringTable", managers)->AddComponent<StringTable>();
+    strings->Init(Puzzles::CurrentLanguageAssetName());
+    engine::GameObject::Create("Map", managers)->AddComponent<Map>();
+    engine::GameObject::Create("Puzzles", managers)->AddComponent<Puzzles>();
+    engine::GameObject::Create("Progress", managers)->AddComponent<Progress>();
+    engine::GameObject::Create("Economy", managers)->AddComponent<Economy>();
+    engine::GameObject::Create("Currency", managers)->AddComponent<Currency>();
+    engine::GameObject::Create("ChapterRewards", managers)->AddComponent<ChapterRewards>();
+    engine::GameObject::Create("WOTD", managers)->AddComponent<WOTD>();
+    engine::GameObject::Create("Settings", managers)->AddComponent<Settings>();
+    engine::GameObject* sfx = engine::GameObject::Create("Sfx", managers);
+    sfx->AddComponent<engine::AudioSource>();
+    sfx->AddComponent<SfxPlayer>();
+    sfx->AddComponent<Sfx>();
+
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 0.5f;
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvasObject);
+    BuildScreens(canvasObject, puzzle->GetComponent<UIPuzzleScreen>());
+    BuildPopups(canvasObject);
+    auto* driver = engine::GameObject::Create("OpenPuzzle")->AddComponent<OpenPuzzleDriver>();
+    driver->puzzleNumber = puzzleNumber;
+    driver->puzzle = puzzle;
+}
+
+} // namespace
+
+void OpenPuzzleScene::Register(int puzzleNumber) {
+    engine::SceneManager::Register(Name, [puzzleNumber](engine::Scene&) { Build(puzzleNumber); });
+}
