@@ -212,11 +212,14 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
         co_return;
     }
 
+    // Each step is made in a statement of its own and then awaited: with the call inside the co_await,
+    // our compiler let go of the shared result while the step still used it (seen by the sanitizer build).
     auto settings = std::make_shared<std::optional<bool>>();
-    co_await RunCapped(
+    engine::Routine settingsStep = RunCapped(
         this,
         wrapper->SetConfigSettingsAsync(FetchTimeoutMilliseconds, [settings](bool ok) { *settings = ok; }),
         settings, deadline);
+    co_await std::move(settingsStep);
     if (!settings->has_value()) {
         finish(RemoteConfigOutcome::TimedOut, "the settings took too long");
         co_return;
@@ -232,8 +235,9 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
     if (!link.empty() && link.find("rcfetch") != std::string::npos)
         cacheExpiration = engine::TimeSpan::Zero();
     auto fetched = std::make_shared<std::optional<bool>>();
-    co_await RunCapped(this, wrapper->FetchAsync(cacheExpiration, [fetched](bool ok) { *fetched = ok; }),
-                       fetched, deadline);
+    engine::Routine fetchStep = RunCapped(
+        this, wrapper->FetchAsync(cacheExpiration, [fetched](bool ok) { *fetched = ok; }), fetched, deadline);
+    co_await std::move(fetchStep);
     if (!fetched->has_value()) {
         finish(RemoteConfigOutcome::TimedOut, "the fetch took too long");
         co_return;
@@ -245,8 +249,9 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
 
     // The activation's answer doesn't matter: the game runs on whatever is active afterwards.
     auto activated = std::make_shared<std::optional<bool>>();
-    co_await RunCapped(this, wrapper->ActivateAsync([activated](bool ok) { *activated = ok; }), activated,
-                       deadline);
+    engine::Routine activateStep = RunCapped(
+        this, wrapper->ActivateAsync([activated](bool ok) { *activated = ok; }), activated, deadline);
+    co_await std::move(activateStep);
     if (!activated->has_value())
         finish(RemoteConfigOutcome::TimedOut, "the activation took too long");
     else
