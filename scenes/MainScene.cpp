@@ -1,10 +1,17 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/HomeScreenLayout.h"
+#include "scenes/MapLayout.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
+#include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/TopBarLayout.h"
+#include "scenes/TutorialLayout.h"
 
+#include "ads/Ads.h"
+#include "ads/Interstitials.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
@@ -28,9 +35,11 @@
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
+#include "puzzle/UIMap.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/InternalAnalytics.h"
+#include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
 
 #include "engine/audio/AudioSource.h"
@@ -69,6 +78,8 @@ void BuildMainManagers() {
     Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
+    Manager<Interstitials>("Interstitials");
+    Manager<Ads>("Ads");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
@@ -82,12 +93,31 @@ void BuildMainManagers() {
     Manager<Main>("Main");
 }
 
+static void BuildClassicMap(UIHomeScreen* home) {
+    engine::GameObject* area = HomeScreenLayout::MapArea(home);
+    if (!area) return;
+    // The classic map takes the place of the home screen's plain chapter view.
+    for (engine::GameObject* child : area->Children())
+        if (child->Name() == "ChapterButtons") {
+            child->SetActive(false);
+            engine::GameObject::Destroy(child);
+        }
+    home->SetMaps(MapLayout::Build(area), nullptr);
+}
+
 void BuildMainViews(engine::GameObject* canvas) {
-    // Each screen starts hidden; the root UI shows the first one.
+    // Each screen starts hidden; the root UI shows the first one. Drawing order is sibling order: the
+    // screens, then the top bar over them, then the popups, then the coins and tokens that fly to the
+    // counters over everything.
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
-    BuildScreens(canvas, puzzle->GetComponent<UIPuzzleScreen>());
+    Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
+    BuildClassicMap(screens.homeScreen);
+    TopBarLayout::Build(canvas);
     BuildPopups(canvas);
-    Manager<UIMain>("UIMain");
+    RewardsLayout::Build(canvas);
+    canvas->AddComponent<UIMain>();
+    // The tutorial's speech panel is drawn above the screens and popups.
+    TutorialLayout::Build(MakeCanvas("TutorialCanvas", 50));
 }
 
 void BuildMainScene(engine::Scene& /*scene*/) {

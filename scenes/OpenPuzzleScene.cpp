@@ -2,6 +2,7 @@
 
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
+#include "scenes/RewardsLayout.h"
 #include "scenes/Screens.h"
 
 #include "economy/ChapterRewards.h"
@@ -93,6 +94,7 @@ void Build(int puzzleNumber) {
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvasObject);
     BuildScreens(canvasObject, puzzle->GetComponent<UIPuzzleScreen>());
     BuildPopups(canvasObject);
+    RewardsLayout::Build(canvasObject);
     auto* driver = engine::GameObject::Create("OpenPuzzle")->AddComponent<OpenPuzzleDriver>();
     driver->puzzleNumber = puzzleNumber;
     driver->puzzle = puzzle;

@@ -16,6 +16,7 @@
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
+#include "scenes/CompletedPopupLayout.h"
 #include "scenes/PopupsKit.h"
 #include "ui/PopupAssistant.h"
 #include "ui/TouchBox.h"
@@ -290,9 +291,8 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     // Sibling order is drawing order; any order serves, as only one popup shows at a time.
     popups->basicPopup = BasicPopup(parent);
     popups->puzzlePopup = PuzzlePopup(parent);
-    // The completed popups continue on their main button: the way home follows it.
-    popups->puzzleCompletedPopup = LeastForm<UIPuzzleCompletedPopup>(
-        parent, "PuzzleCompletedPopup", "puzzle_completed", UIPuzzleCompletedPopup::CONTINUE, "continue");
+    popups->puzzleCompletedPopup = CompletedPopupLayout::Build(parent);
+    // The other completed popups continue on their main button: the way home follows it.
     popups->wotdCompletedPopup =
         LeastForm<UIWOTDCompletedPopup>(parent, "WOTDCompletedPopup", "word_of_the_day");
     popups->watchVideoPopup = LeastForm<UIWatchVideoPopup>(parent, "WatchVideoPopup", "watch_video");

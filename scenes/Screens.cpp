@@ -1,5 +1,7 @@
 #include "scenes/Screens.h"
 
+#include "scenes/HomeScreenLayout.h"
+
 #include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UIPuzzleScreen2.h"
 #include "puzzle/UIScreens.h"
@@ -32,7 +34,7 @@ template <class S> S* BareScreen(const char* name, engine::GameObject* canvas, f
 
 Screens BuildScreens(engine::GameObject* canvas, UIPuzzleScreen* puzzleScreen) {
     Screens out;
-    out.homeScreen = BareScreen<UIHomeScreen>("HomeScreen", canvas, -kScreenWidth);
+    out.homeScreen = HomeScreenLayout::Build(canvas);
     out.puzzleScreen2 = BareScreen<UIPuzzleScreen2>("PuzzleScreen2", canvas, kScreenWidth);
     // The crossword screen was laid out in place; it slides in from the right.
     if (puzzleScreen)

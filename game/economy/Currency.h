@@ -34,7 +34,8 @@ public:
         PuzzleFinished = 2,
         DailyReward = 3,
         WOTD = 4,
-        SocialShare = 5
+        SocialShare = 5,
+        MapWord = 6 // a finished map word's coins, paid as the map animates
     };
 
     class GameSaveData : public GameSaveObject {

@@ -3,12 +3,16 @@
 // complete and has no picture.
 #include "foundation/Singleton.h"
 
+#include <string>
+
 class WOTD : public Singleton<WOTD> {
 public:
     // The word of the day plays as this puzzle number.
     static constexpr int PuzzleNumber = -999;
 
     bool IsComplete() const { return false; }
+    // The letters of today's word (none while no word is offered).
+    std::string GetLetters() const { return {}; }
     // The picture of today's word (0 when there is none).
     int GetImageNumber() const { return 0; }
 };

@@ -44,20 +44,6 @@ std::string Localised(const std::string& id) {
     return StringTable::Get(id).value_or(StringTable::Placeholder(id, {}));
 }
 
-// One of the wrapper's routines, run on `host` until it reports or the deadline passes; on a time-out
-// the routine is stopped and `result` stays empty.
-engine::Routine RunCapped(engine::Component* host, engine::Routine step,
-                          std::shared_ptr<std::optional<bool>> result, double deadline) {
-    engine::Coroutine running = host->StartCoroutine(std::move(step));
-    while (!result->has_value()) {
-        if (engine::Time::RealtimeSinceStartup() >= deadline) {
-            host->StopCoroutine(running);
-            co_return;
-        }
-        co_await engine::NextFrame();
-    }
-}
-
 } // namespace
 
 // ---- Lifecycle ----
@@ -212,17 +198,18 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
         co_return;
     }
 
-    // Each step is made in a statement of its own and then awaited: with the call inside the co_await,
-    // our compiler let go of the shared result while the step still used it (seen by the sanitizer build).
+    // Each of the wrapper's routines runs on this host while the step polls for its answer, so the
+    // time limit can stop it; a routine that never answers leaves its result empty.
     auto settings = std::make_shared<std::optional<bool>>();
-    engine::Routine settingsStep = RunCapped(
-        this,
-        wrapper->SetConfigSettingsAsync(FetchTimeoutMilliseconds, [settings](bool ok) { *settings = ok; }),
-        settings, deadline);
-    co_await std::move(settingsStep);
-    if (!settings->has_value()) {
-        finish(RemoteConfigOutcome::TimedOut, "the settings took too long");
-        co_return;
+    engine::Coroutine running = StartCoroutine(
+        wrapper->SetConfigSettingsAsync(FetchTimeoutMilliseconds, [settings](bool ok) { *settings = ok; }));
+    while (!settings->has_value()) {
+        if (engine::Time::RealtimeSinceStartup() >= deadline) {
+            StopCoroutine(running);
+            finish(RemoteConfigOutcome::TimedOut, "the settings took too long");
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
     if (!**settings) {
         finish(RemoteConfigOutcome::Failed, "the settings were refused");
@@ -235,12 +222,14 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
     if (!link.empty() && link.find("rcfetch") != std::string::npos)
         cacheExpiration = engine::TimeSpan::Zero();
     auto fetched = std::make_shared<std::optional<bool>>();
-    engine::Routine fetchStep = RunCapped(
-        this, wrapper->FetchAsync(cacheExpiration, [fetched](bool ok) { *fetched = ok; }), fetched, deadline);
-    co_await std::move(fetchStep);
-    if (!fetched->has_value()) {
-        finish(RemoteConfigOutcome::TimedOut, "the fetch took too long");
-        co_return;
+    running = StartCoroutine(wrapper->FetchAsync(cacheExpiration, [fetched](bool ok) { *fetched = ok; }));
+    while (!fetched->has_value()) {
+        if (engine::Time::RealtimeSinceStartup() >= deadline) {
+            StopCoroutine(running);
+            finish(RemoteConfigOutcome::TimedOut, "the fetch took too long");
+            co_return;
+        }
+        co_await engine::NextFrame();
     }
     if (!**fetched) {
         finish(RemoteConfigOutcome::Failed, "the fetch failed");
@@ -249,13 +238,16 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
 
     // The activation's answer doesn't matter: the game runs on whatever is active afterwards.
     auto activated = std::make_shared<std::optional<bool>>();
-    engine::Routine activateStep = RunCapped(
-        this, wrapper->ActivateAsync([activated](bool ok) { *activated = ok; }), activated, deadline);
-    co_await std::move(activateStep);
-    if (!activated->has_value())
-        finish(RemoteConfigOutcome::TimedOut, "the activation took too long");
-    else
-        finish(RemoteConfigOutcome::Activated, nullptr);
+    running = StartCoroutine(wrapper->ActivateAsync([activated](bool ok) { *activated = ok; }));
+    while (!activated->has_value()) {
+        if (engine::Time::RealtimeSinceStartup() >= deadline) {
+            StopCoroutine(running);
+            finish(RemoteConfigOutcome::TimedOut, "the activation took too long");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    finish(RemoteConfigOutcome::Activated, nullptr);
 }
 
 engine::Routine Boot::GetAWSConfig() {

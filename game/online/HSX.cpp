@@ -25,3 +25,25 @@ void HSX::LogEvent(std::string_view key, std::string_view text, int maxEntries) 
         engine::Debug::LogError(std::string("[HSX] LogEvent: ") + ex.what());
     }
 }
+
+void HSX::UnreadMessageCount(int count) {
+    if (count == unreadMessageCount) return;
+    unreadMessageCount = count;
+    OnUnreadMessageCountChangedEvent.Raise();
+}
+
+void HSX::ShowSingleFAQ(std::string_view publishId) {
+    lastSingleFaq = std::string(publishId);
+    Open("faq:" + std::string(publishId));
+}
+
+void HSX::Open(std::string what) {
+    // The desk adds its own tags to every view.
+    std::vector<std::string> viewTags = std::move(tags);
+    viewTags.push_back("hsx");
+    viewTags.push_back("google");
+    views.push_back({std::move(what), std::move(viewTags), std::move(customMetadata)});
+    tags.clear();
+    customMetadata.clear();
+    sessionActive = true;
+}

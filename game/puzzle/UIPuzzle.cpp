@@ -18,6 +18,7 @@
 #include "puzzle/PuzzleNumbers.h"
 #include "puzzle/PuzzleSound.h"
 #include "puzzle/Puzzles.h"
+#include "puzzle/Tutorial.h"
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAssistanceButton.h"
 #include "puzzle/UICellLinker.h"
@@ -42,6 +43,11 @@
 #include <cmath>
 
 namespace {
+
+// The tutorial, while it runs.
+Tutorial* RunningTutorial() {
+    return Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+}
 
 void CrashLog(const std::string& line) {
     if (CrashReporting* reporting = CrashReporting::Instance()) reporting->LogMessage(line);
@@ -197,7 +203,8 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
 
     HideHintButtons();
     if (UIWordInfo* info = wordInfo.Get()) info->Hide();
-    if (engine::Text* t = touchSquareText.Get()) t->gameObject()->SetActive(!puzzleCompleted);
+    if (engine::Text* t = touchSquareText.Get())
+        t->gameObject()->SetActive(!puzzleCompleted && !RunningTutorial());
     PlaceWordGrid(GridY);
 
     bool classic = PuzzleNumbers::IsClassic(puzzleNumber);
@@ -267,6 +274,22 @@ bool UIPuzzle::GetBinUsed(const Word& word) const {
 }
 
 void UIPuzzle::ShowHintButtons() {
+    if (Tutorial* tutorial = RunningTutorial()) {
+        // the tutorial brings in each hint at its own step, free while it teaches it
+        if (UIAssistanceButton* b = addButton.Get()) {
+            if (tutorial->AddIsShown())
+                b->Show(tutorial->AddIsFree());
+            else
+                b->Hide();
+        }
+        if (UIAssistanceButton* b = binButton.Get()) {
+            if (tutorial->BinIsShown())
+                b->Show(tutorial->BinIsFree());
+            else
+                b->Hide();
+        }
+        return;
+    }
     bool free = IsHintFree();
     if (UIAssistanceButton* b = addButton.Get()) b->Show(free);
     if (UIAssistanceButton* b = binButton.Get()) b->Show(free);
@@ -286,11 +309,14 @@ void UIPuzzle::OnWordGridButtonClick(UIWordGridCell* cell) {
     timeSinceWordGridButtonClick = 0;
 
     if (cell->permanent || !grid->HasCurrentWord() || !grid->IsCellInCurrentWord(cell)) {
-        int index = grid->GetBestWordIndexForCell(cell);
+        Tutorial* tutorial = RunningTutorial();
+        int index = tutorial ? tutorial->GetWordIndexForCurrentStep() : -1;
+        if (index < 0) index = grid->GetBestWordIndexForCell(cell);
         if (index < 0 || index == grid->currentWordIndex) return;
         PlayPuzzleSound("PuzzleWordSelect");
         ChangeWord(index);
         if (UIAnagramGrid* pool = anagramGrid.Get()) pool->BlocksRaycasts(true);
+        if (tutorial) tutorial->WordSelected();
         return;
     }
     if (!UIWordGrid::DoesCellHaveLetter(cell)) return;
@@ -353,15 +379,17 @@ void UIPuzzle::CheckCurrentWord() {
     currentWord.reset();
     // Stickers and bonus puzzles found by a word join here once those features land.
 
+    Tutorial* tutorial = RunningTutorial();
     if (grid->GetNumWordsRemaining() != 0) {
-        if (engine::Text* t = touchSquareText.Get()) t->gameObject()->SetActive(true);
-        return;
-    }
-    if (PuzzleNumbers::IsWordOfTheDay(number)) {
+        if (engine::Text* t = touchSquareText.Get())
+            if (!tutorial || tutorial->step() >= Tutorial::Step::CompleteWord5)
+                t->gameObject()->SetActive(true);
+    } else if (PuzzleNumbers::IsWordOfTheDay(number)) {
         if (progress) progress->SetCompletedPuzzle(number);
-        return;
+    } else {
+        StartCompletion();
     }
-    StartCompletion();
+    if (tutorial) tutorial->WordCompleted();
 }
 
 void UIPuzzle::StartCompletion() {
@@ -473,7 +501,9 @@ void UIPuzzle::OnAddButtonButtonClick() {
         engine::Debug::Log("[UIPuzzle] The add hint has nothing to reveal here");
         return;
     }
-    if (!ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetAddCost() : 0)) return;
+    Tutorial* tutorial = RunningTutorial();
+    bool free = tutorial && tutorial->AddIsFree();
+    if (!free && !ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetAddCost() : 0)) return;
     UseAdd();
 }
 
@@ -485,7 +515,9 @@ void UIPuzzle::OnBinButtonButtonClick() {
     // only a pool that still holds a decoy is worth paying for
     wordGrid->GetNonPermanentCellsForCurrentWord(wordGridCells);
     if (anagramGrid->numCells <= static_cast<int>(wordGridCells.size())) return;
-    if (!ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetBinCost() : 0)) return;
+    Tutorial* tutorial = RunningTutorial();
+    bool free = tutorial && tutorial->BinIsFree();
+    if (!free && !ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetBinCost() : 0)) return;
     UseBin();
 }
 
@@ -528,7 +560,7 @@ void UIPuzzle::UseAdd() {
     if (!grid || !pool || !grid->HasCurrentWord() || !currentPuzzle) return;
     CrashReportingLog();
     onAddUsed.Raise(replaying);
-    ShowHintButtons();
+    if (!RunningTutorial()) ShowHintButtons();
     PlayPuzzleSound("HintAdd");
 
     grid->GetNonPermanentCellsForCurrentWord(wordGridCells);
@@ -571,7 +603,7 @@ void UIPuzzle::UseBin() {
     UIAnagramGrid* pool = anagramGrid.Get();
     if (!grid || !pool || !grid->HasCurrentWord() || !currentWord || !currentPuzzle) return;
     onBinUsed.Raise(replaying);
-    ShowHintButtons();
+    if (!RunningTutorial()) ShowHintButtons();
     PlayPuzzleSound("HintBin");
     if (UIAssistanceButton* b = binButton.Get()) b->Interactable(false);
 

@@ -1,15 +1,138 @@
 #pragma once
-// The puzzle-completed popup: the rewards of a finished puzzle and the way on.
-// In its least form until that feature lands: it shows, its close button and the background report
-// CLOSE, and the facade calls back as for a close.
+// The popup after a finished classic or split-word puzzle: it reveals the coins and tokens one by one,
+// may double them (the chapter reward, or a rewarded video the player accepts), holds them as pending
+// currency while it runs, credits them with flying icons on "collect", and reports CONTINUE.
+// Pending currency means a closed or killed app loses nothing; a popup closed before its credit step
+// credits at once, so whatever opens next can't drop the amount by clearing its own pending credits.
+#include "foundation/GameSaveObject.h"
 #include "ui/UIPopup.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+class Transform;
+} // namespace engine
 
 class UIPuzzleCompletedPopup : public UIPopup {
 public:
+    static constexpr const char* GameSaveKey = "UIPuzzleCompletedPopup.1";
+    // The ad layer's id of this popup's video.
+    static constexpr int VideoId = 7;
+
     static constexpr int CONTINUE = 1;
+    static constexpr int VIDEO_YES = 2;
+    static constexpr int VIDEO_NO = 3;
+
+    struct VideoSettings {
+        bool enabled = true;
+        float coinChance = 0.9f;
+        float tokenChance = 0.5f;
+    };
+
+    class GameSaveData : public GameSaveObject {
+    public:
+        int facebookRewardDayOfYear = 0;
+        int twitterRewardDayOfYear = 0;
+
+        template <class V> void Fields(V& v) {
+            v("facebookRewardDayOfYear", facebookRewardDayOfYear);
+            v("twitterRewardDayOfYear", twitterRewardDayOfYear);
+        }
+    };
+
+    // ---- Set by the facade before Show (coins and tokens change while the popup runs) ----
     int chapterNumber = 0;
     int puzzleNumber = 0;
     int coins = 0;
     int tokens = 0;
     bool shardplay = false;
+
+    // ---- Set in the scene ----
+    engine::Ref<engine::RawImage> clueImage;
+    engine::Ref<engine::Button> mainButton;
+    engine::Ref<engine::Text> mainButtonText;
+    engine::Ref<engine::Text> infoText;
+    engine::Ref<engine::Image> coinImage;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Image> tokenImage;
+    engine::Ref<engine::Text> tokenText;
+    engine::Ref<engine::Transform> coinSpawnPos;
+    engine::Ref<engine::Transform> tokenSpawnPos;
+    engine::Ref<engine::GameObject> touchBoxSceneObject;
+    engine::Ref<engine::GameObject> rosette;
+    // The double-for-video question; its yes and no buttons report VIDEO_YES and VIDEO_NO.
+    engine::Ref<engine::GameObject> watchVideoSubGroup;
+    engine::Ref<engine::Text> watchVideoText;
+    engine::Ref<engine::Text> watchVideoYesText;
+    engine::Ref<engine::Text> watchVideoNoText;
+    // The two share groups stay hidden.
+    engine::Ref<engine::GameObject> facebook;
+    engine::Ref<engine::GameObject> twitter;
+
+    // ---- State ----
+    // The answer to the video question; none until answered.
+    std::optional<bool> didDoubleRewardForWatchingVideo;
+    bool videoOption = false;
+    // Taps since Show: 0 while the question is open, 1 while "collect" waits, 2 while "continue" waits.
+    int clickCount = 0;
+    std::shared_ptr<GameSaveData> gameSaveData = std::make_shared<GameSaveData>();
+    VideoSettings videoSettings;
+    bool puzzleRewardsAreDoubled = false;
+    // Coin multiplier from the remote configuration; 0: no boost.
+    float coinBoost = 0.0f;
+
+    void Start() override;
+    void OnButtonClick(int button) override;
+    void Show() override;
+    void OnHide() override;
+
+    // True from Show until the rewards have been credited.
+    bool RewardsPending() const { return pending_; }
+
+    // Debug actions.
+    void Debug_Setup();
+    void DoubleRewardForWatchingVideo();
+
+    // The coins a boost gives: rounded half to even, then down to a multiple of 5.
+    static int BoostedCoins(int coins, float boost);
+
+protected:
+    // The rewarded video of the ad layer; the tests play their own.
+    virtual bool CanShowVideo() const;
+    // False when the video didn't start (the callback is then never called).
+    virtual bool ShowVideo(std::function<void(bool)> onDismissed);
+
+private:
+    void ReadSettings();
+    bool BossRewardsDoubled() const;
+    void AddPending() const;
+    void VideoPath();
+    void OnVideoDismissed(bool paid);
+    // Held amounts, shown amounts and what's credited all double together.
+    void DoubleForVideo();
+    void LogAnswer(bool yes) const;
+    // Clears the pending credits and raises the balances by the amounts shown; launches the icons unless
+    // the credit step already did.
+    void Credit();
+    void LaunchIcons();
+    void PlaySound(const std::string& name) const;
+    void SetAmount(engine::Text* text, int amount) const;
+
+    engine::Routine RevealCR();
+    engine::Routine CountUpCR(int coinsFrom, int tokensFrom);
+
+    bool pending_ = false;
+    bool iconsLaunched_ = false;
+    engine::Coroutine reveal_;
 };

@@ -3,12 +3,14 @@
 #include "puzzle/Progress.h"
 #include "puzzle/PuzzleLetter.h"
 #include "puzzle/PuzzleSound.h"
+#include "puzzle/Tutorial.h"
 #include "telemetry/CrashReporting.h"
 #include "ui/Palette.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -46,6 +48,7 @@ UIWordGrid::UIWordGrid()
 }
 
 void UIWordGrid::Awake() {
+    tutorialToken_ = Tutorial::onNextStep.Subscribe([this] { gridRefreshRequired = true; });
     currentWordIndex = -1;
     currentCursorIndex = -1;
     gridWords.reserve(16);
@@ -60,6 +63,7 @@ void UIWordGrid::OnEnable() {
 }
 
 void UIWordGrid::OnDestroy() {
+    Tutorial::onNextStep.Unsubscribe(tutorialToken_);
     UIWordGridCell::onButtonClick.Unsubscribe(cellClickToken_);
 }
 
@@ -446,14 +450,31 @@ void UIWordGrid::RefreshGridIfRequired() {
 }
 
 void UIWordGrid::RefreshGrid() {
-    for (const GridWord& word : gridWords) {
-        if (word.index == currentWordIndex) continue;
-        for (UIWordGridCell* cell : word.cells) {
-            if (engine::Image* image = cell->image.Get()) image->color = cellColour;
-            if (engine::Text* text = cell->text.Get()) text->color = RowColour(cell->row);
-            cell->ShowLetter();
+    // The tutorial dims every word but the one it teaches, up to its last word.
+    const Tutorial* tutorial = Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    bool dim = tutorial && tutorial->step() <= Tutorial::Step::CompleteWord5;
+    int taught = tutorial ? tutorial->GetWordIndexForCurrentStep() : -1;
+    auto paint = [this](UIWordGridCell* cell, bool faded) {
+        if (engine::Image* image = cell->image.Get()) {
+            image->color = cellColour;
+            image->color.a = faded ? 0.1f : 1.0f;
         }
+        if (engine::Text* text = cell->text.Get()) {
+            text->color = faded ? engine::Color::Black() : RowColour(cell->row);
+            if (faded) text->color.a = 0.1f;
+        }
+        if (engine::Button* b = cell->button.Get()) b->Interactable(!faded);
+        cell->ShowLetter();
+    };
+    for (const GridWord& word : gridWords) {
+        if (word.index == currentWordIndex || word.index == taught) continue;
+        for (UIWordGridCell* cell : word.cells)
+            paint(cell, dim);
     }
+    for (const GridWord& word : gridWords)
+        if (word.index == taught && word.index != currentWordIndex)
+            for (UIWordGridCell* cell : word.cells)
+                paint(cell, false);
     if (GridWord* word = CurrentGridWord()) {
         for (int i = 0; i < static_cast<int>(word->cells.size()); ++i) {
             UIWordGridCell* cell = word->cells[static_cast<std::size_t>(i)];

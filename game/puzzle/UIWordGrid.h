@@ -151,4 +151,5 @@ private:
     engine::Routine RefreshCR();
 
     engine::EventToken cellClickToken_ = 0;
+    engine::EventToken tutorialToken_ = 0;
 };

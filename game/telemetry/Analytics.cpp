@@ -46,6 +46,20 @@ void Analytics::FirstLaunch() {
     LogEvent("FirstLaunch");
 }
 
+void Analytics::StartedTutorial() {
+    TutorialStep("Begin");
+}
+
+void Analytics::TutorialStep(const std::string& stepName) {
+    ClearParams();
+    AddParam("tutorial", stepName);
+    LogEvent("Play");
+}
+
+void Analytics::FinishedTutorial() {
+    TutorialStep("End");
+}
+
 const std::vector<Analytics::LoggedEvent>& Analytics::LoggedEvents() {
     return logged;
 }

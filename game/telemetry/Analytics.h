@@ -48,6 +48,10 @@ public:
     static void BootCrossPromo(CrossPromo::Game game);
     // The very first launch of a store install.
     static void FirstLaunch();
+    // The first-puzzle tutorial: "Play" with "tutorial" = "Begin", the step's name, or "End".
+    static void StartedTutorial();
+    static void TutorialStep(const std::string& stepName);
+    static void FinishedTutorial();
 
     // What was logged this run, oldest first (at most the last 200 events).
     static const std::vector<LoggedEvent>& LoggedEvents();

@@ -4,6 +4,7 @@
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
 #include "foundation/GameSaveObjectExtensions.h"
+#include "puzzle/UIPuzzle.h"
 #include "telemetry/Analytics.h"
 
 #include "engine/core/Debug.h"
@@ -42,6 +43,22 @@ void InternalAnalytics::Start() {
     data->session = now;
     // Flushed at once: the launch count decides whether the next start is a first launch.
     GameSaveObjectExtensions::Save(data, true);
+
+    addToken = UIPuzzle::onAddUsed.Subscribe([this](bool replaying) { OnAddUsed(replaying); });
+    binToken = UIPuzzle::onBinUsed.Subscribe([this](bool replaying) { OnBinUsed(replaying); });
+    completedToken = UIPuzzle::onCompletedPuzzle.Subscribe(
+        [this](int puzzleNumber, bool replaying) { OnCompletedPuzzle(puzzleNumber, replaying); });
+    subscribed = true;
+}
+
+void InternalAnalytics::OnDestroy() {
+    if (subscribed) {
+        UIPuzzle::onAddUsed.Unsubscribe(addToken);
+        UIPuzzle::onBinUsed.Unsubscribe(binToken);
+        UIPuzzle::onCompletedPuzzle.Unsubscribe(completedToken);
+        subscribed = false;
+    }
+    Singleton<InternalAnalytics>::OnDestroy();
 }
 
 void InternalAnalytics::OnApplicationFocus(bool focused) {

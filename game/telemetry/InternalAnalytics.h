@@ -7,6 +7,7 @@
 #include "foundation/Singleton.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 
 #include <memory>
 #include <optional>
@@ -87,9 +88,12 @@ public:
 
     void Start() override;
     void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
 
 private:
     void Count(std::vector<int>& counts, bool replaying);
     void Save();
     std::shared_ptr<GameSaveData> data;
+    engine::EventToken addToken = 0, binToken = 0, completedToken = 0;
+    bool subscribed = false;
 };

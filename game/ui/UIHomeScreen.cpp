@@ -1,11 +1,164 @@
 #include "ui/UIHomeScreen.h"
 
+#include "ads/Interstitials.h"
+#include "ads/RewardedVideoHelper.h"
+#include "ads/VideoAdsThrottle.h"
+#include "economy/Currency.h"
+#include "economy/WOTD.h"
+#include "foundation/Main.h"
+#include "foundation/Music.h"
+#include "foundation/Routines.h"
+#include "foundation/Sfx.h"
+#include "foundation/StringTable.h"
+#include "online/FacebookConnect.h"
 #include "puzzle/Map.h"
+#include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
+#include "puzzle/Tutorial.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzlePopup.h"
+#include "puzzle/UIScreens.h"
+#include "telemetry/Analytics.h"
+#include "ui/IHomeMapView.h"
 #include "ui/PopupAssistant.h"
-#include "ui/UIPopup.h"
+#include "ui/UIPopups.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+template <class T> T* Find() {
+    return T::InstanceExists() ? T::Instance() : nullptr;
+}
+
+void PlaySound(const char* name) {
+    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+}
+
+void SetActive(engine::GameObject* o, bool active) {
+    if (o && o->ActiveSelf() != active) o->SetActive(active);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
+    SetActive(o.Get(), active);
+}
+
+void UnloadUnusedAssetsSoon() {
+    if (Toolbox::Surrogate* host = Toolbox::Routines::surrogate())
+        host->StartCoroutine(Toolbox::Routines::UnloadUnusedAssets(30));
+}
+
+IHomeMapView* ViewOf(const engine::Ref<engine::Component>& component) {
+    return dynamic_cast<IHomeMapView*>(component.Get());
+}
+
+} // namespace
+
+// ---- Maps ----
+
+void UIHomeScreen::SetMaps(engine::Component* classic, engine::Component* splitWord) {
+    if (classic && !dynamic_cast<IHomeMapView*>(classic))
+        engine::Debug::LogError("[UIHomeScreen] The classic map is not a map view");
+    if (splitWord && !dynamic_cast<IHomeMapView*>(splitWord))
+        engine::Debug::LogError("[UIHomeScreen] The split-word map is not a map view");
+    map = classic;
+    map2 = splitWord;
+    if (StartDone()) SubscribeMaps();
+}
+
+IHomeMapView* UIHomeScreen::ClassicMap() const {
+    return ViewOf(map);
+}
+
+IHomeMapView* UIHomeScreen::SplitWordMap() const {
+    return ViewOf(map2);
+}
+
+void UIHomeScreen::SubscribeMaps() {
+    if (subscribedMap_) subscribedMap_->PuzzleButtonClickEvent().Unsubscribe(mapToken_);
+    if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
+    subscribedMap_ = ClassicMap();
+    subscribedMap2_ = SplitWordMap();
+    if (subscribedMap_)
+        mapToken_ = subscribedMap_->PuzzleButtonClickEvent().Subscribe(
+            [this](int chapter, int puzzle) { OnPuzzleButtonClick(chapter, puzzle); });
+    if (subscribedMap2_)
+        map2Token_ = subscribedMap2_->PuzzleButtonClickEvent().Subscribe(
+            [this](int chapter, int puzzle) { OnPuzzleButtonClickSH(chapter, puzzle); });
+}
+
+void UIHomeScreen::RefreshMaps(bool goToCurrentChapter) {
+    bool mixup = Settings::InstanceExists() && Settings::Instance()->mapMode() == Settings::MapMode::Mixup;
+    IHomeMapView* shown = mixup ? SplitWordMap() : ClassicMap();
+    engine::Component* shownComponent = mixup ? map2.Get() : map.Get();
+    engine::Component* hiddenComponent = mixup ? map.Get() : map2.Get();
+    if (!shown) {
+        // Only one map in the scene: it serves both modes.
+        shown = mixup ? ClassicMap() : SplitWordMap();
+        std::swap(shownComponent, hiddenComponent);
+    }
+    if (shownComponent) SetActive(shownComponent->gameObject(), true);
+    if (shown) shown->Refresh(goToCurrentChapter);
+    if (hiddenComponent && hiddenComponent != shownComponent) SetActive(hiddenComponent->gameObject(), false);
+}
+
+// ---- Lifecycle ----
+
+void UIHomeScreen::Awake() {
+    UIScreen::Awake();
+    puzzleCompleted = PuzzleCompleted{};
+    isAnimatingProgress = false;
+}
+
+void UIHomeScreen::Start() {
+    UIScreen::Start();
+    SubscribeMaps();
+    modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
+    hideToken_ = UIPopup::onHide.Subscribe([this](UIPopup* p) { OnPopupHidden(p); });
+    if (Main::IsTallDevice())
+        if (engine::RectTransform* strip = top.Get())
+            strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
+    if (engine::Button* b = stickerCollectionButton.Get())
+        b->onClick.Subscribe([this] { OnStickerCollectionButton(); });
+    if (engine::Button* b = wotdButton.Get()) b->onClick.Subscribe([this] { OnWordOfTheDayButton(); });
+    if (engine::Button* b = bonusPuzzlesButton.Get())
+        b->onClick.Subscribe([this] { OnBonusPuzzlesButton(); });
+    if (engine::Button* b = chapterRewardsButton.Get())
+        b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
+    if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
+    SetActive(dropdownPanel, false);
+}
+
+void UIHomeScreen::OnDestroy() {
+    if (subscribedMap_) subscribedMap_->PuzzleButtonClickEvent().Unsubscribe(mapToken_);
+    if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
+    Settings::onMapModeChanged.Unsubscribe(modeToken_);
+    UIPopup::onHide.Unsubscribe(hideToken_);
+    UIScreen::OnDestroy();
+}
+
+void UIHomeScreen::OnApplicationFocus(bool focus) {
+    if (focus && visible() && !isAnimatingProgress) RefreshMaps(false);
+}
+
+void UIHomeScreen::Show(bool animate) {
+    UIScreen::Show(animate);
+    if (engine::RectTransform* strip = top.Get()) SetActive(strip->gameObject(), !Tutorial::isOn);
+    // After a completion the map stays where it was, so the animation plays in view.
+    RefreshMaps(puzzleCompleted.puzzle == 0);
+    UnloadUnusedAssetsSoon();
+    AnimateProgress();
+    RefreshBadges();
+    if (showCount > 1) StartCoroutine(ShowInterstitialAdCR());
+    StartCoroutine(WOTDBadgeCR());
+}
 
 void UIHomeScreen::Hide(bool animate) {
     UIScreen::Hide(animate);
@@ -17,18 +170,25 @@ void UIHomeScreen::OnShowCRCompleted() {
     showBonusPuzzlesPopup = false;
 }
 
+void UIHomeScreen::ShowThenShowBonusPuzzlesPopup() {
+    showBonusPuzzlesPopup = true;
+    Show(true);
+}
+
+// ---- Completions and the progress animation ----
+
 void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterUnlocked) {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Map* theMap = Find<Map>();
+    Progress* progress = Find<Progress>();
     puzzleCompleted.Reset();
     puzzleCompleted.puzzle = puzzle;
-    puzzleCompleted.chapter = map ? map->GetChapterNumberForPuzzleNumber(puzzle) : 0;
+    puzzleCompleted.chapter = theMap ? theMap->GetChapterNumberForPuzzleNumber(puzzle) : 0;
     puzzleCompleted.bossUnlocked = bossUnlocked;
     puzzleCompleted.chapterUnlocked = chapterUnlocked;
-    puzzleCompleted.isBoss = map && map->IsPuzzleNumberABossPuzzle(puzzle);
-    if (puzzleCompleted.isBoss || !map || !progress) return;
+    puzzleCompleted.isBoss = theMap && theMap->IsPuzzleNumberABossPuzzle(puzzle);
+    if (puzzleCompleted.isBoss || !theMap || !progress) return;
     // The map words this puzzle finished: every puzzle of the word is now complete.
-    map->ForEachWordInChapter(puzzleCompleted.chapter, [&](const MapAsset::Chapter::Word& word) {
+    theMap->ForEachWordInChapter(puzzleCompleted.chapter, [&](const MapAsset::Chapter::Word& word) {
         const auto& puzzles = word.puzzles;
         if (std::find(puzzles.begin(), puzzles.end(), puzzle) == puzzles.end()) return;
         for (int p : puzzles)
@@ -40,7 +200,306 @@ void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterU
     });
 }
 
-void UIHomeScreen::ShowThenShowBonusPuzzlesPopup() {
-    showBonusPuzzlesPopup = true;
-    Show(true);
+void UIHomeScreen::PuzzleWasCompletedSH(int puzzle, int chapterUnlocked) {
+    puzzleCompleted.Reset();
+    puzzleCompleted.puzzle = puzzle;
+    puzzleCompleted.chapter = Map2::GetChapterNumberForPuzzleNumber(puzzle).value_or(0);
+    puzzleCompleted.chapterUnlocked = chapterUnlocked;
+}
+
+float UIHomeScreen::ProgressAnimationSeconds(const PuzzleCompleted& completed, bool splitWordMap) {
+    if (splitWordMap) return completed.chapterUnlocked != 0 ? 11.5f : 2.0f;
+    float wait = (completed.bossUnlocked != 0 || completed.chapterUnlocked != 0) ? 9.0f : 2.0f;
+    if (completed.word1 >= 0) wait += 2.0f;
+    if (completed.word2 >= 0) wait += 1.0f;
+    return wait;
+}
+
+void UIHomeScreen::AnimateProgress() {
+    if (puzzleCompleted.puzzle != 0) StartCoroutine(AnimateProgressCR());
+}
+
+engine::Routine UIHomeScreen::AnimateProgressCR() {
+    isAnimatingProgress = true;
+    float wait = 0.0f;
+    if (map && map->gameObject()->ActiveInHierarchy()) {
+        if (IHomeMapView* view = ClassicMap()) view->AnimateProgress();
+        wait = ProgressAnimationSeconds(puzzleCompleted, false);
+    }
+    if (map2 && map2->gameObject()->ActiveInHierarchy()) {
+        if (IHomeMapView* view = SplitWordMap()) view->AnimateProgress();
+        wait = ProgressAnimationSeconds(puzzleCompleted, true);
+    }
+    // The chapters have read what they need.
+    puzzleCompleted.Reset();
+    co_await engine::WaitForSeconds(wait);
+    isAnimatingProgress = false;
+}
+
+engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
+    co_await engine::WaitWhile([this] { return isAnimatingProgress; });
+    if (Interstitials* ads = Find<Interstitials>()) ads->ShowInterstitialAd(InterstitialDelay);
+}
+
+engine::Routine UIHomeScreen::WOTDBadgeCR() {
+    while (visible()) {
+        WOTD* wotd = Find<WOTD>();
+        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        co_await engine::NextFrame{};
+    }
+}
+
+// ---- Badges and feature buttons ----
+
+void UIHomeScreen::RefreshBadges() {
+    // The features behind the strip land later; until then only the word of the day can be new.
+    WOTD* wotd = Find<WOTD>();
+    SetActive(wotdBadge, wotd && !wotd->IsComplete());
+    SetActive(stickerCollectionBadge, false);
+    SetActive(bonusPuzzlesBadge, false);
+    SetActive(chapterRewardsBadge, false);
+    if (engine::Button* b = chapterRewardsButton.Get())
+        b->Interactable(!(map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy()));
+    RefreshDropdownBadge();
+}
+
+void UIHomeScreen::RefreshDropdownBadge() {
+    bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
+    SetActive(dropdownBadge, any);
+}
+
+void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
+    if (!visible()) return;
+    RefreshMaps(true);
+    RefreshBadges();
+}
+
+void UIHomeScreen::OnPopupHidden(UIPopup* /*popup*/) {
+    if (visible() && !isAnimatingProgress) RefreshMaps(false);
+}
+
+bool UIHomeScreen::IsDropdownPanelVisible() const {
+    return dropdownPanel && dropdownPanel->ActiveInHierarchy();
+}
+
+void UIHomeScreen::OnDropdownButton() {
+    PlaySound("ButtonForward");
+    if (engine::GameObject* panel = dropdownPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+}
+
+void UIHomeScreen::OnStickerCollectionButton() {
+    PlaySound("ButtonForward");
+    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+}
+
+void UIHomeScreen::OnWordOfTheDayButton() {
+    PlaySound("ButtonForward");
+    UIPuzzle* puzzle = Find<UIPuzzle>();
+    UIScreens* screens = Find<UIScreens>();
+    if (!puzzle || !screens) return;
+    puzzle->SetPuzzle(WOTD::PuzzleNumber, false);
+    screens->ShowPuzzleScreen();
+}
+
+void UIHomeScreen::OnBonusPuzzlesButton() {
+    PlaySound("ButtonForward");
+    PopupAssistant::ShowBonusPuzzlesPopup({});
+}
+
+void UIHomeScreen::OnChapterRewardsButton() {
+    PlaySound("ButtonForward");
+    PopupAssistant::ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
+    SetActive(dropdownPanel, false);
+}
+
+void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
+    Progress* progress = Find<Progress>();
+    if (!progress) return;
+    if (!shardplay) {
+        Map* theMap = Find<Map>();
+        if (!theMap) return;
+        int chapter = progress->GetCurrentChapter();
+        int boss = theMap->GetBossPuzzleNumberForChapterNumber(chapter);
+        for (int i = 0, n = theMap->GetPuzzleCountForChapterNumber(chapter); i < n; ++i) {
+            int puzzle = theMap->GetPuzzleNumberForChapterNumberWithIndex(chapter, i);
+            if (puzzle == boss || progress->IsCompletedPuzzle(puzzle) || progress->IsUnlockedPuzzle(puzzle))
+                continue;
+            progress->SetUnlockedPuzzle(puzzle);
+        }
+        if (IHomeMapView* view = ClassicMap()) view->Refresh(false);
+        return;
+    }
+    int chapter = progress->GetCurrentChapterSH();
+    for (int i = 0, n = Map2::GetPuzzleCountForChapterNumber(chapter); i < n; ++i) {
+        std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapter, i);
+        if (!number) continue;
+        int puzzle = *number;
+        if (progress->IsCompletedPuzzleSH(puzzle) || progress->IsUnlockedPuzzleSH(puzzle)) continue;
+        progress->SetUnlockedPuzzleSH(puzzle);
+    }
+    if (IHomeMapView* view = SplitWordMap()) view->Refresh(false);
+}
+
+// ---- The road into a classic puzzle ----
+
+void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
+    if (Tutorial::isOn)
+        if (Tutorial* tutorial = Find<Tutorial>()) tutorial->PuzzleSelected();
+    Progress* progress = Find<Progress>();
+    Map* theMap = Find<Map>();
+    if (progress && theMap && chapterNumber == progress->GetCurrentChapter() &&
+        puzzleNumber == theMap->GetBossPuzzleNumberForChapterNumber(chapterNumber) &&
+        !progress->IsUnlockedPuzzle(puzzleNumber)) {
+        PopupAssistant::ShowBasicPopup(
+            StringTable::Get("boss_popup_message", progress->GetCurrentChapter()).value_or(""), 1, false);
+        return;
+    }
+    ShowPuzzlePopup(chapterNumber, puzzleNumber, false);
+}
+
+void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool shardplay) {
+    UIPopups* popups = Find<UIPopups>();
+    UIPuzzlePopup* popup = popups ? popups->puzzlePopup.Get() : nullptr;
+    if (!popup) {
+        engine::Debug::LogError("[UIHomeScreen] No puzzle popup in the scene");
+        return;
+    }
+    engine::Ref<UIPuzzlePopup> ref(popup);
+    engine::Ref<UIHomeScreen> self(this);
+    // Acts on the first code only, once the popup has faded out.
+    auto handled = std::make_shared<bool>(false);
+    popup->SetAction([ref, self, handled, chapterNumber, puzzleNumber, shardplay](int result) {
+        if (*handled) return;
+        *handled = true;
+        if (UIPuzzlePopup* p = ref.Get())
+            p->Hide([self, chapterNumber, puzzleNumber, shardplay, result] {
+                UIHomeScreen* home = self.Get();
+                if (!home) return;
+                if (shardplay)
+                    home->OnPuzzlePopupResultSH(puzzleNumber, result);
+                else
+                    home->OnPuzzlePopupResult(chapterNumber, puzzleNumber, result);
+            });
+    });
+    popup->shardplay = shardplay;
+    popup->chapterNumber = chapterNumber;
+    popup->puzzleNumber = puzzleNumber;
+    popup->Show();
+}
+
+void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, int result) {
+    UIPuzzle* puzzle = Find<UIPuzzle>();
+    UIScreens* screens = Find<UIScreens>();
+    switch (result) {
+    case UIPuzzlePopup::REPLAY:
+        Analytics::ReplayPuzzle(puzzleNumber);
+        if (puzzle) puzzle->SetPuzzle(puzzleNumber, true);
+        if (screens) screens->ShowPuzzleScreen();
+        break;
+    case UIPuzzlePopup::VIEW:
+        Analytics::ViewPuzzle();
+        if (puzzle) puzzle->SetPuzzle(puzzleNumber, false);
+        if (screens) screens->ShowPuzzleScreen();
+        break;
+    case UIPuzzlePopup::PLAY:
+        PlayPuzzle(puzzleNumber);
+        break;
+    default:
+        break;
+    }
+    UnloadUnusedAssetsSoon();
+}
+
+void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
+    Progress* progress = Find<Progress>();
+    VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
+    if (throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
+        // The popup offered a video instead of a price: the offer is used up whatever follows.
+        throttle->DidWatchVideoToPlayPuzzle();
+        if (RewardedVideoHelper::CanShow(WatchVideoToPlayPlacement)) {
+            engine::Ref<UIHomeScreen> self(this);
+            RewardedVideoHelper::Show(
+                WatchVideoToPlayPlacement,
+                [self, puzzleNumber](bool started) {
+                    if (UIHomeScreen* home = self.Get())
+                        home->OnWatchVideoToPlayStarted(puzzleNumber, started);
+                },
+                [self, puzzleNumber](bool paid) {
+                    if (UIHomeScreen* home = self.Get())
+                        home->OnWatchVideoToPlayCompleted(puzzleNumber, paid);
+                });
+            return;
+        }
+        if (progress) progress->SetUnlockedPuzzle(puzzleNumber);
+        OpenPuzzle(puzzleNumber);
+        return;
+    }
+    // The price the popup showed is the price taken (nothing for a free, opened, started or boss puzzle).
+    int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, false);
+    if (cost > 0) {
+        Currency* currency = Find<Currency>();
+        int tokens = currency ? currency->tokens() : 0;
+        if (tokens - cost < 0) {
+            PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
+            PlaySound("NotEnoughCurrency");
+            return;
+        }
+        if (progress) progress->SetUnlockedPuzzle(puzzleNumber);
+        FacebookConnect::ProgressUpdated();
+        currency->DecreaseBy(CurrencyType::Tokens, cost);
+    }
+    OpenPuzzle(puzzleNumber);
+}
+
+void UIHomeScreen::OpenPuzzle(int puzzleNumber) {
+    if (UIPuzzle* puzzle = Find<UIPuzzle>()) puzzle->SetPuzzle(puzzleNumber, false);
+    if (UIScreens* screens = Find<UIScreens>()) screens->ShowPuzzleScreen();
+}
+
+void UIHomeScreen::OnWatchVideoToPlayStarted(int puzzleNumber, bool started) {
+    if (started) {
+        BlocksRaycasts(false);
+        if (Music* music = Find<Music>()) music->Mute();
+        return;
+    }
+    // No video after all: the puzzle opens free.
+    if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+    OpenPuzzle(puzzleNumber);
+}
+
+void UIHomeScreen::OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid) {
+    if (paid) {
+        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+        OpenPuzzle(puzzleNumber);
+    }
+    if (Music* music = Find<Music>()) music->Unmute();
+    BlocksRaycasts(true);
+}
+
+// ---- The road into a split-word puzzle ----
+
+void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
+    ShowPuzzlePopup(chapterNumber, puzzleNumber, true);
+}
+
+void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
+    Progress* progress = Find<Progress>();
+    UIScreens* screens = Find<UIScreens>();
+    if (result == UIPuzzlePopup::PLAY && progress) {
+        if (!progress->IsUnlockedPuzzleSH(puzzleNumber)) {
+            int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
+            Currency* currency = Find<Currency>();
+            if (!currency || currency->tokens() - cost < 0) {
+                PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
+                PlaySound("NotEnoughCurrency");
+                UnloadUnusedAssetsSoon();
+                return;
+            }
+            progress->SetUnlockedPuzzleSH(puzzleNumber);
+            FacebookConnect::ProgressUpdated();
+            currency->DecreaseBy(CurrencyType::Tokens, cost);
+        }
+        if (screens) screens->ShowPuzzleScreen2();
+    }
+    UnloadUnusedAssetsSoon();
 }

@@ -1,12 +1,29 @@
 #pragma once
-// The home screen, in its least form until the home screen lands: a bare screen that records what a
-// finished puzzle changed (for the map's progress animation to come) and can open the bonus-puzzles
-// popup once it has slid in. No maps, strip or feature buttons yet.
+// The screen the player returns to between puzzles. It hosts the two chapter maps and shows the one the
+// map-mode setting picks, with a strip of feature buttons above (sticker album, word of the day, bonus
+// puzzles, and a dropdown with chapter rewards and more games). A tap on a puzzle button runs the road
+// into a puzzle: the boss message, the puzzle popup, and opening it by tokens or by a video. After a
+// completed puzzle it records what changed and, on its next showing, plays the map's progress animation,
+// holding the interstitial back until the animation is over.
+#include "foundation/Settings.h"
 #include "ui/UIScreen.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Button;
+class Component;
+class GameObject;
+class RectTransform;
+} // namespace engine
+class IHomeMapView;
+class UIPopup;
 
 class UIHomeScreen : public UIScreen {
 public:
-    // What the next showing animates.
+    // What the next showing animates; the map chapters read it.
     struct PuzzleCompleted {
         int puzzle = 0;          // 0: nothing recorded
         int chapter = 0;         // the chapter that holds it
@@ -19,14 +36,85 @@ public:
         void Reset() { *this = PuzzleCompleted{}; }
     };
 
+    // ---- Set in the scene ----
+    // The classic and split-word maps: components that implement IHomeMapView (see SetMaps).
+    engine::Ref<engine::Component> map;
+    engine::Ref<engine::Component> map2;
+    engine::Ref<engine::RectTransform> top;
+    engine::Ref<engine::Button> stickerCollectionButton;
+    engine::Ref<engine::GameObject> stickerCollectionBadge;
+    engine::Ref<engine::Button> wotdButton;
+    engine::Ref<engine::GameObject> wotdBadge;
+    engine::Ref<engine::Button> bonusPuzzlesButton;
+    engine::Ref<engine::GameObject> bonusPuzzlesBadge;
+    engine::Ref<engine::Button> chapterRewardsButton;
+    engine::Ref<engine::GameObject> chapterRewardsBadge;
+    engine::Ref<engine::Button> dropdownButton;
+    engine::Ref<engine::GameObject> dropdownBadge;
+    engine::Ref<engine::GameObject> dropdownPanel;
+
     PuzzleCompleted puzzleCompleted;
+    // True while a map's progress animation runs; the interstitial, the review prompt and the map's
+    // pulses wait until it is false.
     bool isAnimatingProgress = false;
     bool showBonusPuzzlesPopup = false;
 
+    // Placeholder video names and the home screen's waits.
+    static constexpr const char* WatchVideoToPlayPlacement = "watchvideotoplay";
+    static constexpr float InterstitialDelay = 2.0f;
+
+    // Plugs in the maps; either may be null (the other one then serves both modes).
+    void SetMaps(engine::Component* classic, engine::Component* splitWord);
+    IHomeMapView* ClassicMap() const;
+    IHomeMapView* SplitWordMap() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focus) override;
+    void Show(bool animate) override;
     void Hide(bool animate) override;
     void OnShowCRCompleted() override;
 
-    // A classic puzzle finished for the first time.
+    void RefreshMaps(bool goToCurrentChapter);
+    // A classic puzzle finished for the first time (from the puzzle flow).
     void PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterUnlocked);
+    void PuzzleWasCompletedSH(int puzzle, int chapterUnlocked);
+    void AnimateProgress();
     void ShowThenShowBonusPuzzlesPopup();
+    bool IsDropdownPanelVisible() const;
+    void UnlockPuzzlesInCurrentChapter(bool shardplay);
+
+    // How long the progress animation of a completion holds isAnimatingProgress on.
+    static float ProgressAnimationSeconds(const PuzzleCompleted& completed, bool splitWordMap);
+
+    // ---- Taps ----
+    void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
+    void OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber);
+    void OnStickerCollectionButton();
+    void OnWordOfTheDayButton();
+    void OnBonusPuzzlesButton();
+    void OnChapterRewardsButton();
+    void OnDropdownButton();
+
+private:
+    void ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool shardplay);
+    void OnPuzzlePopupResult(int chapterNumber, int puzzleNumber, int result);
+    void PlayPuzzle(int puzzleNumber);
+    void OpenPuzzle(int puzzleNumber);
+    void OnWatchVideoToPlayStarted(int puzzleNumber, bool started);
+    void OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid);
+    void OnPuzzlePopupResultSH(int puzzleNumber, int result);
+    void RefreshBadges();
+    void RefreshDropdownBadge();
+    void OnMapModeChanged(Settings::MapMode mode);
+    void OnPopupHidden(UIPopup* popup);
+    void SubscribeMaps();
+    engine::Routine AnimateProgressCR();
+    engine::Routine ShowInterstitialAdCR();
+    engine::Routine WOTDBadgeCR();
+
+    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0;
+    IHomeMapView* subscribedMap_ = nullptr;
+    IHomeMapView* subscribedMap2_ = nullptr;
 };

@@ -1,30 +1,125 @@
 #pragma once
-// The root UI, in its least form until it lands: the first screen at start (after 0.5 s every screen is
-// hidden, and a frame later the home screen slides in) and the switch for all touch input, which the
-// popup facade turns off while an outside screen or a video runs.
+// The root of the game's UI. It picks the first screen after start-up (the tutorial puzzle for a new
+// player, otherwise the home screen), answers the top bar's buttons, plays the forward or back sound of
+// every popup button, owns the switch for all touch input, and is the game's side of the support desk:
+// the metadata that goes with every help view, the currency change log, and support attachments that
+// grant currency, remove adverts or move a player forward.
+#include "economy/CurrencyType.h"
 #include "foundation/Singleton.h"
+#include "online/HSXAttachment.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class EventSystem;
 }
+class Progress;
+class UIPopup;
 
 class UIMain : public Singleton<UIMain> {
 public:
-    // How long the first screen waits for the managers to settle.
-    static constexpr float FirstScreenDelay = 0.5f;
+    // The body of a support attachment. Members the text lacks stay 0 or false.
+    struct HelpshiftAttachmentObject {
+        int addCoins = 0;
+        int addTokens = 0;
+        bool disableAds = false;
+        int gotoChapter = 0;
+        int gotoMixUpChapter = 0;
+        // The installation the grant was made for; any other installation ignores it.
+        std::string installId;
+
+        template <class V> void Fields(V& v) {
+            v("addCoins", addCoins);
+            v("addTokens", addTokens);
+            v("disableAds", disableAds);
+            v("gotoChapter", gotoChapter);
+            v("gotoMixUpChapter", gotoMixUpChapter);
+            v("installId", installId);
+        }
+    };
+    using Metadata = std::vector<std::pair<std::string, std::string>>;
+
+    // The tutorial's puzzle, opened first for a new player.
+    static constexpr int TutorialPuzzle = 8;
+    // The most coins or tokens one attachment grants.
+    static constexpr int MaxGrant = 100000;
+    static constexpr int CurrencyLogMaxEntries = 300;
+
+    // Found among the root's children at start; its enabled flag is the UI's input switch.
+    engine::Ref<engine::EventSystem> eventSystem;
 
     void Start() override;
+    void OnDestroy() override;
 
     // Turns every touch of the UI on or off.
     static void EventSystemEnabled(bool enabled);
     static bool IsEventSystemEnabled();
 
-private:
-    engine::Routine FirstScreenCR();
+    // ---- Support desk ----
+    // The metadata of one help view; also sets the desk's tags.
+    Metadata CreateMeta(const std::string& context, const std::vector<std::string>* extraTags = nullptr);
+    void ShowSingleFAQ(const std::string& id, const std::string& context);
+    void ShowHelp(const std::string& singleFAQId = {});
+    void ShowConversationForDeleteAccount();
+    // The id of this installation, which attachments must name.
+    static std::string InstallId();
 
-    // The system switched off, kept so it can be found again (only enabled ones are current).
-    static inline engine::Ref<engine::EventSystem> eventSystem;
+    // ---- Top bar ----
+    void OnMenuBarModeButtonClick();
+    void OnMenuBarHomeButtonClick();
+    void OnMenuBarSettingsButtonClick();
+    void OnMenuBarTokensButtonClick();
+    void OnMenuBarCoinsButtonClick();
+
+    void OnPopupInvokedAction(UIPopup* popup, int result);
+
+    // ---- Currency log and attachments ----
+    void Currency_onBalanceChanged(CurrencyType type, int from, int to);
+    // "500+25=525"; none when nothing changed.
+    static std::optional<std::string> CurrencyLogText(int from, int to);
+    void HSXAttachment_OnAttachmentEvent(const HSXAttachment::OnAttachmentEventParameters& parameters);
+    void HS_OnClickedJsonAttachmentEvent(const std::string& json, const std::string& id, int clicks);
+
+    // A new player: chapter 1 with the tutorial's puzzle neither opened nor completed.
+    static bool IsNewPlayer(const Progress& progress);
+
+    engine::Routine GotoChapterCR(int chapter);
+    engine::Routine GotoChapterMixUpCR(int chapter);
+
+private:
+    static engine::EventSystem* SwitchedSystem();
+    engine::Routine StartCR();
+    engine::Routine DealWithJson(std::string json);
+    void ShowFirstScreen();
+    static bool CanMovePlayerNow();
+    static int Capped(int amount);
+    // Subscriptions to static events, each undone by Clear.
+    class Subscriptions {
+    public:
+        template <class... A, class F> void Add(engine::Event<A...>& event, F&& handler) {
+            engine::EventToken token = event.Subscribe(std::forward<F>(handler));
+            undo_.push_back([&event, token] { event.Unsubscribe(token); });
+        }
+        void Clear() {
+            for (auto& undo : undo_)
+                undo();
+            undo_.clear();
+        }
+        ~Subscriptions() { Clear(); }
+
+    private:
+        std::vector<std::function<void()>> undo_;
+    };
+
+    Subscriptions tokens_;
+    static inline engine::Ref<engine::EventSystem> lastSystem_;
+    bool currencyLogSubscribed_ = false;
 };

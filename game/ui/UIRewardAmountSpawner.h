@@ -1,11 +1,31 @@
 #pragma once
-// The "+N" that floats over a counter when currency is credited, in its least form until the reward
-// effects land: the routine ends at once and shows nothing. The credit itself never depends on it.
+// The "+N" that rises at a counter when currency is credited. It only shows the amount: the balance and
+// the counter's count-up come from Currency, so a caller credits first and starts this beside it.
 #include "economy/CurrencyType.h"
+#include "foundation/Singleton.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-class UIRewardAmountSpawner {
+namespace engine {
+class Transform;
+}
+class UIRewardAmountPool;
+
+class UIRewardAmountSpawner : public Singleton<UIRewardAmountSpawner> {
 public:
-    static engine::Routine Spawn(float /*delay*/, CurrencyType /*type*/, int /*amount*/) { co_return; }
+    // The two counters of the top bar.
+    engine::Ref<engine::Transform> coinTransform;
+    engine::Ref<engine::Transform> tokenTransform;
+    engine::Ref<UIRewardAmountPool> rewardAmountPool;
+
+    // After `delay` seconds, "+amount" rises at the counter of that currency; nothing for an amount of 0
+    // or less. Start it on a component of your own; it ends once the text has faded.
+    static engine::Routine Spawn(float delay, CurrencyType type, int amount);
+
+    // Tester action: the same, run on the spawner.
+    void Debug_Spawn(float delay, CurrencyType type, int amount);
+
+private:
+    engine::Routine ShowCR(CurrencyType type, int amount);
 };

@@ -25,21 +25,28 @@ def cells_of(word):
     return out
 
 
-def main():
-    number = int(sys.argv[1]) if len(sys.argv) > 1 else 1
-    catalogue = json.loads((ROOT / "assets/Resources/PuzzlesAsset/english.json").read_text(encoding="utf-8"))
-    puzzle = next(p for p in catalogue["puzzles"] if p["number"] == number)
-    words = puzzle["words"]
-    cells = [cells_of(w) for w in words]
-    permanent = set()
-    for w, cs in zip(words, cells):
-        for i, rc in enumerate(cs):
-            if i < len(w["start"]) and w["start"][i].isupper():
-                permanent.add(rc)
-    solved = [False] * len(words)
+class Board:
+    """One puzzle as the screen sees it while it is solved: which squares show their letter for good and
+    which words are solved; it writes the taps that fill a word."""
 
-    def best(rc):
-        found = [(i, cells[i].index(rc)) for i in range(len(words)) if not solved[i] and rc in cells[i]]
+    def __init__(self, number):
+        catalogue = json.loads((ROOT / "assets/Resources/PuzzlesAsset/english.json").read_text(encoding="utf-8"))
+        self.puzzle = next(p for p in catalogue["puzzles"] if p["number"] == number)
+        self.words = self.puzzle["words"]
+        self.cells = [cells_of(w) for w in self.words]
+        self.permanent = set()
+        for w, cs in zip(self.words, self.cells):
+            for i, rc in enumerate(cs):
+                if i < len(w["start"]) and w["start"][i].isupper():
+                    self.permanent.add(rc)
+        self.solved = [False] * len(self.words)
+        self.lines = []
+        self.frame = 20
+        self.solve_crossings()
+
+    def best(self, rc):
+        words, cells = self.words, self.cells
+        found = [(i, cells[i].index(rc)) for i in range(len(words)) if not self.solved[i] and rc in cells[i]]
         if not found:
             return -1
         if len(found) == 1:
@@ -49,49 +56,62 @@ def main():
             return a if pa < pb else b
         return a if len(words[a]["letters"]) < len(words[b]["letters"]) else b
 
-    def solve_crossings():
-        for i in range(len(words)):
-            if not solved[i] and all(rc in permanent for rc in cells[i]):
-                solved[i] = True
+    def solve_crossings(self):
+        for i in range(len(self.words)):
+            if not self.solved[i] and all(rc in self.permanent for rc in self.cells[i]):
+                self.solved[i] = True
 
-    lines = [f"# Solves puzzle {number} ('{puzzle['image']}') by taps; written by tools/play/solve_script.py"]
-    frame = 20
-    solve_crossings()
-    while not all(solved):
-        progressed = False
-        for i, w in enumerate(words):
-            if solved[i]:
+    def tap(self, what, wait=GAP):
+        self.lines.append(f"{self.frame} tap {what}")
+        self.frame += wait
+
+    def fill(self, i):
+        """Taps the pool letters of word i (already selected) and marks it solved."""
+        w, cells = self.words[i], self.cells[i]
+        pool = list(w["anagram"])
+        for rc in cells:
+            if rc in self.permanent:
+                letter = w["letters"][cells.index(rc)]
+                if letter in pool:
+                    pool.remove(letter)
+        used = [False] * len(pool)
+        for k, rc in enumerate(cells):
+            if rc in self.permanent:
                 continue
-            tap = next((rc for rc in cells[i] if rc not in permanent and best(rc) == i), None)
-            if tap is None:
-                continue
-            lines.append(f"{frame} tap Cell_{tap[0]}_{tap[1]}")
-            frame += GAP
-            pool = list(w["anagram"])
-            for rc in cells[i]:
-                if rc in permanent:
-                    letter = w["letters"][cells[i].index(rc)]
-                    pool.remove(letter) if letter in pool else None
-            used = [False] * len(pool)
-            for k, rc in enumerate(cells[i]):
-                if rc in permanent:
+            t = next(j for j, letter in enumerate(pool) if letter == w["letters"][k] and not used[j])
+            used[t] = True
+            self.tap(f"Letter{t}")
+        for rc in cells:
+            self.permanent.add(rc)
+        self.solved[i] = True
+        self.solve_crossings()
+
+    def solve_rest(self):
+        """Every word left, each selected by a square that picks it."""
+        while not all(self.solved):
+            progressed = False
+            for i in range(len(self.words)):
+                if self.solved[i]:
                     continue
-                letter = w["letters"][k]
-                t = next(j for j, l in enumerate(pool) if l == letter and not used[j])
-                used[t] = True
-                lines.append(f"{frame} tap Letter{t}")
-                frame += GAP
-            for rc in cells[i]:
-                permanent.add(rc)
-            solved[i] = True
-            solve_crossings()
-            frame += 3 * GAP  # let the word's flash play
-            progressed = True
-        if not progressed:
-            sys.exit("no square selects the remaining words")
-    frame += 300  # the grid's completion wave, and the save at the end of the frame
-    lines.append(f"{frame} quit")
-    print("\n".join(lines))
+                tap = next((rc for rc in self.cells[i] if rc not in self.permanent and self.best(rc) == i), None)
+                if tap is None:
+                    continue
+                self.tap(f"Cell_{tap[0]}_{tap[1]}")
+                self.fill(i)
+                self.frame += 3 * GAP  # let the word's flash play
+                progressed = True
+            if not progressed:
+                sys.exit("no square selects the remaining words")
+
+
+def main():
+    number = int(sys.argv[1]) if len(sys.argv) > 1 else 1
+    board = Board(number)
+    board.lines.append(f"# Solves puzzle {number} ('{board.puzzle['image']}') by taps; written by tools/play/solve_script.py")
+    board.solve_rest()
+    board.frame += 300  # the grid's completion wave, and the save at the end of the frame
+    board.lines.append(f"{board.frame} quit")
+    print("\n".join(board.lines))
 
 
 if __name__ == "__main__":

@@ -165,7 +165,7 @@ TEST_F(CompletionFlowTest, ContinueOnTheCompletedPopupGoesHomeAfterTheFade) {
     EXPECT_EQ(completed->chapterNumber, 1);
     EXPECT_EQ(completed->puzzleNumber, 3);
     StepSeconds(0.3);
-    completed->OnButtonClick(UIPuzzleCompletedPopup::CONTINUE);
+    completed->InvokeAction(UIPuzzleCompletedPopup::CONTINUE); // what it reports once collected
     EXPECT_TRUE(puzzleScreen->visible()); // still fading out
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
@@ -179,7 +179,7 @@ TEST_F(CompletionFlowTest, AClosedCompletedPopupLeavesThePlayerOnTheGrid) {
     OnPuzzleScreen();
     Finish(1);
     StepSeconds(UIPuzzleScreen::CompletionSeconds + 0.4);
-    popups->puzzleCompletedPopup->OnButtonClick(UIPopup::CLOSE);
+    popups->puzzleCompletedPopup->InvokeAction(UIPopup::CLOSE);
     StepSeconds(1.0);
     EXPECT_TRUE(puzzleScreen->visible());
     EXPECT_FALSE(home->visible());
@@ -198,7 +198,7 @@ TEST_F(CompletionFlowTest, APopupOpenedMeanwhileIsWaitedOutAndABossShowsTheChapt
     StepSeconds(0.3);
     ASSERT_EQ(UIPopup::activePopup.Get(), popups->puzzleCompletedPopup.Get());
     StepSeconds(0.3);
-    popups->puzzleCompletedPopup->OnButtonClick(UIPuzzleCompletedPopup::CONTINUE);
+    popups->puzzleCompletedPopup->InvokeAction(UIPuzzleCompletedPopup::CONTINUE);
     StepSeconds(0.3);
     // After a boss the chapter rewards come before the way home.
     ASSERT_EQ(UIPopup::activePopup.Get(), popups->chapterRewardsPopup.Get());

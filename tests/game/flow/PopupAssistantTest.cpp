@@ -52,7 +52,11 @@ protected:
         show([&](std::string r) { told.push_back(std::move(r)); });
         StepSeconds(0.3);
         EXPECT_EQ(UIPopup::activePopup.Get(), popup);
-        popup->OnButtonClick(code);
+        // The completed popup reports from its reveal once the rewards are collected, not from a tap.
+        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup))
+            popup->InvokeAction(code);
+        else
+            popup->OnButtonClick(code);
         Step();
         EXPECT_TRUE(told.empty()) << "told before the fade-out";
         StepSeconds(0.3);

@@ -1,5 +1,6 @@
 // The local play statistics over a sequence of launches and returns to the app.
 #include "telemetry/InternalAnalytics.h"
+#include "puzzle/UIPuzzle.h"
 
 #include "game/config/ConfigFixture.h"
 
@@ -67,8 +68,10 @@ TEST_F(InternalAnalyticsTest, StoredRecordsAndConversions) {
     EXPECT_EQ(stats->GetLaunchCount(), 5);
     EXPECT_EQ(stats->GetFirstLaunchVersion(), "1.0") << "a record without a first launch knows no version";
 
-    stats->OnBinUsed(true);
+    UIPuzzle::onBinUsed.Raise(true);
+    UIPuzzle::onCompletedPuzzle.Raise(12, false);
     EXPECT_EQ(stats->gameSaveData()->binCounts, (std::vector<int>{2, 1}));
+    EXPECT_EQ(stats->GetNumPuzzlesCompleted(), 1);
 
     for (int i = 0; i < 9; ++i)
         stats->ReportX2PuzzleRewardCoinsOnly(i < 3);

@@ -1,0 +1,11 @@
+#pragma once
+// The game's advert switch, in its least form until the ad layer lands: only the switch that turns
+// adverts off for good, which a support grant can set.
+#include "foundation/Singleton.h"
+
+class Ads : public Singleton<Ads> {
+public:
+    bool disableAds = false;
+
+    void DisableAdsPermanently() { disableAds = true; }
+};

@@ -1,0 +1,298 @@
+#include "puzzle/Tutorial.h"
+
+#include "foundation/Boot.h"
+#include "foundation/Localisation.h"
+#include "foundation/StringTable.h"
+#include "puzzle/Progress.h"
+#include "puzzle/UITutorial.h"
+#include "puzzle/UIWordGrid.h"
+#include "telemetry/Analytics.h"
+#include "ui/UIMenuBar.h"
+
+#include "engine/core/GameObject.h"
+
+#include <array>
+
+namespace {
+
+// Word indices of the tutorial puzzle per pair of steps (1-2, 3-4, ... 9-10), per language column:
+// English (and any language without its own column), German, French, Spanish, Italian.
+constexpr std::array<std::array<int, 5>, 5> kWords{{
+    {5, 7, 4, 0, 5},
+    {4, 2, 3, 8, 9},
+    {9, 5, 5, 7, 2},
+    {7, 11, 7, 4, 7},
+    {1, 10, 1, 3, 6},
+}};
+
+int LanguageColumn() {
+    if (Localisation::IsLanguageGerman()) return 1;
+    if (Localisation::IsLanguageFrench()) return 2;
+    if (Localisation::IsLanguageSpanish()) return 3;
+    if (Localisation::IsLanguageItalian()) return 4;
+    return 0;
+}
+
+int StepNumber(Tutorial::Step step) {
+    return static_cast<int>(step);
+}
+
+bool IsSelectStep(Tutorial::Step step) {
+    int n = StepNumber(step);
+    return n >= 1 && n <= 9 && n % 2 == 1;
+}
+
+bool IsCompleteStep(Tutorial::Step step) {
+    int n = StepNumber(step);
+    return n >= 2 && n <= 10 && n % 2 == 0;
+}
+
+} // namespace
+
+Tutorial::Step Tutorial::SkipSolvedWords(Step next) const {
+    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    if (!progress) return next;
+    // A word already solved (a crossing filled it) has nothing left to teach: its select and complete
+    // steps count as done, or the player would wait on a word they can't take.
+    while (IsSelectStep(next) && progress->IsCorrectWord(PuzzleNumber, GetWordIndex(next, LanguageColumn())))
+        next = static_cast<Step>(StepNumber(next) + 2);
+    return next;
+}
+
+const char* Tutorial::StepName(Step step) {
+    switch (step) {
+    case Step::None:
+        return "None";
+    case Step::SelectWord1:
+        return "SelectWord1";
+    case Step::CompleteWord1:
+        return "CompleteWord1";
+    case Step::SelectWord2:
+        return "SelectWord2";
+    case Step::CompleteWord2:
+        return "CompleteWord2";
+    case Step::SelectWord3:
+        return "SelectWord3";
+    case Step::CompleteWord3:
+        return "CompleteWord3";
+    case Step::SelectWord4:
+        return "SelectWord4";
+    case Step::CompleteWord4:
+        return "CompleteWord4";
+    case Step::SelectWord5:
+        return "SelectWord5";
+    case Step::CompleteWord5:
+        return "CompleteWord5";
+    case Step::CompletePuzzle:
+        return "CompletePuzzle";
+    case Step::Map:
+        return "Map";
+    }
+    return "None";
+}
+
+// ---- Lifecycle ----
+
+void Tutorial::Awake() {
+    Singleton::Awake();
+    isOn = false;
+    currentStep = Step::None;
+}
+
+void Tutorial::Start() {
+    Singleton::Start();
+    ListenTo(UIMenuBar::onSettingsButtonClick);
+    ListenTo(UIMenuBar::onTokensButtonClick);
+    ListenTo(UIMenuBar::onCoinsButtonClick);
+    if (UITutorial* panel = ui.Get()) {
+        if (engine::GameObject* gfx = panel->gfx.Get()) {
+            gfx->SetActive(false);
+            if (auto* t = engine::Transform::Of(gfx)) {
+                engine::Vector3 p = t->LocalPosition();
+                t->LocalPosition({UITutorial::offscreenX, p.y, p.z});
+            }
+        }
+    }
+}
+
+void Tutorial::OnDestroy() {
+    LetGoOfTopBar();
+    if (InstanceExists() && Instance() == this) isOn = false;
+    Singleton::OnDestroy();
+}
+
+// ---- Steps ----
+
+void Tutorial::step(Step value) {
+    if (value == currentStep) return;
+    if (StepNumber(value) > StepNumber(currentStep)) onNextStep.Raise();
+    currentStep = value;
+    if (value != Step::None) Analytics::TutorialStep(StepName(value));
+}
+
+void Tutorial::Begin() {
+    Analytics::StartedTutorial();
+    StartCoroutine(BeginCR());
+}
+
+void Tutorial::WordSelected() {
+    if (!IsSelectStep(currentStep)) return;
+    StartCoroutine(WordSelectedCR());
+}
+
+void Tutorial::WordCompleted() {
+    if (!IsCompleteStep(currentStep)) return;
+    StartCoroutine(WordCompletedCR(static_cast<Step>(StepNumber(currentStep) + 1)));
+}
+
+void Tutorial::HomeScreenShown() {
+    StartCoroutine(HomeScreenShownCR());
+}
+
+void Tutorial::PuzzleSelected() {
+    End();
+}
+
+void Tutorial::End() {
+    Analytics::FinishedTutorial();
+    StartCoroutine(EndCR());
+    LetGoOfTopBar();
+}
+
+engine::Routine Tutorial::BeginCR() {
+    isOn = true;
+    step(SkipSolvedWords(Step::SelectWord1));
+    // The speech panel waits for the boot overlay to go, then a little more.
+    while (Boot::InstanceExists())
+        co_await engine::NextFrame{};
+    co_await engine::WaitForSeconds(0.5f);
+    ShowPanel();
+}
+
+engine::Routine Tutorial::WordSelectedCR() {
+    HidePanel();
+    co_await engine::WaitForSeconds(0.5f);
+    if (IsSelectStep(currentStep)) {
+        step(static_cast<Step>(StepNumber(currentStep) + 1));
+        // A quick player may have filled the word before its step came: it counts as done.
+        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        if (progress && progress->IsCorrectWord(PuzzleNumber, GetWordIndexForCurrentStep()))
+            StartCoroutine(WordCompletedCR(static_cast<Step>(StepNumber(currentStep) + 1)));
+        else
+            ShowPanel();
+    }
+}
+
+engine::Routine Tutorial::WordCompletedCR(Step next) {
+    HidePanel();
+    co_await engine::WaitForSeconds(1.5f);
+    step(SkipSolvedWords(next));
+    if (currentStep != Step::CompletePuzzle) ShowPanel();
+}
+
+engine::Routine Tutorial::HomeScreenShownCR() {
+    step(Step::Map);
+    co_await engine::WaitForSeconds(1.0f);
+    ShowPanel();
+}
+
+engine::Routine Tutorial::EndCR() {
+    HidePanel();
+    isOn = false;
+    currentStep = Step::None;
+    co_await engine::NextFrame{};
+}
+
+// ---- What the crossword screen asks ----
+
+int Tutorial::GetWordIndex(Step step, int languageColumn) {
+    int n = StepNumber(step);
+    if (n < 1 || n > 10) return -1;
+    if (languageColumn < 0 || languageColumn > 4) languageColumn = 0;
+    return kWords[static_cast<std::size_t>((n - 1) / 2)][static_cast<std::size_t>(languageColumn)];
+}
+
+int Tutorial::GetWordIndexForCurrentStep() const {
+    return GetWordIndex(currentStep, LanguageColumn());
+}
+
+std::optional<std::string> Tutorial::GetTextForCurrentStep() const {
+    int n = StepNumber(currentStep);
+    if (n >= 1 && n <= 10) return StringTable::Get("tutorial_step_" + std::to_string(n));
+    if (currentStep == Step::Map) return StringTable::Get("tutorial_step_11");
+    return std::nullopt;
+}
+
+bool Tutorial::AddIsShown() const {
+    int n = StepNumber(currentStep);
+    return n >= 7 && n <= 11;
+}
+
+bool Tutorial::AddIsFree() const {
+    int n = StepNumber(currentStep);
+    return n >= 7 && n <= 10;
+}
+
+bool Tutorial::BinIsShown() const {
+    int n = StepNumber(currentStep);
+    return n == 5 || n == 6 || (n >= 9 && n <= 11);
+}
+
+bool Tutorial::BinIsFree() const {
+    int n = StepNumber(currentStep);
+    return n == 5 || n == 6 || n == 9 || n == 10;
+}
+
+// ---- Top bar ----
+
+void Tutorial::ListenTo(engine::Event<>& topBarButtonClick) {
+    topBar_.emplace_back(&topBarButtonClick, topBarButtonClick.Subscribe([this] { OnTopBarButtonClick(); }));
+}
+
+void Tutorial::OnTopBarButtonClick() {
+    if (currentStep == Step::Map && PanelVisible()) End();
+}
+
+void Tutorial::LetGoOfTopBar() {
+    for (auto& [event, token] : topBar_)
+        event->Unsubscribe(token);
+    topBar_.clear();
+}
+
+// ---- Panel ----
+
+void Tutorial::ShowPanel() {
+    if (UITutorial* panel = ui.Get()) panel->Show();
+}
+
+void Tutorial::HidePanel() {
+    if (UITutorial* panel = ui.Get()) panel->Hide();
+}
+
+bool Tutorial::PanelVisible() const {
+    UITutorial* panel = ui.Get();
+    return panel && panel->visible();
+}
+
+// ---- Tester actions ----
+
+void Tutorial::Debug_Begin() {
+    isOn = true;
+    currentStep = Step::None;
+    Debug_NextStep();
+}
+
+void Tutorial::Debug_NextStep() {
+    if (StepNumber(currentStep) > 10) return;
+    step(static_cast<Step>(StepNumber(currentStep) + 1));
+    if (auto* grid = engine::FindObjectOfType<UIWordGrid>()) grid->gridRefreshRequired = true;
+    ShowPanel();
+}
+
+void Tutorial::Debug_ShowGfx() {
+    if (auto* panel = engine::FindObjectOfType<UITutorial>()) panel->Show();
+}
+
+void Tutorial::Debug_HideGfx() {
+    if (auto* panel = engine::FindObjectOfType<UITutorial>()) panel->Hide();
+}

@@ -1,0 +1,155 @@
+#include "puzzle/UIMap.h"
+
+#include "ads/VideoAdsThrottle.h"
+#include "foundation/Localisation.h"
+#include "puzzle/Map.h"
+#include "puzzle/Progress.h"
+#include "puzzle/UIMapMore.h"
+#include "puzzle/UIMapNotEnglish.h"
+#include "puzzle/UIMapOverallProgressIndicator.h"
+#include "puzzle/UIMapPuzzleButton.h"
+#include "puzzle/UIMapScrollingList.h"
+#include "ui/UIHomeScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gui/Gui.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// The language-note item sits right after this chapter index in other languages.
+constexpr int kNotEnglishAfterIndex = 3;
+// In other languages this chapter scrolls to the language note instead.
+constexpr int kNotEnglishChapter = 47;
+
+// A copy of a template, made straight under the list's content (templates wait under a hidden object).
+template <class T> T* CloneItem(const engine::Ref<T>& original, UIMapScrollingList* list) {
+    if (!original) return nullptr;
+    engine::ScrollRect* view = list->scrollRect.Get();
+    engine::RectTransform* content = view ? view->content.Get() : nullptr;
+    T* clone =
+        engine::GameObject::Instantiate(original.Get(), content ? content->gameObject() : list->gameObject());
+    if (clone) clone->gameObject()->SetActive(true);
+    return clone;
+}
+
+} // namespace
+
+void UIMap::Awake() {
+    Singleton::Awake();
+}
+
+void UIMap::Start() {
+    Singleton::Start();
+    UIMapScrollingList* list = mapScrollingList.Get();
+    if (!list) {
+        engine::Debug::LogError("[UIMap] No scrolling list to build the map in");
+        return;
+    }
+    if (UIMapMore* more = CloneItem(mapMoreTemplate, list)) {
+        more->Init();
+        list->Add(more);
+    }
+    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    int count = map ? map->GetChapterCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const MapAsset::Chapter* chapter = map->GetChapterWithIndex(i);
+        if (!chapter) continue;
+        if (UIMapChapter* item = CloneItem(mapChapterTemplate, list)) {
+            list->Add(item);
+            item->Init(*chapter);
+        }
+        if (!Localisation::IsLanguageEnglish() && i == kNotEnglishAfterIndex)
+            if (UIMapNotEnglish* note = CloneItem(mapNotEnglishTemplate, list)) {
+                note->Init();
+                list->Add(note);
+            }
+    }
+    list->Refresh();
+    GoToCurrentChapter();
+    clickToken_ = UIMapPuzzleButton::onButtonClick.Subscribe(
+        [this](int chapterNumber, int puzzleNumber) { OnPuzzleButtonClick(chapterNumber, puzzleNumber); });
+}
+
+void UIMap::OnDestroy() {
+    UIMapPuzzleButton::onButtonClick.Unsubscribe(clickToken_);
+    Singleton::OnDestroy();
+}
+
+void UIMap::Refresh(bool goToCurrentChapter) {
+    if (VideoAdsThrottle::InstanceExists()) VideoAdsThrottle::Instance()->RefreshWatchVideoToPlay();
+    if (UIMapScrollingList* list = mapScrollingList.Get()) list->Refresh();
+    if (UIMapOverallProgressIndicator* indicator = mapOverallProgressIndicator.Get()) indicator->Refresh();
+    if (goToCurrentChapter) GoToCurrentChapter();
+}
+
+void UIMap::GoToCurrentChapter() {
+    UIMapScrollingList* list = mapScrollingList.Get();
+    if (!list || !Progress::InstanceExists()) return;
+    list->normalizedPosition(GetNormalizedPositionForChapter(Progress::Instance()->GetCurrentChapter()));
+}
+
+float UIMap::GetNormalizedPositionForChapter(int chapterNumber) const {
+    UIMapScrollingList* list = mapScrollingList.Get();
+    if (!list) return 1;
+    const UIMapScrollingListItem* found = nullptr;
+    if (!Localisation::IsLanguageEnglish() && chapterNumber == kNotEnglishChapter)
+        list->ForEachItem([&found](UIMapScrollingListItem* item) {
+            if (!dynamic_cast<UIMapNotEnglish*>(item)) return false;
+            found = item;
+            return true;
+        });
+    if (!found)
+        list->ForEachItem([&found, chapterNumber](UIMapScrollingListItem* item) {
+            auto* chapter = dynamic_cast<UIMapChapter*>(item);
+            if (!chapter || chapter->chapterNumber() != chapterNumber) return false;
+            found = item;
+            return true;
+        });
+    return found ? list->GetNormalizedPositionForItem(found) : 1.0f;
+}
+
+void UIMap::AnimateProgress(const PuzzleCompleted& completed) {
+    if (UIMapScrollingList* list = mapScrollingList.Get()) list->AnimateProgress(completed);
+}
+
+void UIMap::AnimateProgress() {
+    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    if (!home) return;
+    const UIHomeScreen::PuzzleCompleted& recorded = home->puzzleCompleted;
+    PuzzleCompleted completed;
+    completed.puzzle = recorded.puzzle;
+    completed.chapter = recorded.chapter;
+    completed.bossUnlocked = recorded.bossUnlocked;
+    completed.chapterUnlocked = recorded.chapterUnlocked;
+    completed.isBoss = recorded.isBoss;
+    completed.word1 = recorded.word1;
+    completed.word2 = recorded.word2;
+    AnimateProgress(completed);
+}
+
+bool UIMap::PulseHeld() const {
+    if (pulseHeld) return pulseHeld();
+    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    return home && (home->isAnimatingProgress || home->puzzleCompleted.chapterUnlocked != 0);
+}
+
+void UIMap::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
+    onPuzzleButtonClick.Raise(chapterNumber, puzzleNumber);
+}
+
+void UIMap::Draw(const engine::Rect& rect) {
+    using engine::Gui;
+    using engine::GuiOptions;
+    const GuiOptions row = GuiOptions::Size(rect.width, rect.height * 0.05f);
+    Gui::BeginArea(rect);
+    if (Gui::Button("Refresh", row)) Refresh(false);
+    if (Gui::Button("Refresh and go to current chapter", row)) Refresh(true);
+    if (Gui::Button("Toggle button text", row))
+        for (UIMapPuzzleButton* button : engine::FindObjectsOfType<UIMapPuzzleButton>(true))
+            if (button->devText)
+                button->devText->gameObject()->SetActive(!button->devText->gameObject()->ActiveSelf());
+    Gui::EndArea();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The classic chapter map on the home screen: a "more" item at the top, then one item per chapter of the
+// map asset (newest first), scrolled to the current chapter. Taps on its puzzle buttons are passed on
+// as onPuzzleButtonClick.
+#include "devtools/IControlPanelDrawer.h"
+#include "foundation/Singleton.h"
+#include "puzzle/UIMapChapter.h"
+#include "ui/IHomeMapView.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+
+class UIMapButtonHighlightPool;
+class UIMapMore;
+class UIMapNotEnglish;
+class UIMapOverallProgressIndicator;
+class UIMapScrollingList;
+
+class UIMap : public Singleton<UIMap>, public IControlPanelDrawer, public IHomeMapView {
+public:
+    using PuzzleCompleted = UIMapChapter::PuzzleCompleted;
+
+    // (chapter number, puzzle number)
+    engine::Event<int, int> onPuzzleButtonClick;
+
+    engine::Ref<UIMapScrollingList> mapScrollingList;
+    engine::Ref<UIMapChapter> mapChapterTemplate;
+    engine::Ref<UIMapMore> mapMoreTemplate;
+    engine::Ref<UIMapNotEnglish> mapNotEnglishTemplate;
+    engine::Ref<UIMapOverallProgressIndicator> mapOverallProgressIndicator;
+    // The rings of the playable buttons.
+    engine::Ref<UIMapButtonHighlightPool> mapButtonHighlightPool;
+    // True while the pulse of an affordable puzzle waits; unset: while the home screen plays its progress
+    // animation or has just opened a chapter.
+    std::function<bool()> pulseHeld;
+    bool PulseHeld() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void Refresh(bool goToCurrentChapter) override;
+    void GoToCurrentChapter();
+    float GetNormalizedPositionForChapter(int chapterNumber) const;
+    void AnimateProgress(const PuzzleCompleted& completed);
+    // The home screen's recorded completion.
+    void AnimateProgress() override;
+    engine::Event<int, int>& PuzzleButtonClickEvent() override { return onPuzzleButtonClick; }
+    void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
+
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+
+private:
+    engine::EventToken clickToken_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The glow that turns behind a boss button once the boss can be played: two images turning at their
+// own speeds, a little every frame.
+#include "foundation/BaseSceneComponent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Transform.h"
+
+class UIMapBossGlow : public BaseSceneComponent {
+public:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Transform> image1, image2;
+    // Degrees per frame.
+    float image1Rotation = 0.5f;
+    float image2Rotation = -0.3f;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Update() override;
+    void Show();
+    void Hide();
+    bool Shown() const;
+};

@@ -1,0 +1,411 @@
+#include "puzzle/UIPuzzleCompletedPopup.h"
+
+#include "ads/AdWrapper.h"
+#include "economy/ChapterRewards.h"
+#include "economy/Currency.h"
+#include "foundation/GameSave.h"
+#include "foundation/GameSaveExtensions.h"
+#include "foundation/RemoteConfig.h"
+#include "foundation/Sfx.h"
+#include "foundation/StringTable.h"
+#include "puzzle/Map.h"
+#include "puzzle/Puzzles.h"
+#include "puzzle/Tutorial.h"
+#include "telemetry/Analytics.h"
+#include "telemetry/InternalAnalytics.h"
+#include "ui/UIRewardSpawner.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr Currency::PendingId kPendingId = Currency::PendingId::PuzzleFinished;
+
+Currency* TheCurrency() {
+    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+template <class C> void SetActive(const engine::Ref<C>& part, bool active) {
+    if (C* c = part.Get()) c->gameObject()->SetActive(active);
+}
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    SetActive(object.Get(), active);
+}
+
+// The reward images sit side by side, or alone in the middle.
+void PlaceX(engine::Image* image, float x) {
+    if (!image) return;
+    if (auto* rt = image->gameObject()->GetComponent<engine::RectTransform>()) {
+        engine::Vector2 p = rt->AnchoredPosition();
+        rt->AnchoredPosition({x, p.y});
+    }
+}
+
+// The player's text for the id, in the run's language.
+void Localise(const engine::Ref<engine::Text>& text, const char* id) {
+    if (engine::Text* t = text.Get()) t->text = StringTable::Get(id).value_or("");
+}
+
+engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& t) {
+    engine::Transform* transform = t.Get();
+    return transform ? transform->Position() : engine::Vector3{};
+}
+
+} // namespace
+
+// ---- Set-up ----
+
+void UIPuzzleCompletedPopup::Start() {
+    UIPopup::Start();
+    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr)
+        gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
+    else
+        engine::Debug::LogError("[UIPuzzleCompletedPopup] No save store");
+    ReadSettings();
+    SetActive(facebook, false);
+    SetActive(twitter, false);
+}
+
+void UIPuzzleCompletedPopup::ReadSettings() {
+    // The downloaded per-version file first, then the remote-config service, which wins.
+    nlohmann::json object;
+    if (RemoteConfig::TryGetValue("puzzle_completed_popup", object) && object.is_object()) {
+        if (auto it = object.find("video_enabled"); it != object.end() && it->is_boolean())
+            videoSettings.enabled = it->get<bool>();
+        if (auto it = object.find("video_coin_chance"); it != object.end() && it->is_number())
+            videoSettings.coinChance = it->get<float>();
+        if (auto it = object.find("video_token_chance"); it != object.end() && it->is_number())
+            videoSettings.tokenChance = it->get<float>();
+    }
+    if (RemoteConfig::FirebaseContainsKey("pcp_coinBoost"))
+        coinBoost = static_cast<float>(RemoteConfig::FirebaseGetDouble("pcp_coinBoost", coinBoost));
+    if (RemoteConfig::FirebaseContainsKey("pcp_coinChance"))
+        videoSettings.coinChance =
+            static_cast<float>(RemoteConfig::FirebaseGetDouble("pcp_coinChance", videoSettings.coinChance));
+    if (RemoteConfig::FirebaseContainsKey("pcp_tokenChance"))
+        videoSettings.tokenChance =
+            static_cast<float>(RemoteConfig::FirebaseGetDouble("pcp_tokenChance", videoSettings.tokenChance));
+}
+
+int UIPuzzleCompletedPopup::BoostedCoins(int coins, float boost) {
+    if (coins <= 0 || !(boost > 0.0f)) return coins;
+    // nearbyint rounds halves to the even neighbour; a wild remote boost must not leave the int range.
+    double boosted = std::nearbyint(static_cast<double>(static_cast<float>(coins) * boost));
+    boosted = std::min(boosted, static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(boosted) / 5 * 5;
+}
+
+// ---- Show ----
+
+void UIPuzzleCompletedPopup::Show() {
+    // A popup shown again before its last rewards were credited pays those first.
+    if (pending_) Credit();
+    if (reveal_) StopCoroutine(reveal_);
+    clickCount = 0;
+    puzzleRewardsAreDoubled = false;
+    didDoubleRewardForWatchingVideo.reset();
+    iconsLaunched_ = false;
+
+    coins = BoostedCoins(coins, coinBoost);
+
+    if (shardplay) {
+        videoOption = true;
+    } else if (Map::InstanceExists() &&
+               Map::Instance()->GetBossPuzzleNumberForChapterNumber(chapterNumber) == puzzleNumber) {
+        // A boss shows the chapter's doubling and never asks for a video.
+        puzzleRewardsAreDoubled = BossRewardsDoubled();
+        videoOption = false;
+    } else {
+        puzzleRewardsAreDoubled =
+            ChapterRewards::InstanceExists() && ChapterRewards::Instance()->ArePuzzleRewardsDoubled();
+        videoOption = puzzleRewardsAreDoubled ? engine::Random::Value() > 0.5f : true;
+    }
+    if (Tutorial::isOn) {
+        videoOption = false;
+    } else if (videoOption) {
+        float chance = tokens > 0 ? videoSettings.tokenChance : videoSettings.coinChance;
+        videoOption = videoSettings.enabled && engine::Random::Value() <= chance;
+    }
+
+    if (puzzleRewardsAreDoubled) {
+        coins *= 2;
+        tokens *= 2;
+    }
+    AddPending();
+    pending_ = true;
+
+    if (chapterNumber > 0 && puzzleNumber > 0) reveal_ = StartCoroutine(RevealCR());
+    UIPopup::Show();
+}
+
+bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {
+    // The chapter reward that doubles a boss's rewards comes with the chapter rewards; none is current yet.
+    return false;
+}
+
+void UIPuzzleCompletedPopup::AddPending() const {
+    Currency* currency = TheCurrency();
+    if (!currency) return;
+    if (tokens > 0) currency->AddPending(kPendingId, CurrencyType::Tokens, tokens);
+    if (coins > 0) currency->AddPending(kPendingId, CurrencyType::Coins, coins);
+}
+
+void UIPuzzleCompletedPopup::OnHide() {
+    UIPopup::OnHide();
+    if (reveal_) StopCoroutine(reveal_);
+    if (pending_) Credit();
+}
+
+// ---- Buttons and the video ----
+
+void UIPuzzleCompletedPopup::OnButtonClick(int button) {
+    if (clickCount == 0) {
+        if (button == VIDEO_NO) {
+            didDoubleRewardForWatchingVideo = false;
+            LogAnswer(false);
+        } else if (button == VIDEO_YES) {
+            VideoPath();
+            LogAnswer(true);
+        }
+    }
+    ++clickCount;
+}
+
+void UIPuzzleCompletedPopup::VideoPath() {
+    if (CanShowVideo()) {
+        if (engine::CanvasGroup* group = contentCanvasGroup.Get()) group->blocksRaycasts = false;
+        engine::Ref<UIPuzzleCompletedPopup> self(this);
+        bool started = ShowVideo([self](bool paid) {
+            if (UIPuzzleCompletedPopup* popup = self.Get()) popup->OnVideoDismissed(paid);
+        });
+        if (started) return;
+        if (engine::CanvasGroup* group = contentCanvasGroup.Get()) group->blocksRaycasts = true;
+    }
+    // No video to show: the player gets the doubling anyway.
+    DoubleForVideo();
+    didDoubleRewardForWatchingVideo = true;
+}
+
+void UIPuzzleCompletedPopup::OnVideoDismissed(bool paid) {
+    if (engine::CanvasGroup* group = contentCanvasGroup.Get()) group->blocksRaycasts = true;
+    if (!pending_) return; // credited meanwhile: nothing more is owed
+    if (paid) DoubleForVideo();
+    didDoubleRewardForWatchingVideo = paid;
+}
+
+void UIPuzzleCompletedPopup::DoubleForVideo() {
+    // The doubling is held first, so an app killed right after still pays the doubled reward.
+    AddPending();
+    if (tokens > 0) tokens *= 2;
+    if (coins > 0) coins *= 2;
+}
+
+bool UIPuzzleCompletedPopup::CanShowVideo() const {
+    return AdWrapper::InstanceExists() && AdWrapper::Instance()->CanShowRewardedVideo(VideoId);
+}
+
+bool UIPuzzleCompletedPopup::ShowVideo(std::function<void(bool)> onDismissed) {
+    return AdWrapper::InstanceExists() &&
+           AdWrapper::Instance()->ShowRewardedVideo(VideoId, std::move(onDismissed));
+}
+
+void UIPuzzleCompletedPopup::LogAnswer(bool yes) const {
+    Analytics::ClearParams();
+    const char* param = tokens <= 0  ? "watchvideo.coinsonly"
+                        : coins <= 0 ? "watchvideo.tokensonly"
+                                     : "watchvideo.coinsandtokens";
+    Analytics::AddParam(param, yes);
+    Analytics::LogEvent("PuzzleCompletedPopup");
+    if (coins > 0 && InternalAnalytics::InstanceExists()) {
+        if (tokens > 0)
+            InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsAndTokens(yes);
+        else
+            InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsOnly(yes);
+    }
+}
+
+// ---- Credit ----
+
+void UIPuzzleCompletedPopup::LaunchIcons() {
+    if (iconsLaunched_) return;
+    iconsLaunched_ = true;
+    if (UIRewardSpawner::InstanceDoesNotExist()) return;
+    UIRewardSpawner* spawner = UIRewardSpawner::Instance();
+    if (coins > 0)
+        StartCoroutine(spawner->SpawnCoins(0.0f, WorldPosition(coinSpawnPos),
+                                           std::min(coins, UIRewardSpawner::MaxIcons), coins));
+    if (tokens > 0)
+        StartCoroutine(spawner->SpawnTokens(0.0f, WorldPosition(tokenSpawnPos),
+                                            std::min(tokens, UIRewardSpawner::MaxIcons), tokens));
+}
+
+void UIPuzzleCompletedPopup::Credit() {
+    LaunchIcons();
+    pending_ = false;
+    Currency* currency = TheCurrency();
+    if (!currency) {
+        engine::Debug::LogError("[UIPuzzleCompletedPopup] No currency: the rewards can't be credited");
+        return;
+    }
+    // Cleared in the same step as the balances rise: no moment where the reward is in neither.
+    currency->ClearAllPending(kPendingId);
+    if (coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
+    if (tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
+}
+
+// ---- Reveal ----
+
+void UIPuzzleCompletedPopup::PlaySound(const std::string& name) const {
+    if (Sfx::InstanceExists()) Sfx::Instance()->Play(name);
+}
+
+void UIPuzzleCompletedPopup::SetAmount(engine::Text* text, int amount) const {
+    if (text) text->text = "+" + std::to_string(amount);
+}
+
+engine::Routine UIPuzzleCompletedPopup::RevealCR() {
+    Localise(infoText, "completed_popup_info");
+    Localise(watchVideoText, "completed_popup_double");
+    Localise(watchVideoYesText, "completed_popup_watch");
+    Localise(watchVideoNoText, "completed_popup_no_thanks");
+    SetActive(watchVideoSubGroup, false);
+    SetActive(infoText, true);
+    SetActive(coinImage, false);
+    SetActive(tokenImage, false);
+    SetActive(mainButton, false);
+    SetActive(facebook, false);
+    SetActive(twitter, false);
+    SetActive(rosette, false);
+    if (engine::RawImage* picture = clueImage.Get()) {
+        picture->texture.reset();
+        if (Puzzles::InstanceExists()) {
+            engine::Ref<engine::RawImage> target(picture);
+            Puzzles::Instance()->GetPuzzleTexture(puzzleNumber,
+                                                  [target](std::shared_ptr<engine::Texture> texture) {
+                                                      if (engine::RawImage* image = target.Get())
+                                                          image->texture = std::move(texture);
+                                                  });
+        }
+    }
+    co_await engine::WaitForSeconds(0.25f);
+
+    SetActive(rosette, true);
+    PlaySound("PuzzleCompletedPopup1");
+    std::string next = "PuzzleCompletedPopup2";
+    co_await engine::WaitForSeconds(0.25f);
+
+    // Doubled rewards show their half first, so the doubling can be seen.
+    const int divisor = puzzleRewardsAreDoubled ? 2 : 1;
+    if (tokens > 0) {
+        PlaceX(tokenImage.Get(), coins > 0 ? -120.0f : 0.0f);
+        SetActive(tokenImage, true);
+        PlaySound(next);
+        SetAmount(tokenText.Get(), tokens / divisor);
+        next = "PuzzleCompletedPopup3";
+        co_await engine::WaitForSeconds(0.25f);
+    }
+    if (coins > 0) {
+        PlaceX(coinImage.Get(), tokens > 0 ? 120.0f : 0.0f);
+        SetActive(coinImage, true);
+        PlaySound(next);
+        SetAmount(coinText.Get(), coins / divisor);
+        next = "PuzzleCompletedPopup4";
+        co_await engine::WaitForSeconds(0.25f);
+    }
+    if (puzzleRewardsAreDoubled) {
+        co_await engine::WaitForSeconds(0.25f);
+        PlaySound("DoubleReward");
+        co_await CountUpCR(coins / 2, tokens / 2);
+        co_await engine::WaitForSeconds(1.5f);
+    }
+
+    if (videoOption && CanShowVideo()) {
+        co_await engine::WaitForSeconds(0.25f);
+        SetActive(infoText, false);
+        SetActive(watchVideoSubGroup, true);
+        co_await engine::WaitWhile([this] { return clickCount == 0; });
+        SetActive(watchVideoSubGroup, false);
+        co_await engine::WaitWhile([this] { return !didDoubleRewardForWatchingVideo.has_value(); });
+        if (*didDoubleRewardForWatchingVideo) {
+            co_await engine::WaitForSeconds(0.25f);
+            PlaySound("DoubleReward");
+            co_await CountUpCR(coins / 2, tokens / 2);
+            co_await engine::WaitForSeconds(1.0f);
+        }
+        co_await engine::WaitForSeconds(0.25f);
+    } else {
+        clickCount = 1;
+    }
+
+    // Collect.
+    Localise(mainButtonText, "collect");
+    SetActive(mainButton, true);
+    PlaySound(next);
+    co_await engine::WaitWhile([this] { return clickCount == 1; });
+    SetActive(mainButton, false);
+    PlaySound("ButtonForward");
+    co_await engine::WaitForSeconds(0.25f);
+
+    // Credit as the icons set off; the counters count up while they fly.
+    LaunchIcons();
+    co_await engine::WaitForSeconds(0.25f);
+    Credit();
+
+    SetActive(infoText, false);
+    SetActive(coinImage, false);
+    SetActive(tokenImage, false);
+    co_await engine::WaitForSeconds(0.25f);
+
+    Localise(mainButtonText, "continue");
+    SetActive(mainButton, true);
+    co_await engine::WaitWhile([this] { return clickCount == 2; });
+    InvokeAction(CONTINUE);
+}
+
+engine::Routine UIPuzzleCompletedPopup::CountUpCR(int coinsFrom, int tokensFrom) {
+    const float seconds = 1.0f;
+    float t = 0.0f;
+    while (t < seconds) {
+        if (tokens > 0)
+            SetAmount(tokenText.Get(), tokensFrom + static_cast<int>((tokens - tokensFrom) * (t / seconds)));
+        if (coins > 0)
+            SetAmount(coinText.Get(), coinsFrom + static_cast<int>((coins - coinsFrom) * (t / seconds)));
+        co_await engine::NextFrame();
+        t += engine::Time::DeltaTime();
+    }
+    if (tokens > 0) SetAmount(tokenText.Get(), tokens);
+    if (coins > 0) SetAmount(coinText.Get(), coins);
+}
+
+// ---- Debug ----
+
+void UIPuzzleCompletedPopup::Debug_Setup() {
+    chapterNumber = 1;
+    puzzleNumber = 1;
+    coins = 150;
+    tokens = 25;
+}
+
+void UIPuzzleCompletedPopup::DoubleRewardForWatchingVideo() {
+    if (coins > 0) coins *= 2;
+    if (tokens > 0) tokens *= 2;
+}

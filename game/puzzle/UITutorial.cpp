@@ -1,0 +1,105 @@
+#include "puzzle/UITutorial.h"
+
+#include "foundation/Localisation.h"
+#include "foundation/Try.h"
+#include "puzzle/Tutorial.h"
+#include "puzzle/UIClueImageBig.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenService.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Transform.h"
+
+namespace {
+
+float LocalX(const engine::Ref<engine::Transform>& marker) {
+    return marker ? marker->LocalPosition().x : 0.0f;
+}
+
+float LocalY(const engine::Ref<engine::Transform>& marker) {
+    return marker ? marker->LocalPosition().y : 0.0f;
+}
+
+engine::Transform* PanelTransform(const engine::Ref<engine::GameObject>& gfx) {
+    return gfx ? engine::Transform::Of(gfx.Get()) : nullptr;
+}
+
+void KillSlide(engine::Transform* t) {
+    if (auto* tweens = engine::TweenService::Instance()) tweens->Kill(t);
+}
+
+} // namespace
+
+void UITutorial::Start() {
+    BaseSceneComponent::Start();
+    // The big clue picture covers the guide's picture while it is open.
+    showToken_ = UIClueImageBig::onShow.Subscribe([this] {
+        if (image) image->SetActive(false);
+    });
+    hideToken_ = UIClueImageBig::onHide.Subscribe([this] {
+        if (image) image->SetActive(true);
+    });
+}
+
+void UITutorial::OnDestroy() {
+    UIClueImageBig::onShow.Unsubscribe(showToken_);
+    UIClueImageBig::onHide.Unsubscribe(hideToken_);
+    BaseSceneComponent::OnDestroy();
+}
+
+bool UITutorial::visible() const {
+    return gfx && gfx->ActiveSelf();
+}
+
+void UITutorial::Show() {
+    engine::Transform* t = PanelTransform(gfx);
+    if (!t) return;
+    ++showCount_;
+    const Tutorial* tutorial = Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    if (engine::Text* label = text.Get())
+        label->text = (tutorial ? tutorial->GetTextForCurrentStep() : std::nullopt).value_or("");
+    gfx->SetActive(true);
+    engine::Vector3 p = t->LocalPosition();
+    t->LocalPosition({p.x, GetYForCurrentStep(), p.z});
+    KillSlide(t);
+    p = t->LocalPosition();
+    engine::Tweens::LocalMove(t, {GetX(), p.y, p.z}, duration);
+}
+
+void UITutorial::Hide() {
+    if (!PanelTransform(gfx)) return;
+    StartCoroutine(HideCR());
+}
+
+engine::Routine UITutorial::HideCR() {
+    engine::Transform* t = PanelTransform(gfx);
+    if (!t) co_return;
+    int shown = showCount_;
+    KillSlide(t);
+    engine::Vector3 p = t->LocalPosition();
+    engine::Tweens::LocalMove(t, {offscreenX, p.y, p.z}, duration);
+    co_await engine::WaitForSeconds(duration);
+    // A Show during the slide out keeps the panel up.
+    if (shown == showCount_ && gfx) gfx->SetActive(false);
+}
+
+float UITutorial::GetX() const {
+    if (Localisation::IsLanguageSpanish()) {
+        Toolbox::Try::CatchNullReferenceException("xSpanish", xSpanish, true);
+        return LocalX(xSpanish);
+    }
+    Toolbox::Try::CatchNullReferenceException("xDefault", xDefault, true);
+    return LocalX(xDefault);
+}
+
+float UITutorial::GetYForCurrentStep() const {
+    const Tutorial* tutorial = Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    if (tutorial && tutorial->step() == Tutorial::Step::Map) return LocalY(yMapStep);
+    if (Localisation::IsLanguageEnglish()) return LocalY(yEnglish);
+    if (Localisation::IsLanguageGerman()) return LocalY(yGerman);
+    if (Localisation::IsLanguageFrench()) return LocalY(yFrench);
+    if (Localisation::IsLanguageSpanish()) return LocalY(ySpanish);
+    if (Localisation::IsLanguageItalian()) return LocalY(yItalian);
+    return 0.0f;
+}

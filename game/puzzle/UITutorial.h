@@ -1,0 +1,41 @@
+#pragma once
+// The tutorial's speech panel: a box with the step's text that slides in from the left and out again,
+// placed higher or lower per language and for the map step.
+#include "foundation/BaseSceneComponent.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+class UITutorial : public BaseSceneComponent {
+public:
+    static constexpr float offscreenX = -1500.0f;
+    static constexpr float duration = 0.5f;
+
+    engine::Ref<engine::GameObject> gfx;
+    engine::Ref<engine::GameObject> image;
+    engine::Ref<engine::Text> text;
+    // Markers: the local x of the shown panel, and its local y per language and for the map step.
+    engine::Ref<engine::Transform> xDefault, xSpanish;
+    engine::Ref<engine::Transform> yEnglish, yGerman, yFrench, ySpanish, yItalian, yMapStep;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    bool visible() const;
+    void Show();
+    void Hide();
+    float GetX() const;
+    float GetYForCurrentStep() const;
+
+private:
+    engine::Routine HideCR();
+    engine::EventToken showToken_ = 0, hideToken_ = 0;
+    int showCount_ = 0;
+};

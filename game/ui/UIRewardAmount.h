@@ -1,0 +1,33 @@
+#pragma once
+// The "+N" that rises and fades at a counter when currency is credited; pooled.
+#include "ui/UIObjectPoolObject.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+
+#include <functional>
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+class UIRewardAmount : public UIObjectPoolObject {
+public:
+    // Seconds the text rises (it fades in over the first half and out over the second).
+    static constexpr float kSeconds = 2.0f;
+
+    engine::Ref<engine::Text> text; // set in the scene
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    void Awake() override;
+    void OnCreateObject() override { Awake(); }
+
+    // Places the text at the world position, shows "+amount", rises by `distance` world units and
+    // calls `onDone` when it has faded out.
+    void Animate(engine::Vector3 position, float distance, int amount, std::function<void()> onDone);
+
+private:
+    engine::Routine AnimateCR(float distance, std::function<void()> onDone);
+};

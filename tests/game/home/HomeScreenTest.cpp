@@ -1,0 +1,178 @@
+#include "HomeFixture.h"
+
+#include "ads/AdWrapper.h"
+#include "ads/Interstitials.h"
+#include "ads/VideoAdsThrottle.h"
+#include "ui/UIHomeScreen.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class HomeScreenTest : public HomeFixture {
+protected:
+    Interstitials* interstitials = nullptr;
+
+    // A returning player in chapter 1 with puzzles 1 and 8 done; puzzle 5 costs 3 tokens, 16 is the boss.
+    void BuildHome(int tokens) {
+        Stored(Progress::GameSaveKey,
+               "{\"currentChapter\":1,\"completedPuzzles\":[1,8],\"unlockedPuzzles\":[]}");
+        interstitials = Manager<Interstitials>("Interstitials");
+        Build(ChaptersMap({1, 2}), Prices({{5, 3}, {16, 4}}));
+        // Set after the start: a low balance at start is refilled by the catch-up.
+        currency->tokens(tokens);
+        PastStartUp();
+        ASSERT_TRUE(home->visible());
+    }
+
+    void PlayForAVideo(bool facadeGoes);
+
+    bool UnlockSaved(int puzzle) const {
+        return Stored(Progress::GameSaveKey).find("\"unlockedPuzzles\":[" + std::to_string(puzzle) + "]") !=
+               std::string::npos;
+    }
+};
+
+TEST_F(HomeScreenTest, ClosedBossGetsTheMessageAndNoPuzzlePopup) {
+    BuildHome(10);
+    TapPuzzle(16);
+    StepSeconds(0.3);
+    EXPECT_EQ(Active(), basicPopup);
+    EXPECT_EQ(basicPopup->message, StringTable::Get("boss_popup_message", 1).value());
+    EXPECT_FALSE(puzzlePopup->CanHide());
+
+    // Once the boss is open the same tap opens the puzzle popup.
+    Answer(basicPopup, UIBasicPopup::OK);
+    progress->SetUnlockedPuzzle(16);
+    TapPuzzle(16);
+    StepSeconds(0.3);
+    EXPECT_EQ(Active(), puzzlePopup);
+}
+
+TEST_F(HomeScreenTest, PricedPuzzleShowsThePopupWithItsPrice) {
+    BuildHome(10);
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    ASSERT_EQ(Active(), puzzlePopup);
+    EXPECT_EQ(puzzlePopup->puzzleNumber, 5);
+    EXPECT_FALSE(puzzlePopup->shardplay);
+    EXPECT_EQ(puzzlePopup->tokenText->text, "3");
+}
+
+TEST_F(HomeScreenTest, TooFewTokensKeepThePuzzleShut) {
+    BuildHome(2);
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    Answer(puzzlePopup, UIPuzzlePopup::PLAY);
+    EXPECT_EQ(Active(), notEnoughPopup);
+    EXPECT_EQ(notEnoughPopup->currencyType, CurrencyType::Tokens);
+    EXPECT_FALSE(progress->IsUnlockedPuzzle(5));
+    EXPECT_EQ(currency->tokens(), 2);
+    EXPECT_TRUE(home->visible());
+    EXPECT_FALSE(puzzleScreen->isShowing);
+}
+
+TEST_F(HomeScreenTest, PayingSavesTheUnlockTakesTheTokensAndOpensThePuzzle) {
+    BuildHome(3);
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    Answer(puzzlePopup, UIPuzzlePopup::PLAY);
+    EXPECT_TRUE(progress->IsUnlockedPuzzle(5));
+    EXPECT_TRUE(UnlockSaved(5));
+    EXPECT_EQ(currency->tokens(), 0);
+    StepSeconds(0.6);
+    EXPECT_TRUE(puzzleScreen->visible());
+    EXPECT_FALSE(home->visible());
+
+    // An opened puzzle is not paid for twice.
+    screens->ShowHomeScreen();
+    StepSeconds(0.6);
+    currency->tokens(5);
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    Answer(puzzlePopup, UIPuzzlePopup::PLAY);
+    EXPECT_EQ(currency->tokens(), 5);
+}
+
+// Puzzle 5 is offered for a 1 s video; `facadeGoes` takes the ad facade away while the video plays.
+void HomeScreenTest::PlayForAVideo(bool facadeGoes) {
+    auto* ads = Manager<AdWrapper>("AdWrapper");
+    ads->standInVideoReady = true;
+    ads->standInVideoSeconds = 1.0f;
+    auto* throttle = Manager<VideoAdsThrottle>("VideoAdsThrottle");
+    BuildHome(0);
+    throttle->watchVideoToPlayPuzzle = 5;
+    TapPuzzle(5);
+    StepSeconds(0.3);
+    Answer(puzzlePopup, UIPuzzlePopup::PLAY);
+    EXPECT_FALSE(throttle->CanWatchVideoToPlayPuzzle(5)) << "the offer is used up at once";
+    EXPECT_FALSE(home->canvasGroup->blocksRaycasts) << "no taps on the home screen during the video";
+    EXPECT_FALSE(progress->IsUnlockedPuzzle(5));
+    if (facadeGoes) {
+        engine::Object::Destroy(ads->gameObject());
+        Step();
+    } else {
+        StepSeconds(1.1);
+    }
+    EXPECT_TRUE(home->canvasGroup->blocksRaycasts) << "input is back";
+    EXPECT_TRUE(progress->IsUnlockedPuzzle(5)) << "a video that pays opens the puzzle";
+    EXPECT_EQ(currency->tokens(), 0) << "and takes no tokens";
+}
+
+TEST_F(HomeScreenTest, AVideoToPlayEndsAndGivesInputBack) {
+    PlayForAVideo(false);
+}
+
+TEST_F(HomeScreenTest, AVideoToPlayEndsEvenWhenTheAdFacadeGoesAway) {
+    PlayForAVideo(true);
+}
+
+TEST_F(HomeScreenTest, ProgressAnimationLengths) {
+    using PC = UIHomeScreen::PuzzleCompleted;
+    auto completed = [](int boss, int chapter, int w1, int w2) {
+        PC c;
+        c.puzzle = 3;
+        c.bossUnlocked = boss;
+        c.chapterUnlocked = chapter;
+        c.word1 = w1;
+        c.word2 = w2;
+        return c;
+    };
+    struct Case {
+        PC completed;
+        bool splitWord;
+        float seconds;
+    };
+    const std::vector<Case> cases = {
+        {completed(0, 0, -1, -1), false, 2}, {completed(0, 0, 0, -1), false, 4},
+        {completed(0, 0, 0, 1), false, 5},   {completed(16, 0, 0, 1), false, 12},
+        {completed(0, 2, -1, -1), false, 9}, {completed(0, 2, -1, -1), true, 11.5f},
+        {completed(0, 0, -1, -1), true, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(UIHomeScreen::ProgressAnimationSeconds(c.completed, c.splitWord), c.seconds);
+}
+
+TEST_F(HomeScreenTest, InterstitialWaitsForTheAnimationFromTheSecondShowing) {
+    BuildHome(10);
+    EXPECT_EQ(interstitials->requests, 0) << "the first showing asks for no advert";
+
+    puzzleScreen->Show(false);
+    home->Hide(false);
+    Step();
+    progress->SetCompletedPuzzle(2);
+    home->PuzzleWasCompleted(2, 0, 0);
+    home->Show(false);
+    Step();
+    EXPECT_TRUE(home->isAnimatingProgress);
+    EXPECT_EQ(home->puzzleCompleted.puzzle, 0) << "the chapters have read the completion";
+    StepSeconds(1.9);
+    EXPECT_EQ(interstitials->requests, 0);
+    StepSeconds(0.2);
+    EXPECT_FALSE(home->isAnimatingProgress);
+    EXPECT_EQ(interstitials->requests, 1);
+    EXPECT_FLOAT_EQ(interstitials->lastDelay, UIHomeScreen::InterstitialDelay);
+}
+
+} // namespace

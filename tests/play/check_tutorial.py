@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Plays tests/play/tutorial.txt headless from a first launch (a fresh data folder) and checks that the
+tutorial ran every step to its end on the map and that "Progress.8" records puzzle 8 as completed."""
+import json
+import shutil
+import sqlite3
+import subprocess
+import sys
+from pathlib import Path
+
+program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+shutil.rmtree(work, ignore_errors=True)
+work.mkdir(parents=True)
+data = work / "data"
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", script],
+                     capture_output=True, text=True, timeout=240)
+log = run.stdout + run.stderr
+if run.returncode != 0:
+    sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
+if "No widget" in log:
+    sys.exit(f"a tap found nothing to tap\n{log}")
+steps = [line.split("tutorial=", 1)[1].strip() for line in log.splitlines() if "Play tutorial=" in line]
+expected = ["Begin"] + [f"{kind}Word{n}" for n in range(1, 6) for kind in ("Select", "Complete")] + \
+    ["CompletePuzzle", "Map", "End"]
+if steps != expected:
+    sys.exit(f"the tutorial's steps were {steps}, not {expected}\n{log}")
+rows = sqlite3.connect(data / "prefs.sqlite").execute(
+    "SELECT value FROM prefs WHERE key = 'GameSave.Progress.8'").fetchall()
+if not rows:
+    sys.exit("no Progress.8 record was saved")
+record = json.loads(rows[0][0])
+if 8 not in record.get("completedPuzzles", []):
+    sys.exit(f"puzzle 8 is not recorded as completed: {rows[0][0]}")
+print("tutorial played to its end; completed:", record["completedPuzzles"])
