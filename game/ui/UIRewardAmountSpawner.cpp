@@ -47,7 +47,10 @@ engine::Routine UIRewardAmountSpawner::ShowCR(CurrencyType type, int amount) {
         if (UIRewardAmountPool* p = poolRef.Get()) p->ReturnObject(itemRef.Get());
         *done = true;
     });
-    co_await engine::WaitUntil([done] { return *done; });
+    // A named wait, not a temporary inside the co_await: our compiler ends such a temporary's captures
+    // one time too many, which frees `done` while the animation still holds it (the sanitizer build saw it).
+    const engine::WaitUntil finished([done] { return *done; });
+    co_await finished;
 }
 
 void UIRewardAmountSpawner::Debug_Spawn(float delay, CurrencyType type, int amount) {
