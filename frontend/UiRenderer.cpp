@@ -10,8 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "engine/core/Debug.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace frontend {
 
@@ -55,7 +60,29 @@ SDL_FPoint UiRenderer::Quad::At(float u, float v) const {
 }
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::filesystem::path spritesFolder)
-    : renderer_(renderer), fonts_(fonts), sprites_(std::move(spritesFolder)), textures_(renderer) {}
+    : renderer_(renderer), fonts_(fonts), sprites_(std::move(spritesFolder)), textures_(renderer) {
+    LoadManifest();
+}
+
+void UiRenderer::LoadManifest() {
+    // The art's nine-slice borders travel with the sprites, so a sliced image whose view named only the
+    // sprite still keeps its corners.
+    std::ifstream in(sprites_ / "sprites.json");
+    if (!in) return;
+    try {
+        auto json = nlohmann::json::parse(in);
+        for (auto& [name, entry] : json.at("sprites").items()) {
+            auto border = entry.find("border");
+            if (border == entry.end() || !border->is_array() || border->size() != 4) continue;
+            auto& b = manifestBorders_[name];
+            for (int i = 0; i < 4; ++i)
+                b[i] = (*border)[i].get<float>();
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("[UiRenderer] Sprite manifest unreadable: ") + e.what());
+        manifestBorders_.clear();
+    }
+}
 
 UiRenderer::~UiRenderer() {
     for (auto& [key, t] : texts_)
@@ -80,6 +107,18 @@ const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
         s.height = pixels->Height();
     }
     return spriteTextures_.emplace(name, s).first->second;
+}
+
+engine::Sprite UiRenderer::SlicedBorder(const engine::Sprite& sprite) const {
+    if (sprite.HasBorder()) return sprite;
+    auto it = manifestBorders_.find(sprite.name);
+    if (it == manifestBorders_.end()) return sprite;
+    engine::Sprite s = sprite;
+    s.borderLeft = it->second[0];
+    s.borderBottom = it->second[1];
+    s.borderRight = it->second[2];
+    s.borderTop = it->second[3];
+    return s;
 }
 
 void UiRenderer::Rect(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c, float u0, float v0, float u1,
@@ -185,10 +224,10 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& im
         } else {
             RadialFill(v, q, c, image, u0, v0, u1, v1);
         }
-    } else if (image.type == Type::Sliced && texture && image.sprite.HasBorder()) {
+    } else if (image.type == Type::Sliced && texture && SlicedBorder(image.sprite).HasBorder()) {
         const auto* rt = image.rectTransform();
         float scale = rt && rt->Width() > 0 ? w / rt->Width() : 1.0f; // world pixels per sprite pixel
-        const auto& s = image.sprite;
+        const engine::Sprite s = SlicedBorder(image.sprite);
         float fl = s.borderLeft * scale / w, fr = s.borderRight * scale / w;
         float fb = s.borderBottom * scale / h, ft = s.borderTop * scale / h;
         // borders wider than the rect shrink together, as a small button still shows both ends

@@ -6,10 +6,12 @@
 // their text keeps drawing and go a few frames after it stops.
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "frontend/TextureCache.h"
 
 #include <SDL.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,6 +57,9 @@ private:
         SDL_FPoint At(float u, float v) const;
     };
 
+    void LoadManifest();
+    // The sprite with its nine-slice border: its own, or the art manifest's when the view gave none.
+    engine::Sprite SlicedBorder(const engine::Sprite& sprite) const;
     Quad QuadOf(const engine::DrawItem& item) const;
     const SpriteTexture& Sprite(const std::string& name);
     void DrawImage(const engine::DrawItem& item, const engine::Image& image);
@@ -74,6 +79,7 @@ private:
     engine::Rect area_;
     long frame_ = 0;
     std::map<std::string, SpriteTexture> spriteTextures_;
+    std::map<std::string, std::array<float, 4>> manifestBorders_; // left, bottom, right, top
     std::map<std::string, TextTexture> texts_;
     TextureCache textures_;
 };

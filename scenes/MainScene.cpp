@@ -41,9 +41,12 @@
 #include "telemetry/InternalAnalytics.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
+#include "ui/UIMenuBar.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Transform.h"
 
 namespace scenes {
 
@@ -112,9 +115,13 @@ void BuildMainViews(engine::GameObject* canvas) {
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     BuildClassicMap(screens.homeScreen);
-    TopBarLayout::Build(canvas);
+    UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
-    RewardsLayout::Build(canvas);
+    auto counter = [](const engine::Ref<engine::Button>& pill) {
+        return pill ? engine::Transform::Of(pill->gameObject()) : nullptr;
+    };
+    RewardsLayout::Build(canvas, bar ? counter(bar->coinsButton) : nullptr,
+                         bar ? counter(bar->tokensButton) : nullptr);
     canvas->AddComponent<UIMain>();
     // The tutorial's speech panel is drawn above the screens and popups.
     TutorialLayout::Build(MakeCanvas("TutorialCanvas", 50));

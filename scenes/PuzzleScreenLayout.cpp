@@ -187,10 +187,11 @@ UIAssistanceButton* BuildHintButton(GameObject* body, const char* name, Vector2 
     AddImage(iconRt->gameObject(), icon)->type = engine::Image::Type::Simple;
     iconRt->GetComponent<engine::Image>()->raycastTarget = false;
 
-    RectTransform* coinRt = Rect("Coin", o, {0.5f, 0.0f}, {-44, 52}, {50, 50});
+    // coin and price sit as one centred pair with a small gap between them
+    RectTransform* coinRt = Rect("Coin", o, {0.5f, 0.0f}, {-38, 52}, {50, 50});
     AddImage(coinRt->gameObject(), "icon_coin")->type = engine::Image::Type::Simple;
     coinRt->GetComponent<engine::Image>()->raycastTarget = false;
-    RectTransform* priceRt = Rect("Price", o, {0.5f, 0.0f}, {24, 52}, {100, 56});
+    RectTransform* priceRt = Rect("Price", o, {0.5f, 0.0f}, {44, 52}, {100, 56});
     auto* price = AddText(priceRt->gameObject(), Palette::FontSize::body, C(Palette::textLight), true,
                           engine::TextAnchor::MiddleLeft);
     RectTransform* freeRt = Rect("Free", o, {0.5f, 0.0f}, {0, 52}, {230, 56});
@@ -216,7 +217,9 @@ UIClueImage* BuildClue(GameObject* body) {
     RectTransform* rt = Rect("ClueImage", body, {0.5f, 1.0f}, {0, -420}, {440, 440});
     GameObject* o = rt->gameObject();
     auto* group = o->AddComponent<engine::CanvasGroup>();
-    RectTransform* pictureRt = Rect("Picture", o, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    // the picture fills the frame's rounded opening and tucks 2 units under its edge, so the square
+    // corners hide behind the frame (the opening sits 28 in at the sides, 24 at the top, 32 at the bottom)
+    RectTransform* pictureRt = Rect("Picture", o, {0.5f, 0.5f}, {0, 4}, {388, 388});
     auto* picture = pictureRt->gameObject()->AddComponent<engine::RawImage>();
     RectTransform* frameRt = Fill("Frame", o);
     AddImage(frameRt->gameObject(), "frame_picture");
@@ -236,7 +239,7 @@ UIClueImageBig* BuildClueBig(GameObject* body) {
     auto* group = o->AddComponent<engine::CanvasGroup>();
     auto* dimmer = o->AddComponent<engine::Image>();
     dimmer->color = C(Palette::popupDimmer);
-    RectTransform* pictureRt = Rect("Picture", o, {0.5f, 0.5f}, {0, 0}, {1000, 1000});
+    RectTransform* pictureRt = Rect("Picture", o, {0.5f, 0.5f}, {0, 4}, {988, 988});
     auto* picture = pictureRt->gameObject()->AddComponent<engine::RawImage>();
     picture->raycastTarget = false;
     RectTransform* frameRt = Rect("Frame", o, {0.5f, 0.5f}, {0, 0}, {1040, 1040});

@@ -283,6 +283,11 @@ void UIPuzzleCompletedPopup::SetAmount(engine::Text* text, int amount) const {
 }
 
 engine::Routine UIPuzzleCompletedPopup::RevealCR() {
+    // Named waits: a temporary in a co_await would be destroyed twice by this compiler.
+    engine::WaitWhile questionOpen([this] { return clickCount == 0; });
+    engine::WaitWhile noOutcome([this] { return !didDoubleRewardForWatchingVideo.has_value(); });
+    engine::WaitWhile collectWaits([this] { return clickCount == 1; });
+    engine::WaitWhile continueWaits([this] { return clickCount == 2; });
     Localise(infoText, "completed_popup_info");
     Localise(watchVideoText, "completed_popup_double");
     Localise(watchVideoYesText, "completed_popup_watch");
@@ -334,7 +339,11 @@ engine::Routine UIPuzzleCompletedPopup::RevealCR() {
     if (puzzleRewardsAreDoubled) {
         co_await engine::WaitForSeconds(0.25f);
         PlaySound("DoubleReward");
-        co_await CountUpCR(coins / 2, tokens / 2);
+        for (float t = 0.0f; t < 1.0f; t += engine::Time::DeltaTime()) {
+            ShowCountUp(coins / 2, tokens / 2, t);
+            co_await engine::NextFrame();
+        }
+        ShowCountUp(coins / 2, tokens / 2, 1.0f);
         co_await engine::WaitForSeconds(1.5f);
     }
 
@@ -342,13 +351,17 @@ engine::Routine UIPuzzleCompletedPopup::RevealCR() {
         co_await engine::WaitForSeconds(0.25f);
         SetActive(infoText, false);
         SetActive(watchVideoSubGroup, true);
-        co_await engine::WaitWhile([this] { return clickCount == 0; });
+        co_await questionOpen;
         SetActive(watchVideoSubGroup, false);
-        co_await engine::WaitWhile([this] { return !didDoubleRewardForWatchingVideo.has_value(); });
+        co_await noOutcome;
         if (*didDoubleRewardForWatchingVideo) {
             co_await engine::WaitForSeconds(0.25f);
             PlaySound("DoubleReward");
-            co_await CountUpCR(coins / 2, tokens / 2);
+            for (float t = 0.0f; t < 1.0f; t += engine::Time::DeltaTime()) {
+                ShowCountUp(coins / 2, tokens / 2, t);
+                co_await engine::NextFrame();
+            }
+            ShowCountUp(coins / 2, tokens / 2, 1.0f);
             co_await engine::WaitForSeconds(1.0f);
         }
         co_await engine::WaitForSeconds(0.25f);
@@ -360,7 +373,7 @@ engine::Routine UIPuzzleCompletedPopup::RevealCR() {
     Localise(mainButtonText, "collect");
     SetActive(mainButton, true);
     PlaySound(next);
-    co_await engine::WaitWhile([this] { return clickCount == 1; });
+    co_await collectWaits;
     SetActive(mainButton, false);
     PlaySound("ButtonForward");
     co_await engine::WaitForSeconds(0.25f);
@@ -377,23 +390,15 @@ engine::Routine UIPuzzleCompletedPopup::RevealCR() {
 
     Localise(mainButtonText, "continue");
     SetActive(mainButton, true);
-    co_await engine::WaitWhile([this] { return clickCount == 2; });
+    co_await continueWaits;
     InvokeAction(CONTINUE);
 }
 
-engine::Routine UIPuzzleCompletedPopup::CountUpCR(int coinsFrom, int tokensFrom) {
-    const float seconds = 1.0f;
-    float t = 0.0f;
-    while (t < seconds) {
-        if (tokens > 0)
-            SetAmount(tokenText.Get(), tokensFrom + static_cast<int>((tokens - tokensFrom) * (t / seconds)));
-        if (coins > 0)
-            SetAmount(coinText.Get(), coinsFrom + static_cast<int>((coins - coinsFrom) * (t / seconds)));
-        co_await engine::NextFrame();
-        t += engine::Time::DeltaTime();
-    }
-    if (tokens > 0) SetAmount(tokenText.Get(), tokens);
-    if (coins > 0) SetAmount(coinText.Get(), coins);
+void UIPuzzleCompletedPopup::ShowCountUp(int coinsFrom, int tokensFrom, float t) const {
+    // t from 0 to 1; the last step shows the full amounts exactly.
+    auto at = [t](int from, int to) { return t >= 1.0f ? to : from + static_cast<int>((to - from) * t); };
+    if (tokens > 0) SetAmount(tokenText.Get(), at(tokensFrom, tokens));
+    if (coins > 0) SetAmount(coinText.Get(), at(coinsFrom, coins));
 }
 
 // ---- Debug ----

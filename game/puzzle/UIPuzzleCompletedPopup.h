@@ -128,9 +128,10 @@ private:
     void LaunchIcons();
     void PlaySound(const std::string& name) const;
     void SetAmount(engine::Text* text, int amount) const;
+    // The shown amounts counting up from half to full over 1 s, at t of it.
+    void ShowCountUp(int coinsFrom, int tokensFrom, float t) const;
 
     engine::Routine RevealCR();
-    engine::Routine CountUpCR(int coinsFrom, int tokensFrom);
 
     bool pending_ = false;
     bool iconsLaunched_ = false;

@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
     void Awake() override;
+    // A flight still under way ends with its icon: nothing of it is called later.
+    void OnDestroy() override;
     // A clone made while its template sleeps wakes later; the flight needs its group before that.
     void OnCreateObject() override { Awake(); }
 };

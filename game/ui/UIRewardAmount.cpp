@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -16,20 +18,25 @@ void UIRewardAmount::Awake() {
 
 void UIRewardAmount::Animate(engine::Vector3 position, float distance, int amount,
                              std::function<void()> onDone) {
-    engine::Transform::Of(gameObject())->Position(position);
-    if (engine::Text* label = text.Get()) label->text = "+" + std::to_string(amount);
-    StartCoroutine(AnimateCR(distance, std::move(onDone)));
-}
-
-engine::Routine UIRewardAmount::AnimateCR(float distance, std::function<void()> onDone) {
     engine::Transform* t = engine::Transform::Of(gameObject());
+    t->Position(position);
+    if (engine::Text* label = text.Get()) label->text = "+" + std::to_string(amount);
+    engine::Tweens::MoveBy(t, {0.0f, distance, 0.0f}, kSeconds).SetEase(engine::Ease::Linear);
+    // The fade's sequence also ends the text: done once it has faded out.
+    engine::Sequence fade = engine::TweenService::Instance()->CreateSequence();
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
         group->alpha = 0.0f;
-        engine::Tweens::Fade(group, 1.0f, kSeconds / 2)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(2, engine::LoopType::Yoyo);
+        fade.SetTarget(group).Append(engine::Tweens::Fade(group, 1.0f, kSeconds / 2)
+                                         .SetEase(engine::Ease::Linear)
+                                         .SetLoops(2, engine::LoopType::Yoyo));
+    } else {
+        fade.SetTarget(t).AppendInterval(kSeconds);
     }
-    engine::Tweens::MoveBy(t, {0.0f, distance, 0.0f}, kSeconds).SetEase(engine::Ease::Linear);
-    co_await engine::WaitForSeconds(kSeconds);
-    if (onDone) onDone();
+    fade.AppendCallback(std::move(onDone));
+}
+
+void UIRewardAmount::OnDestroy() {
+    engine::TweenService* tweens = engine::TweenService::Instance();
+    tweens->Kill(engine::Transform::Of(gameObject()));
+    if (engine::CanvasGroup* group = canvasGroup.Get()) tweens->Kill(group);
 }

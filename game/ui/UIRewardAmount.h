@@ -3,7 +3,6 @@
 #include "ui/UIObjectPoolObject.h"
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
 #include <functional>
@@ -22,12 +21,11 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
     void Awake() override;
+    // An animation still under way ends with its object: nothing of it is called later.
+    void OnDestroy() override;
     void OnCreateObject() override { Awake(); }
 
     // Places the text at the world position, shows "+amount", rises by `distance` world units and
     // calls `onDone` when it has faded out.
     void Animate(engine::Vector3 position, float distance, int amount, std::function<void()> onDone);
-
-private:
-    engine::Routine AnimateCR(float distance, std::function<void()> onDone);
 };

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Transform.h"
 
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -22,35 +21,35 @@ engine::Routine UIRewardAmountSpawner::Spawn(float delay, CurrencyType type, int
     engine::Debug::Log("SPAWN - " + Number(delay) + "  amount - " + std::to_string(amount));
     if (delay > 0) co_await engine::WaitForSeconds(delay);
     if (amount <= 0) co_return;
-    if (InstanceDoesNotExist()) co_return; // no counters in this scene: the credit stands on its own
-    co_await Instance()->ShowCR(type, amount);
+    // No counters in this scene: the credit stands on its own.
+    if (InstanceDoesNotExist()) co_return;
+    engine::Ref<UIRewardAmount> text(Instance()->Show(type, amount));
+    // Done once the text is back in its pool.
+    // A named wait: a temporary in the co_await would be destroyed twice by this compiler.
+    engine::WaitWhile showing([text] { return text && text->gameObject()->ActiveSelf(); });
+    co_await showing;
 }
 
-engine::Routine UIRewardAmountSpawner::ShowCR(CurrencyType type, int amount) {
+UIRewardAmount* UIRewardAmountSpawner::Show(CurrencyType type, int amount) {
     UIRewardAmountPool* pool = rewardAmountPool.Get();
     engine::Transform* coin = coinTransform.Get();
     engine::Transform* token = tokenTransform.Get();
     if (!pool || !coin || !token) {
         engine::Debug::LogError("[UIRewardAmountSpawner] counters or pool not set");
-        co_return;
+        return nullptr;
     }
     UIRewardAmount* item = pool->GetObject();
-    if (!item) co_return;
+    if (!item) return nullptr;
     engine::Transform::Of(item->gameObject())->SetParent(engine::Transform::Of(gameObject()), false);
     engine::Vector3 start = (type == CurrencyType::Tokens ? token : coin)->Position();
     // The text's travel follows the distance between the two counters, so it rises clear of its neighbour.
     float distance = (coin->Position().x - token->Position().x) * 0.3f;
-    auto done = std::make_shared<bool>(false);
     engine::Ref<UIRewardAmountPool> poolRef(pool);
     engine::Ref<UIRewardAmount> itemRef(item);
-    item->Animate(start, distance, amount, [poolRef, itemRef, done] {
+    item->Animate(start, distance, amount, [poolRef, itemRef] {
         if (UIRewardAmountPool* p = poolRef.Get()) p->ReturnObject(itemRef.Get());
-        *done = true;
     });
-    // A named wait, not a temporary inside the co_await: our compiler ends such a temporary's captures
-    // one time too many, which frees `done` while the animation still holds it (the sanitizer build saw it).
-    const engine::WaitUntil finished([done] { return *done; });
-    co_await finished;
+    return item;
 }
 
 void UIRewardAmountSpawner::Debug_Spawn(float delay, CurrencyType type, int amount) {

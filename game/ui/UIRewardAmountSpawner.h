@@ -10,6 +10,7 @@
 namespace engine {
 class Transform;
 }
+class UIRewardAmount;
 class UIRewardAmountPool;
 
 class UIRewardAmountSpawner : public Singleton<UIRewardAmountSpawner> {
@@ -27,5 +28,6 @@ public:
     void Debug_Spawn(float delay, CurrencyType type, int amount);
 
 private:
-    engine::Routine ShowCR(CurrencyType type, int amount);
+    // Starts a text rising; it goes back to its pool when it has faded. Null when it can't be shown.
+    UIRewardAmount* Show(CurrencyType type, int amount);
 };

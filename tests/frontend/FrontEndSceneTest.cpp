@@ -129,6 +129,12 @@ TEST_F(FrontEndScene, ScreenshotShowsPanelSpriteSlicesFillTextGroupAlphaRotation
     frame->sprite.borderLeft = frame->sprite.borderRight = frame->sprite.borderTop =
         frame->sprite.borderBottom = 10;
     frame->type = Image::Type::Sliced;
+    // the same frame named only, as by a view that doesn't know its border: the art manifest has it
+    std::ofstream(dir.Path() / "assets" / "Sprites" / "sprites.json")
+        << R"({"sprites": {"Frame": {"size": [30, 30], "border": [10, 10, 10, 10]}}})";
+    auto* named = Add("Named", {300, -500}, {400, 200}, Color::White());
+    named->sprite = "Frame";
+    named->type = Image::Type::Sliced;
     auto* bar = Add("Bar", {0, -700}, {400, 100}, Color::White());
     bar->type = Image::Type::Filled;
     bar->fillAmount = 0.5f;
@@ -165,6 +171,8 @@ TEST_F(FrontEndScene, ScreenshotShowsPanelSpriteSlicesFillTextGroupAlphaRotation
     ExpectNear(*shot, 322, 630, {0, 0, 0});     // sliced: the 5-pixel frame at half scale...
     ExpectNear(*shot, 332, 630, {255, 255, 0}); // ...and the middle right after it (stretched, it'd be black)
     ExpectNear(*shot, 420, 582, {0, 0, 0});     // top border
+    ExpectNear(*shot, 322, 730, {0, 0, 0});     // the frame sliced by the manifest's border...
+    ExpectNear(*shot, 332, 730, {255, 255, 0}); // ...as by its own
     ExpectNear(*shot, 200, 830, {255, 255, 255});      // filled half of the bar
     ExpectNear(*shot, 340, 830, {0, 0, 0});            // empty half
     ExpectNear(*shot, 120, 430, {128, 128, 128});      // white at half alpha over black

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Takes a screenshot of each of the game's main screens, headless, at the window's 540 x 960 (the
+1080 x 1920 canvas at half), each run in its own fresh data folder:
+
+    tools/screens/capture                      # build/pictogrid -> docs/screens/*.png
+    tools/screens/capture --game PATH --out DIR
+    tools/screens/capture --list               # the file names it writes, one a line
+
+A screen is one run of the game: its options, an input script (frames from 1) and the frame it ends on;
+the picture is the last frame's. Runs that share a `data` name share one data folder, in table order
+(the second launch sees what the first one saved). `language` seeds the data folder's stored language
+choice before the run, so the game starts in that language."""
+import argparse
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZE = (540, 960)
+
+# Puzzle 1 ('beach') solved by taps, as the scripted play-throughs play it; the second goes on to the
+# completed popup and home.
+SOLVE_SCRIPT = ROOT / "tests" / "play" / "solve-puzzle.txt"
+FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
+# The main road from a second launch: the boot overlay, the map, the puzzle popup, a puzzle solved and
+# its rewards collected; its data folder is made by main-road.setup (a first launch and its tutorial).
+ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
+ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
+TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
+
+
+def script_lines(script):
+    # every line of a play-through but its quit: the capture ends the run itself
+    return [line for line in script.read_text().splitlines()
+            if line.strip() and not line.startswith("#") and not line.split()[1:2] == ["quit"]]
+
+
+def screens():
+    table = [
+        # the boot overlay loading on the first launch, and with its mode buttons on the next
+        {"file": "boot-first-launch.png", "frames": 40, "data": "boot"},
+        {"file": "boot-second-launch.png", "frames": 72, "data": "boot"},
+        # more than one picture from one run: "shots" maps a frame to a file
+        {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
+        {"file": "home-map.png", "setup": ROAD_SETUP, "script": script_lines(ROAD_SCRIPT), "frames": 1630,
+         "shots": {240: "home-map.png", 290: "puzzle-popup.png", 1250: "completed-popup-rewards.png",
+                   1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
+        {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
+        {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
+         "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
+        {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": script_lines(SOLVE_SCRIPT), "frames": 760},
+        {"file": "completed-popup.png", "args": ["--open-puzzle", "1"], "script": script_lines(FINISH_SCRIPT),
+         "frames": 785},
+    ]
+    # the screens with the most text, in every language, to catch texts that don't fit
+    for language in LANGUAGES:
+        table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"], "frames": 60,
+                      "language": language})
+        table.append({"file": f"completed-popup-{language.lower()}.png", "args": ["--open-puzzle", "1"],
+                      "script": script_lines(FINISH_SCRIPT), "frames": 785, "language": language})
+    return table
+
+
+def seed_language(data, language):
+    # the same row the game writes when the player picks a language (a string value is kind 0)
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("Localisation.PreferredLanguage", language))
+    db.commit()
+    db.close()
+
+
+def capture(game, out, work):
+    out.mkdir(parents=True, exist_ok=True)
+    failed = []
+    for index, screen in enumerate(screens()):
+        data = work / "data" / screen.get("data", f"run{index}")
+        if "language" in screen:
+            seed_language(data, screen["language"])
+        if "setup" in screen:
+            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)], capture_output=True,
+                           text=True, timeout=240, check=True)
+        shots = screen.get("shots", {})
+        command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
+                   "--data-dir", str(data)] + screen.get("args", [])
+        if not shots:
+            command += ["--screenshot", str(out / screen["file"])]
+        lines = screen.get("script", []) + [f"{frame} screenshot {out / name}" for frame, name in shots.items()]
+        if lines:
+            script = work / (Path(screen["file"]).stem + ".txt")
+            script.write_text("\n".join(lines) + "\n")
+            command += ["--input", str(script)]
+        run = subprocess.run(command, capture_output=True, text=True, timeout=240)
+        for name in list(shots.values()) or [screen["file"]]:
+            if run.returncode != 0 or not (out / name).exists():
+                failed.append(name)
+                print(f"{name}: the game exited with {run.returncode}\n{run.stdout[-2000:]}\n{run.stderr[-2000:]}",
+                      file=sys.stderr)
+            else:
+                print(out / name)
+    return failed
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Headless screenshots of the game's screens.")
+    parser.add_argument("--game", type=Path, default=ROOT / "build" / "pictogrid", help="the game's executable")
+    parser.add_argument("--out", type=Path, default=ROOT / "docs" / "screens", help="folder for the PNGs")
+    parser.add_argument("--list", action="store_true", help="print the file names and exit")
+    options = parser.parse_args()
+    if options.list:
+        for screen in screens():
+            for name in list(screen.get("shots", {}).values()) or [screen["file"]]:
+                print(name)
+        return 0
+    if not options.game.exists():
+        sys.exit(f"no game at {options.game}: build it first (scripts/test or cmake --build build)")
+    with tempfile.TemporaryDirectory(prefix="pictogrid-screens-") as work:
+        failed = capture(options.game.resolve(), options.out.resolve(), Path(work))
+    if failed:
+        sys.exit("not captured: " + ", ".join(failed))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
