@@ -59,7 +59,13 @@ Mix_Chunk* MixerAudioBackend::Chunk(const engine::AudioClip& clip) {
     std::string key = clip.Path().string();
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    // We open and close the file ourselves: the mixer forgets to close it when a file is too short to
+    // decode, which would cost a descriptor for every broken clip.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb")) {
+        chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+    }
     if (!chunk) engine::Debug::LogWarning("[Audio] Can't decode " + key + ": " + Mix_GetError());
     chunks_.emplace(key, chunk);
     return chunk;

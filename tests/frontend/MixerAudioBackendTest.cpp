@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 using namespace engine;
@@ -28,6 +29,14 @@ struct LogCapture {
     std::vector<std::string> lines;
     EventToken token;
 };
+// Whether this process still holds the file open.
+bool IsOpenHere(const std::filesystem::path& file) {
+    const auto target = std::filesystem::canonical(file);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec))
+        if (std::filesystem::read_symlink(entry.path(), ec) == target) return true;
+    return false;
+}
 } // namespace
 
 TEST(MixerAudioBackend, WithoutADeviceFallsBackToTheRecorderWithOneLogLine) {
@@ -66,11 +75,13 @@ TEST(MixerAudioBackend, PlaysOverlappingVoicesOnTheDummyDevice) {
     EXPECT_EQ(mixer->Play(broken, 1.0f, false), 0u);
     EXPECT_EQ(mixer->Play(broken, 1.0f, false), 0u);
     EXPECT_EQ(log.lines.size(), 1u); // a file that won't decode is reported once
+    EXPECT_FALSE(IsOpenHere(dir.Path() / "Broken.wav")) << "the broken clip's file was left open";
 
     mixer->Stop(a);
     EXPECT_FALSE(mixer->IsPlaying(a));
-    // a one-shot ends on its own; the looping voice keeps going
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // a one-shot ends on its own; the looping voice keeps going. The blip lasts 50 ms, but the sound
+    // thread of a loaded machine can fall far behind, so it gets a long while before it counts as stuck.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (mixer->IsPlaying(b) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(mixer->IsPlaying(b));

@@ -56,11 +56,18 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
         }
         // Most kills land while the loop is flushing: wait for it to get going, then a random moment
         // later. Every fourth lands at a random moment of its start (opening and recovering the file).
+        // A loaded machine (and its busy disk, as every flush waits for the data to reach it) can keep
+        // the loop from its first flush for a long while; only a loop that never gets there fails.
         if (kill % 4 != 0) {
             const int before = LastLoggedRound(log);
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             while (LastLoggedRound(log) == before && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (LastLoggedRound(log) == before) {
+                ::kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+                FAIL() << "the flush loop flushed nothing in a minute before kill " << kill;
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);

@@ -40,7 +40,11 @@ TEST_F(BootFixture, MainLoadsOnlyOnceBothConfigurationStepsHaveEnded) {
     for (Case c : {Case{"download first", true}, Case{"remote config first", false}}) {
         SCOPED_TRACE(c.name);
         auto* rc = InstallRemoteConfig();
-        rc->SetOutcome(Op::Fetch, {RemoteConfigTaskStatus::Completed, 6});
+        // Download first: the fetch outlasts the download's own 10-second limit (inside the step's 15),
+        // so the download has ended by then however long a loaded machine keeps the answer coming.
+        const int fetchFrames =
+            c.downloadFirst ? static_cast<int>((Boot::RemoteConfigTimeLimitSeconds - 2) / kStep) : 6;
+        rc->SetOutcome(Op::Fetch, {RemoteConfigTaskStatus::Completed, fetchFrames});
         server.Hold(!c.downloadFirst);
         Launch();
 
@@ -48,7 +52,7 @@ TEST_F(BootFixture, MainLoadsOnlyOnceBothConfigurationStepsHaveEnded) {
             ASSERT_TRUE(FramesUntil([&] { return boot->finishedAWS; }, 2000));
             EXPECT_FALSE(boot->finishedFirebase);
             EXPECT_FALSE(MainLoaded());
-            ASSERT_TRUE(FramesUntil([&] { return boot->finishedFirebase; }));
+            ASSERT_TRUE(FramesUntil([&] { return boot->finishedFirebase; }, 2000));
         } else {
             Frames(12);
             EXPECT_TRUE(boot->finishedFirebase);

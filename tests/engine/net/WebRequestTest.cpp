@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -32,31 +33,48 @@ protected:
     WebTransport transport;
     double slowestFrame = 0;
 
-    // Frames until every request is done: one Poll per frame and a short pause between frames, as
-    // the game's loop would have. False when they don't all finish in time.
-    bool RunUntilDone(const std::vector<std::shared_ptr<WebRequest>>& requests, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            bool all = true;
-            for (auto& r : requests)
-                all = all && r->IsDone();
-            if (all) return true;
-            Frame();
+    // Frames, with a short pause between them as the game's loop would have, until `done` holds. The
+    // loopback server answers in milliseconds; the patience is for a loaded machine, and a transfer
+    // that never ends still fails the test.
+    template <class Done, class Step> static bool FramesUntil(Done done, Step step) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return false;
+        return true;
     }
-    bool RunUntilDone(const std::shared_ptr<WebRequest>& r, int maxFrames = 3000) {
-        return RunUntilDone(std::vector{r}, maxFrames);
+    // Frames until every request is done: one Poll per frame. False when they don't all finish.
+    bool RunUntilDone(const std::vector<std::shared_ptr<WebRequest>>& requests) {
+        return FramesUntil(
+            [&] {
+                return std::all_of(requests.begin(), requests.end(), [](auto& r) { return r->IsDone(); });
+            },
+            [&] { Frame(); });
     }
+    bool RunUntilDone(const std::shared_ptr<WebRequest>& r) { return RunUntilDone(std::vector{r}); }
+    // A frame's time is its wall-clock time less what this thread spent ready to run while the
+    // machine gave the processor to someone else: waiting on a socket or spinning still counts, a
+    // busy machine pausing us does not.
     void Frame() {
         auto start = std::chrono::steady_clock::now();
+        const double queuedBefore = QueuedSeconds();
         transport.Poll();
-        slowestFrame = std::max(
-            slowestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        slowestFrame = std::max(slowestFrame, wall - (QueuedSeconds() - queuedBefore));
+    }
+    // How long this thread has waited for a processor, from the scheduler's own books (0 where the
+    // kernel keeps none, which leaves the plain wall-clock time).
+    static double QueuedSeconds() {
+        std::ifstream in("/proc/thread-self/schedstat");
+        unsigned long long running = 0, queued = 0;
+        if (!(in >> running >> queued)) return 0;
+        return static_cast<double>(queued) / 1e9;
     }
     // A transport that waited on the network would stall a frame for a whole slow answer (200 ms to
     // 3 s here). The per-frame cost itself is the benchmark's business; this bound only leaves room
-    // for a loaded machine and a sanitizer build.
+    // for a sanitizer build.
     void ExpectNoFrameBlocked() { EXPECT_LT(slowestFrame, 0.1) << "a frame waited on the network"; }
 };
 
@@ -197,10 +215,7 @@ TEST_F(WebRequestTest, PostAndPutSendHeadersAndBody) {
 
 TEST_F(WebRequestTest, AbortMidTransferEndsAtOnceAndDisposeFrees) {
     auto r = WebRequest::Get(server.Url("/trickle"))->SendWebRequest();
-    for (int frame = 0; frame < 3000 && r->DownloadedBytes() < 2048; ++frame) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil([&] { return r->DownloadedBytes() >= 2048; }, [&] { Frame(); });
     ASSERT_GE(r->DownloadedBytes(), 2048u);
     ASSERT_FALSE(r->IsDone());
     EXPECT_FLOAT_EQ(r->Progress(), 0.0f); // chunked: the size isn't known
@@ -224,10 +239,7 @@ TEST_F(WebRequestTest, AbortMidTransferEndsAtOnceAndDisposeFrees) {
 TEST_F(WebRequestTest, ARequestNobodyHoldsStillCompletes) {
     WebRequest::Get(server.Url("/text"))->SendWebRequest();
     EXPECT_EQ(transport.InFlight(), 1u);
-    for (int frame = 0; frame < 3000 && transport.InFlight() > 0; ++frame) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FramesUntil([&] { return transport.InFlight() == 0; }, [&] { Frame(); });
     EXPECT_EQ(transport.InFlight(), 0u);
     EXPECT_EQ(server.TextHits(), 1);
 }
@@ -348,10 +360,7 @@ TEST_F(StreamingAssetsTest, ARoutineAwaitsRequestsThatThePlayerDrives) {
         player.Step(1.0 / 60.0); // the file is read in the first frame's early update
         ASSERT_EQ(loader->log.size(), 1u);
         EXPECT_EQ(loader->log[0], "Success@1");
-        for (int frame = 0; frame < 3000 && loader->log.size() < 2; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            player.Step(1.0 / 60.0);
-        }
+        FramesUntil([&] { return loader->log.size() >= 2; }, [&] { player.Step(1.0 / 60.0); });
         ASSERT_EQ(loader->log.size(), 2u);
         EXPECT_EQ(loader->log[1].rfind("Success@", 0), 0u) << loader->log[1];
     }

@@ -166,8 +166,10 @@ TEST_F(AWSConfigTest, AnAnswerJustBeforeTheTimeOutIsUsed) {
     for (int i = 0; i < 99; ++i)
         world->player.RunFrames(1, 0.1); // 9.9 s
     EXPECT_FALSE(starter->ended);
+    // The last tenth of a second of the player's clock in steps so short that the answer has a good
+    // ten seconds of real time to arrive, however loaded the machine.
     server.Hold(false);
-    RunUntilEnded(0.0001);
+    RunUntilEnded(0.00001);
     ASSERT_TRUE(starter->ended);
     EXPECT_TRUE(starter->told.empty());
     EXPECT_EQ(store->GetString(AWSConfig::CacheKey), R"({"disable_tapjoy_offerwall":true})");

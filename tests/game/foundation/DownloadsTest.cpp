@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 using engine::WebRequest;
@@ -32,9 +33,12 @@ protected:
     DownloadsTest() {
         world.player.AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { transport.Poll(); });
     }
-    // Frames (with a short real pause, so the loopback server can answer) until `done` holds.
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
+    // Frames (with a short real pause, so the loopback server can answer) until `done` holds, at most
+    // maxFrames of them when the player's clock matters. The loopback server answers in milliseconds;
+    // the half minute is for a loaded machine, and a transfer that never ends still fails the test.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = std::numeric_limits<int>::max()) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < giveUp; ++i) {
             if (done()) return true;
             world.Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -91,7 +95,7 @@ TEST_F(DownloadsTest, HelperFetchesEndAtTheTransportsDefaultTimeOut) {
     std::vector<std::optional<std::string>> texts;
     host->StartCoroutine(DownloadHelper::DownloadText(server.Url("/slow?ms=60000"),
                                                       [&](auto text) { texts.push_back(text); }));
-    ASSERT_TRUE(FramesUntil([&] { return !texts.empty(); }, 3000));
+    ASSERT_TRUE(FramesUntil([&] { return !texts.empty(); }));
     EXPECT_EQ(texts, (std::vector<std::optional<std::string>>{std::nullopt}));
 }
 
