@@ -45,7 +45,7 @@ Tutorial* TutorialLayout::Build(GameObject* parent) {
     guide->raycastTarget = false;
     ui->image = engine::Ref<GameObject>(guide->gameObject());
     engine::Text* text =
-        MakeText("Text", panel->gameObject(), "", Palette::FontSize::body, false, {30, 0}, {600, 200});
+        MakeText("Text", panel->gameObject(), "", Palette::FontSize::body, false, {30, 16}, {620, 176});
     ui->text = engine::Ref<engine::Text>(text);
 
     GameObject* markers = GameObject::Create("Markers", object);
