@@ -8,7 +8,16 @@
 namespace frontend {
 
 engine::Vector2 TtfTextMeasurer::Measure(std::string_view text, int fontSize) const {
-    TTF_Font* font = fonts_.Get({}, fontSize);
+    return MeasureInFont({}, text, fontSize);
+}
+
+float TtfTextMeasurer::LineHeight(int fontSize) const {
+    return LineHeightInFont({}, fontSize);
+}
+
+engine::Vector2 TtfTextMeasurer::MeasureInFont(std::string_view fontFile, std::string_view text,
+                                               int fontSize) const {
+    TTF_Font* font = fonts_.Get(std::string(fontFile), fontSize);
     if (!font) return TextMeasurer::Measure(text, fontSize);
     float width = 0;
     int lines = 0;
@@ -24,11 +33,11 @@ engine::Vector2 TtfTextMeasurer::Measure(std::string_view text, int fontSize) co
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return {width, lines * LineHeight(fontSize)};
+    return {width, lines * LineHeightInFont(fontFile, fontSize)};
 }
 
-float TtfTextMeasurer::LineHeight(int fontSize) const {
-    TTF_Font* font = fonts_.Get({}, fontSize);
+float TtfTextMeasurer::LineHeightInFont(std::string_view fontFile, int fontSize) const {
+    TTF_Font* font = fonts_.Get(std::string(fontFile), fontSize);
     return font ? float(TTF_FontLineSkip(font)) : TextMeasurer::LineHeight(fontSize);
 }
 

@@ -11,6 +11,9 @@ public:
     explicit TtfTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
     engine::Vector2 Measure(std::string_view text, int fontSize) const override;
     float LineHeight(int fontSize) const override;
+    engine::Vector2 MeasureInFont(std::string_view fontFile, std::string_view text,
+                                  int fontSize) const override;
+    float LineHeightInFont(std::string_view fontFile, int fontSize) const override;
 
 private:
     FontLibrary& fonts_;

@@ -26,6 +26,10 @@ constexpr engine::Vector2 kButtonSize{400, 150};
 constexpr float kPictureY = 250;
 constexpr float kRewardY = -290;
 constexpr float kButtonY = -590;
+// The message line and the question take two lines at full size, so the longer languages wrap rather
+// than shrink.
+constexpr float kInfoY = -100;
+constexpr engine::Vector2 kInfoSize{kPanel.x - 100, 150};
 
 engine::Color Ink() {
     return ColorOf(Palette::textDark);
@@ -62,7 +66,8 @@ UIPuzzleCompletedPopup* CompletedPopupLayout::Build(engine::GameObject* parent) 
     p->disableTouchBox = true;
     p->touchBoxSceneObject = background->gameObject();
 
-    engine::Text* title = AddText("Title", content, {0, kPanel.y / 2 - 110}, {kPanel.x - 160, 110},
+    // Room for two lines, so a long title wraps at full size instead of shrinking to the edge.
+    engine::Text* title = AddText("Title", content, {0, kPanel.y / 2 - 120}, {kPanel.x - 120, 180},
                                   Palette::FontSize::title, true, Ink());
     auto* setTitle = title->gameObject()->AddComponent<UISetText>();
     setTitle->id = "puzzle_completed";
@@ -76,8 +81,7 @@ UIPuzzleCompletedPopup* CompletedPopupLayout::Build(engine::GameObject* parent) 
     auto* frame = Rect("Frame", content, {0, kPictureY}, {440, 440});
     AddImage(frame->gameObject(), "frame_picture")->raycastTarget = false;
 
-    p->infoText =
-        AddText("Info", content, {0, -90}, {kPanel.x - 140, 100}, Palette::FontSize::heading, true, Ink());
+    p->infoText = AddText("Info", content, {0, kInfoY}, kInfoSize, Palette::FontSize::heading, true, Ink());
     p->tokenImage = Reward(content, "Token", "icon_token", -120, p->tokenText);
     p->coinImage = Reward(content, "Coin", "icon_coin", 120, p->coinText);
     p->tokenSpawnPos = engine::Transform::Of(p->tokenImage->gameObject());
@@ -86,7 +90,7 @@ UIPuzzleCompletedPopup* CompletedPopupLayout::Build(engine::GameObject* parent) 
     // The question takes the message line's place and the main button's row.
     auto* question = Rect("WatchVideo", content, {0, 0}, {kPanel.x, kPanel.y});
     p->watchVideoSubGroup = question->gameObject();
-    p->watchVideoText = AddText("Question", question->gameObject(), {0, -90}, {kPanel.x - 140, 100},
+    p->watchVideoText = AddText("Question", question->gameObject(), {0, kInfoY}, kInfoSize,
                                 Palette::FontSize::body, true, Ink());
     auto yes = AddButton("Yes", question->gameObject(), {-kButtonSize.x / 2 - 12, kButtonY}, kButtonSize,
                          "button_accent", [p] { p->OnButtonClick(UIPuzzleCompletedPopup::VIDEO_YES); });

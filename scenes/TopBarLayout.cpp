@@ -1,6 +1,5 @@
 #include "scenes/TopBarLayout.h"
 
-#include "foundation/UILocalisedText.h"
 #include "scenes/HomeLayoutParts.h"
 #include "ui/UIMenuBar.h"
 
@@ -66,16 +65,19 @@ UIMenuBar* TopBarLayout::Build(GameObject* canvas) {
     bar->settingsButton = P::AddButton(settingsRt->gameObject(), "button_round", "icon_settings", {88, 88});
     bar->settingsButtonBadge = P::AddBadge(settingsRt->gameObject(), {-10, -10});
 
-    RectTransform* homeRt = P::Rect("HomeButton", o, {1.0f, 0.5f}, {-240, -10}, {140, 140});
+    // The home button is a round icon like the settings button: its label doesn't fit inside the disc in
+    // every language, and the house says it plainly. While the tutorial runs it turns grey.
+    RectTransform* homeRt = P::Rect("HomeButton", o, {1.0f, 0.5f}, {-240, -10}, {120, 120});
     bar->homeButton = P::AddButton(homeRt->gameObject(), "button_round");
-    RectTransform* homeIconRt = P::Rect("Icon", homeRt->gameObject(), {0.5f, 0.5f}, {0, 14}, {80, 80});
+    bar->homeButton->transition = engine::Selectable::Transition::ColorTint;
+    bar->homeButton->colors.highlightedColor = {1, 1, 1, 1};
+    bar->homeButton->colors.pressedColor = {1, 1, 1, 1};
+    bar->homeButton->colors.disabledColor = {0.6f, 0.6f, 0.65f, 1};
+    RectTransform* homeIconRt = P::Rect("Icon", homeRt->gameObject(), {0.5f, 0.5f}, {0, 0}, {88, 88});
     auto* homeIcon = P::AddImage(homeIconRt->gameObject(), "icon_home");
     homeIcon->type = engine::Image::Type::Simple;
     homeIcon->raycastTarget = false;
     bar->homeButtonIconCanvasGroup = homeIconRt->gameObject()->AddComponent<engine::CanvasGroup>();
-    RectTransform* homeLabelRt = P::Rect("Label", homeRt->gameObject(), {0.5f, 0.0f}, {0, 26}, {130, 40});
-    bar->homeLabel =
-        P::AddLabel(homeLabelRt->gameObject(), "home", Palette::FontSize::small, P::C(Palette::textLight));
 
     RectTransform* modeRt = P::Rect("ModeButton", o, {1.0f, 0.5f}, {-300, -10}, {240, 110});
     bar->modeButton = P::AddButton(modeRt->gameObject(), "button_secondary");

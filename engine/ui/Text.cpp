@@ -34,7 +34,7 @@ std::vector<std::string> Text::WrapLines(float width, int size) const {
                 std::size_t sp = para.find(' ', i);
                 std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
                 std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && m->Measure(candidate, size).x > width) {
+                if (!line.empty() && m->MeasureInFont(font, candidate, size).x > width) {
                     lines.push_back(line);
                     line = word;
                 } else {
@@ -54,10 +54,10 @@ std::vector<std::string> Text::WrapLines(float width, int size) const {
 bool Text::Fits(int size, float width, float height) const {
     const TextMeasurer* m = TextMeasurer::Current();
     auto lines = WrapLines(width, size);
-    float lineHeight = m->LineHeight(size) * lineSpacing;
+    float lineHeight = m->LineHeightInFont(font, size) * lineSpacing;
     if (lineHeight * static_cast<float>(lines.size()) > height + 0.01f) return false;
     for (const auto& l : lines)
-        if (m->Measure(l, size).x > width + 0.01f) return false;
+        if (m->MeasureInFont(font, l, size).x > width + 0.01f) return false;
     return true;
 }
 
@@ -84,7 +84,7 @@ int Text::ResolvedFontSize() const {
 
 float Text::PreferredWidth() const {
     const TextMeasurer* m = TextMeasurer::Current();
-    return m->Measure(PlainText(), fontSize).x;
+    return m->MeasureInFont(font, PlainText(), fontSize).x;
 }
 
 float Text::PreferredHeight() const {
@@ -92,7 +92,7 @@ float Text::PreferredHeight() const {
     RectTransform* rt = rectTransform();
     float width = rt ? rt->Size().x : 0.0f;
     auto lines = WrapLines(width, fontSize);
-    return m->LineHeight(fontSize) * lineSpacing * static_cast<float>(lines.size());
+    return m->LineHeightInFont(font, fontSize) * lineSpacing * static_cast<float>(lines.size());
 }
 
 } // namespace engine

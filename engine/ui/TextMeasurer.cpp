@@ -31,6 +31,14 @@ float TextMeasurer::LineHeight(int fontSize) const {
     return 1.15f * static_cast<float>(fontSize);
 }
 
+Vector2 TextMeasurer::MeasureInFont(std::string_view /*font*/, std::string_view text, int fontSize) const {
+    return Measure(text, fontSize);
+}
+
+float TextMeasurer::LineHeightInFont(std::string_view /*font*/, int fontSize) const {
+    return LineHeight(fontSize);
+}
+
 TextMeasurer* TextMeasurer::Current() {
     return Slot().get();
 }

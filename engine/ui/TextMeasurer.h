@@ -16,6 +16,10 @@ public:
     virtual Vector2 Measure(std::string_view text, int fontSize) const;
     // Height of one line at `fontSize`.
     virtual float LineHeight(int fontSize) const;
+    // The same in the named font (empty: the default), since a bold face runs wider than the regular
+    // one; the headless default measures every font alike.
+    virtual Vector2 MeasureInFont(std::string_view font, std::string_view text, int fontSize) const;
+    virtual float LineHeightInFont(std::string_view font, int fontSize) const;
 
     // The measurer in use; never null.
     static TextMeasurer* Current();

@@ -70,4 +70,7 @@ TEST_F(TextBlockTest, AlignsInsideTheRectAndSizeTagsGrowTheirLine) {
     EXPECT_EQ(measurer.Measure("ab\nc", 20).y, 2.0f * skip);
     EXPECT_GT(measurer.Measure("WWW", 20).x,
               measurer.Measure("iii", 20).x); // real widths, not a fixed advance
+    // A bold text is measured in its bold face, which runs wider, so best fit and wrapping agree with it.
+    std::string line = "Well done! Here are your rewards.";
+    EXPECT_GT(measurer.MeasureInFont(FontLibrary::kBoldFont, line, 20).x, measurer.Measure(line, 20).x);
 }
