@@ -32,6 +32,10 @@ std::string TitleIn(const char* table) {
 engine::GameObject* MakeTitle(const char* name, engine::GameObject* parent, const char* table) {
     auto* text = MakeText(name, parent, TitleIn(table), Palette::FontSize::title, true, {0, 0}, {960, 120});
     text->color = Palette::topBar.To<engine::Color>();
+    // Some languages' titles are longer than one line at the title size: shrink them to fit instead.
+    text->bestFit = true;
+    text->minSize = Palette::FontSize::title / 2;
+    text->maxSize = Palette::FontSize::title;
     return text->gameObject();
 }
 
