@@ -2,6 +2,7 @@
 
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
+#include "foundation/Boot.h"
 #include "foundation/GameConfig.h"
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
@@ -29,12 +30,6 @@ std::int64_t RemoteLong(const char* key, std::int64_t current) {
 }
 double RemoteDouble(const char* key, double current) {
     return RemoteConfig::FirebaseContainsKey(key) ? RemoteConfig::FirebaseGetDouble(key, current) : current;
-}
-
-// The boot overlay is up: gifts wait until it has gone. Least form until the boot overlay is built: there
-// is none to wait for; this becomes Boot::InstanceExists().
-bool BootExists() {
-    return false;
 }
 
 int ToInt(std::int64_t value) {
@@ -208,7 +203,8 @@ bool Economy::IsComeBack(const engine::DateTime& lastLaunch, const engine::DateT
 }
 
 engine::Routine Economy::ComeBackCR() {
-    co_await engine::WaitWhile([] { return BootExists(); });
+    // A gift shown under the boot overlay goes unseen: wait until the overlay has gone.
+    co_await engine::WaitWhile([] { return Boot::InstanceExists(); });
     co_await engine::WaitForSeconds(0.5f);
     Give(true, GetComeBackCoinReward());
 }

@@ -302,9 +302,8 @@ void UIMapChapter::AnimateWord(int wordIndex, float& d) {
 }
 
 void UIMapChapter::PayMapWord(int reward, const engine::Vector3* from, float delay) {
+    // The completion has held the coins as pending already; this pays them and takes them off.
     if (reward <= 0) return;
-    if (Currency* currency = Manager<Currency>())
-        currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, reward);
     Toolbox::Routines::surrogate()->StartCoroutine(
         PayMapWordCR(reward, from != nullptr, from ? *from : engine::Vector3{}, delay));
 }

@@ -73,8 +73,9 @@ public:
     static int Scramble(int i) { return scramble[static_cast<std::size_t>(i) % scramble.size()]; }
     int chapterNumber() const { return chapter.number; }
 
-    // Pays one finished map word's coins after `delay`: held as pending coins until then, so a hidden
-    // map or a closed app never loses them. Runs on the persistent routine host.
+    // Pays one finished map word's coins after `delay` and takes them off the pending coins, where the
+    // completion put them, so a hidden map or a closed app never loses them. Runs on the persistent
+    // routine host.
     static void PayMapWord(int reward, const engine::Vector3* from, float delay);
 
 private:

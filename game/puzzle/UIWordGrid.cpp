@@ -6,6 +6,7 @@
 #include "puzzle/Tutorial.h"
 #include "telemetry/CrashReporting.h"
 #include "ui/Palette.h"
+#include "ui/UIRewardSpawner.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -540,10 +541,16 @@ engine::Routine UIWordGrid::AnimateGrid(float wait) {
     PlayPuzzleSound("PuzzleCompleteJingle");
 }
 
-engine::Routine UIWordGrid::SpawnCoinsForWord(int /*index*/, float wait, int /*count*/) {
-    // The flying coins land with the reward effects; until then the word's payout is heard, not seen.
+engine::Routine UIWordGrid::SpawnCoinsForWord(int index, float wait, int count) {
     PlayPuzzleSound("CoinRewardShort", 1.0f);
-    if (wait > 0) co_await engine::WaitForSeconds(wait);
+    UIRewardSpawner* spawner = UIRewardSpawner::InstanceExists() ? UIRewardSpawner::Instance() : nullptr;
+    if (!spawner || index < 0 || index >= numGridWords || count <= 0) co_return;
+    const auto& cells = gridWords[static_cast<std::size_t>(index)].cells;
+    if (cells.empty()) co_return;
+    engine::Vector3 from;
+    if (auto* t = engine::Transform::Of(cells.back()->gameObject())) from = t->Position();
+    // Run by the spawner, so a spawner that goes away takes its icons with it.
+    co_await spawner->StartCoroutine(spawner->SpawnCoins(wait, from, count, count));
 }
 
 void UIWordGrid::SetInteractable(bool interactable) {

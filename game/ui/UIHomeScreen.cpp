@@ -4,6 +4,7 @@
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Currency.h"
+#include "economy/Economy.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
 #include "foundation/Music.h"
@@ -198,6 +199,14 @@ void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterU
         else
             puzzleCompleted.word2 = word.index;
     });
+    // The coins are owed from this moment: held as pending now, they reach the player at the next start
+    // if the app closes before the map's animation pays them.
+    int words = (puzzleCompleted.word1 >= 0 ? 1 : 0) + (puzzleCompleted.word2 >= 0 ? 1 : 0);
+    Economy* economy = Find<Economy>();
+    Currency* currency = Find<Currency>();
+    int reward = economy ? economy->GetMapWordReward() : 0;
+    if (words > 0 && reward > 0 && currency)
+        currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, words * reward);
 }
 
 void UIHomeScreen::PuzzleWasCompletedSH(int puzzle, int chapterUnlocked) {

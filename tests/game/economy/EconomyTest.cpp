@@ -2,6 +2,7 @@
 
 #include "game/LogCapture.h"
 
+#include "foundation/Boot.h"
 #include "foundation/GameConfig.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,21 @@ TEST_F(EconomyTest, ComeBackGiftAfterAWeekAwayOnly) {
         EXPECT_EQ(w.currency->coins(), c.coins) << c.away.TotalHours();
         EXPECT_NE(w.Stored("Economy.1").find(DateTime::Now().ToIsoString()), std::string::npos);
     }
+}
+
+TEST_F(EconomyTest, ComeBackGiftWaitsWhileTheBootOverlayIsUp) {
+    w.Stored("Economy.1",
+             "{\"launch\":\"" + DateTime::Now().Subtract(TimeSpan::FromDays(8)).ToIsoString() + "\"}");
+    w.Build();
+    // the overlay stands still: its own start road would take it away
+    Boot* boot = engine::GameObject::Create("Boot")->AddComponent<Boot>();
+    boot->gameObject()->SetActive(false);
+    ASSERT_TRUE(Boot::InstanceExists());
+    w.world->Frames(5 * 60);
+    EXPECT_EQ(w.currency->coins(), 500);
+    engine::Object::Destroy(boot->gameObject());
+    w.world->Frames(40);
+    EXPECT_EQ(w.currency->coins(), 750);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
 #include "ads/VideoAdsThrottle.h"
+#include "economy/Currency.h"
+#include "economy/Economy.h"
 #include "ui/UIHomeScreen.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -152,6 +156,27 @@ TEST_F(HomeScreenTest, ProgressAnimationLengths) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(UIHomeScreen::ProgressAnimationSeconds(c.completed, c.splitWord), c.seconds);
+}
+
+TEST_F(HomeScreenTest, AFinishedMapWordsCoinsAreSavedBeforeTheHomeScreenShows) {
+    // chapter 1 spells one map word over puzzles 1 to 3
+    auto asset = ChaptersMap({1, 2});
+    MapAsset::Chapter::Localisation english;
+    english.key = "english";
+    english.words.push_back({"SUN", 0, {1, 2, 3}});
+    asset->chapters.back().localisations.push_back(english);
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":1,\"completedPuzzles\":[1,2],\"unlockedPuzzles\":[]}");
+    Build(asset);
+    PastStartUp();
+    int reward = economy->GetMapWordReward();
+    int coins = currency->coins();
+    progress->SetCompletedPuzzle(3);
+    home->PuzzleWasCompleted(3, 0, 0);
+    Step(); // the end-of-frame flush
+    // the app may close now: the saved record owes the coins, which the next start pays
+    auto saved = nlohmann::json::parse(Stored(Currency::GameSaveKey));
+    EXPECT_EQ(saved["pendingCoins"].value("6", 0), reward);
+    EXPECT_EQ(currency->coins(), coins);
 }
 
 TEST_F(HomeScreenTest, InterstitialWaitsForTheAnimationFromTheSecondShowing) {

@@ -25,6 +25,12 @@ int Pending(const Currency& currency) {
     return it == currency.gameSaveData->pendingCoins.end() ? 0 : it->second;
 }
 
+// What the completion holds for the words the animation is about to pay.
+void HoldWords(MapWorld& w, int words) {
+    w.currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins,
+                           words * w.economy->GetMapWordReward());
+}
+
 UIMap::PuzzleCompleted TwentyOneFinishingWordZero() {
     UIMap::PuzzleCompleted completed;
     completed.puzzle = 21;
@@ -41,8 +47,9 @@ TEST(UIMapProgress, AFinishedMapWordPaysItsCoinsOnceWhenItsButtonsHaveLitUp) {
     int reward = w.economy->GetMapWordReward();
     ASSERT_GT(reward, 0);
     int coins = w.currency->coins();
+    HoldWords(w, 1);
     w.uiMap->AnimateProgress(TwentyOneFinishingWordZero());
-    // held as pending from the start, so a closed app pays it at the next start
+    // still held as pending, once: the animation adds nothing to it
     EXPECT_EQ(Pending(*w.currency), reward);
     EXPECT_EQ(w.Chapter(2)->Find(21)->CurrentSprite().name, "map_completed");
     // the word's five buttons light at 2.5, 2.55, 2.65, 2.8, 3.0 s; the coins come with the last
@@ -60,6 +67,7 @@ TEST(UIMapProgress, HidingTheMapBeforeThePaymentDoesNotLoseTheCoins) {
     w.BuildMap(WordAlmostDone);
     int reward = w.economy->GetMapWordReward();
     int coins = w.currency->coins();
+    HoldWords(w, 1);
     w.uiMap->AnimateProgress(TwentyOneFinishingWordZero());
     w.world->Frames(30);
     w.uiMap->gameObject()->SetActive(false); // the player leaves the home screen at once
@@ -84,6 +92,7 @@ TEST(UIMapProgress, TwoWordsPayTwiceHalfASecondApart) {
     completed.chapter = 2;
     completed.word1 = 0;
     completed.word2 = 1;
+    HoldWords(w, 2);
     w.uiMap->AnimateProgress(completed);
     EXPECT_EQ(Pending(*w.currency), 2 * reward);
     w.world->Frames(3 * 60 + 6); // first word paid at 3.0 s

@@ -2,6 +2,13 @@
 
 #include "game/LogCapture.h"
 
+#include "ui/UICoinReward.h"
+#include "ui/UICoinRewardPool.h"
+#include "ui/UIRewardSpawner.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 namespace crossword {
@@ -411,5 +418,30 @@ TEST_F(UIPuzzleTest, ThePoolLaysOutByItsSizeAndRefusesMoreThanTwelveLetters) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 }
 
+TEST_F(UIPuzzleTest, ARightWordsCoinsFlyToTheCounter) {
+    Build();
+    Open();
+    auto* pool = MakeRect("CoinPool", root)->gameObject()->AddComponent<UICoinRewardPool>();
+    auto* icon = MakeRect("CoinTemplate", pool->gameObject());
+    icon->gameObject()->AddComponent<engine::Image>();
+    icon->gameObject()->AddComponent<engine::CanvasGroup>();
+    pool->originalObject = icon->gameObject()->AddComponent<UICoinReward>();
+    icon->gameObject()->SetActive(false);
+    pool->initialCount = 10;
+    auto* spawner = MakeRect("RewardEffects", root)->gameObject()->AddComponent<UIRewardSpawner>();
+    spawner->coinTarget = engine::Transform::Of(MakeRect("Coins", root)->gameObject());
+    spawner->coinRewardPool = pool;
+    Step(2);
+    TapSquare(0, 0);
+    Type(u"CAT");
+    int flown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        flown = std::max(flown, pool->activeCount);
+        Step();
+    }
+    EXPECT_GT(flown, 0);
+}
+
 } // namespace
+
 } // namespace crossword
