@@ -10,7 +10,7 @@
 // the members read before the fault keep what was read.
 #include "engine/json/JsonReadError.h"
 #include "engine/json/JsonTraits.h"
-#include "engine/json/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/json/JsonWriter.h"
 
-#include "engine/json/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -198,7 +198,9 @@ TEST(TutorialTexts, EveryLanguageSpeaksEveryStep) {
             std::string id = "tutorial_step_" + std::to_string(n);
             ASSERT_TRUE(texts.count(id)) << id;
             EXPECT_FALSE(texts[id].empty());
-            if (english.count(id)) EXPECT_NE(texts[id], english[id]) << id << " is still in English";
+            if (english.count(id)) {
+                EXPECT_NE(texts[id], english[id]) << id << " is still in English";
+            }
         }
         if (english.empty()) english = texts;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The bits of UTF-8 the JSON reader and writer share.
+// The bits of UTF-8 the text helpers and the JSON reader and writer share.
 #include <cstddef>
 #include <string>
 #include <string_view>
