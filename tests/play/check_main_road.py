@@ -6,10 +6,11 @@ completion credited as the economy table says, and the game back on the home scr
     check_main_road.py <pictogrid> <main-road.setup> <main-road.txt> <work folder>"""
 import json
 import shutil
-import sqlite3
 import subprocess
 import sys
 from pathlib import Path
+
+from playcheck import saved_record
 
 ROOT = Path(__file__).resolve().parents[2]
 PUZZLE = 5
@@ -37,12 +38,8 @@ switches = [line for line in log.splitlines() if line.startswith("[UIScreens] Sh
 if switches[-1] != "[UIScreens] ShowHomeScreen":
     sys.exit(f"the game never went back to the home screen\n{log}")
 
-db = sqlite3.connect(data / "prefs.sqlite")
 def record(key):
-    rows = db.execute("SELECT value FROM prefs WHERE key = ?", ("GameSave." + key,)).fetchall()
-    if not rows:
-        sys.exit(f"no {key} record was saved")
-    return json.loads(rows[0][0])
+    return saved_record(data, key)
 
 progress = record("Progress.8")
 if PUZZLE not in progress.get("completedPuzzles", []):

@@ -2,12 +2,12 @@
 """Plays tests/play/solve-puzzle.txt on puzzle 1 headless in a fresh data folder and checks that the
 saved progress record lists puzzle 1 as completed and that the solved grid was captured. With
 --expect-home the script must also have continued the completed popup back to the home screen."""
-import json
 import shutil
-import sqlite3
 import subprocess
 import sys
 from pathlib import Path
+
+from playcheck import saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 expect_home = "--expect-home" in sys.argv[4:]
@@ -24,11 +24,7 @@ if not shot.exists():
 log = run.stdout + run.stderr
 if expect_home and ("No widget" in log or "[UIScreens] ShowHomeScreen" not in log):
     sys.exit(f"the game never went back to the home screen\n{log}")
-rows = sqlite3.connect(data / "prefs.sqlite").execute(
-    "SELECT value FROM prefs WHERE key = 'GameSave.Progress.8'").fetchall()
-if not rows:
-    sys.exit("no Progress.8 record was saved")
-record = json.loads(rows[0][0])
+record = saved_record(data, "Progress.8")
 if 1 not in record.get("completedPuzzles", []):
-    sys.exit(f"puzzle 1 is not recorded as completed: {rows[0][0]}")
+    sys.exit(f"puzzle 1 is not recorded as completed: {record}")
 print("puzzle 1 solved and recorded:", record["completedPuzzles"])

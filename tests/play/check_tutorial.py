@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Plays tests/play/tutorial.txt headless from a first launch (a fresh data folder) and checks that the
 tutorial ran every step to its end on the map and that "Progress.8" records puzzle 8 as completed."""
-import json
 import shutil
-import sqlite3
 import subprocess
 import sys
 from pathlib import Path
+
+from playcheck import saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)
@@ -24,11 +24,7 @@ expected = ["Begin"] + [f"{kind}Word{n}" for n in range(1, 6) for kind in ("Sele
     ["CompletePuzzle", "Map", "End"]
 if steps != expected:
     sys.exit(f"the tutorial's steps were {steps}, not {expected}\n{log}")
-rows = sqlite3.connect(data / "prefs.sqlite").execute(
-    "SELECT value FROM prefs WHERE key = 'GameSave.Progress.8'").fetchall()
-if not rows:
-    sys.exit("no Progress.8 record was saved")
-record = json.loads(rows[0][0])
+record = saved_record(data, "Progress.8")
 if 8 not in record.get("completedPuzzles", []):
-    sys.exit(f"puzzle 8 is not recorded as completed: {rows[0][0]}")
+    sys.exit(f"puzzle 8 is not recorded as completed: {record}")
 print("tutorial played to its end; completed:", record["completedPuzzles"])
