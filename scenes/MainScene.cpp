@@ -30,6 +30,7 @@
 #include "foundation/SfxPlayer.h"
 #include "foundation/StringTable.h"
 #include "online/HSX.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -78,6 +79,7 @@ void BuildMainManagers() {
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
+    Manager<BonusPuzzles>("BonusPuzzles");
     Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");

@@ -12,10 +12,12 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Tutorial.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIScreens.h"
@@ -123,6 +125,9 @@ void UIHomeScreen::Start() {
     SubscribeMaps();
     modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
     hideToken_ = UIPopup::onHide.Subscribe([this](UIPopup* p) { OnPopupHidden(p); });
+    bonusTimerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
+        if (visible()) RefreshBonusPuzzlesBadge();
+    });
     if (Main::IsTallDevice())
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
@@ -142,6 +147,7 @@ void UIHomeScreen::OnDestroy() {
     if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
     Settings::onMapModeChanged.Unsubscribe(modeToken_);
     UIPopup::onHide.Unsubscribe(hideToken_);
+    BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
     UIScreen::OnDestroy();
 }
 
@@ -265,11 +271,24 @@ void UIHomeScreen::RefreshBadges() {
     WOTD* wotd = Find<WOTD>();
     SetActive(wotdBadge, wotd && !wotd->IsComplete());
     SetActive(stickerCollectionBadge, false);
-    SetActive(bonusPuzzlesBadge, false);
+    if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+    RefreshBonusPuzzlesBadge();
     SetActive(chapterRewardsBadge, false);
     if (engine::Button* b = chapterRewardsButton.Get())
         b->Interactable(!(map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy()));
     RefreshDropdownBadge();
+}
+
+void UIHomeScreen::RefreshBonusPuzzlesBadge() {
+    // Lit while a slot can be played now or started.
+    bool any = false;
+    if (BonusPuzzles* bonus = Find<BonusPuzzles>())
+        for (int slot = 0; slot < BonusPuzzles::NumSlots; ++slot) {
+            BonusPuzzles::SlotState state = bonus->GetSlotState(slot);
+            any = any || state == BonusPuzzles::SlotState::PlayNow ||
+                  state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
+        }
+    SetActive(bonusPuzzlesBadge, any);
 }
 
 void UIHomeScreen::RefreshDropdownBadge() {
@@ -283,8 +302,14 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
     RefreshBadges();
 }
 
-void UIHomeScreen::OnPopupHidden(UIPopup* /*popup*/) {
-    if (visible() && !isAnimatingProgress) RefreshMaps(false);
+void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
+    if (!visible()) return;
+    UIPopups* popups = Find<UIPopups>();
+    if (popups && popup && static_cast<UIPopup*>(popups->bonusPuzzlesPopup.Get()) == popup) {
+        if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+        RefreshBonusPuzzlesBadge();
+    }
+    if (!isAnimatingProgress) RefreshMaps(false);
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {

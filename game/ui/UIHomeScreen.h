@@ -106,6 +106,8 @@ private:
     void OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid);
     void OnPuzzlePopupResultSH(int puzzleNumber, int result);
     void RefreshBadges();
+    // Shown while a bonus slot can be played or its unlock started.
+    void RefreshBonusPuzzlesBadge();
     void RefreshDropdownBadge();
     void OnMapModeChanged(Settings::MapMode mode);
     void OnPopupHidden(UIPopup* popup);
@@ -114,7 +116,7 @@ private:
     engine::Routine ShowInterstitialAdCR();
     engine::Routine WOTDBadgeCR();
 
-    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0;
+    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, bonusTimerToken_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };
