@@ -166,7 +166,7 @@ TEST_F(CompletionFlowTest, ContinueOnTheCompletedPopupGoesHomeAfterTheFade) {
     EXPECT_EQ(completed->puzzleNumber, 3);
     StepSeconds(0.3);
     completed->InvokeAction(UIPuzzleCompletedPopup::CONTINUE); // what it reports once collected
-    EXPECT_TRUE(puzzleScreen->visible()); // still fading out
+    EXPECT_TRUE(puzzleScreen->visible());                      // still fading out
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
     EXPECT_FALSE(puzzleScreen->visible());
@@ -246,7 +246,7 @@ TEST_F(BonusCompletionTest, EveryTenthAndTheLastAreLoggedAndTheSlotsOpenAtHome) 
     StepSeconds(UIPuzzleScreen::CompletionSeconds + 0.4);
     ASSERT_EQ(UIPopup::activePopup.Get(), popups->bonusPuzzleCompletedPopup.Get());
     EXPECT_EQ(popups->bonusPuzzleCompletedPopup->puzzleNumber, 5010);
-    popups->bonusPuzzleCompletedPopup->OnButtonClick(UIPopup::CLOSE);
+    popups->bonusPuzzleCompletedPopup->InvokeAction(UIBonusPuzzleCompletedPopup::CONTINUE);
     // Home, and once it has slid in, the bonus slots.
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());

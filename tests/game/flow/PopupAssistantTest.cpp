@@ -52,8 +52,9 @@ protected:
         show([&](std::string r) { told.push_back(std::move(r)); });
         StepSeconds(0.3);
         EXPECT_EQ(UIPopup::activePopup.Get(), popup);
-        // The completed popup reports from its reveal once the rewards are collected, not from a tap.
-        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup))
+        // The completed popup reports from its reveal once the rewards are collected, and the bonus popup
+        // from a playable slot, not from a raw code.
+        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) || dynamic_cast<UIBonusPuzzlesPopup*>(popup))
             popup->InvokeAction(code);
         else
             popup->OnButtonClick(code);
@@ -187,7 +188,7 @@ TEST_F(PopupAssistantTest, ABonusSlotOpensItsLockedPuzzleAfterTheFade) {
     int done = 0;
     PA::ShowBonusPuzzlesPopup([&] { ++done; });
     StepSeconds(0.3);
-    popups->bonusPuzzlesPopup->OnButtonClick(5003);
+    popups->bonusPuzzlesPopup->InvokeAction(5003);
     EXPECT_FALSE(progress->IsUnlockedPuzzle(5003));
     StepSeconds(0.3);
     EXPECT_EQ(done, 1);
