@@ -9,7 +9,7 @@
 #include "puzzle/Puzzles.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/PrivacyFlow.h"
-#include "ui/UIRewardSpawner.h"
+#include "ui/RewardCredit.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -95,10 +95,7 @@ void UIBonusPuzzleCompletedPopup::OnHide() {
 }
 
 void UIBonusPuzzleCompletedPopup::AddPending() const {
-    Currency* currency = TheCurrency();
-    if (!currency) return;
-    if (tokens > 0) currency->AddPending(kPendingId, CurrencyType::Tokens, tokens);
-    if (coins > 0) currency->AddPending(kPendingId, CurrencyType::Coins, coins);
+    RewardCredit::AddPending(kPendingId, coins, tokens);
 }
 
 void UIBonusPuzzleCompletedPopup::Setup() {
@@ -174,30 +171,16 @@ void UIBonusPuzzleCompletedPopup::LogAnswer(bool answer) const {
 // ---- Credit ----
 
 void UIBonusPuzzleCompletedPopup::LaunchIcons() {
-    if (iconsLaunched_) return;
-    iconsLaunched_ = true;
-    if (UIRewardSpawner::InstanceDoesNotExist()) return;
-    UIRewardSpawner* spawner = UIRewardSpawner::Instance();
-    if (coins > 0)
-        StartCoroutine(spawner->SpawnCoins(0.0f, WorldPosition(coinSpawnPos),
-                                           std::min(coins, UIRewardSpawner::MaxIcons), coins));
-    if (tokens > 0)
-        StartCoroutine(spawner->SpawnTokens(0.0f, WorldPosition(tokenSpawnPos),
-                                            std::min(tokens, UIRewardSpawner::MaxIcons), tokens));
+    if (std::exchange(iconsLaunched_, true)) return;
+    RewardCredit::LaunchIcons(*this, WorldPosition(coinSpawnPos), WorldPosition(tokenSpawnPos), coins,
+                              tokens);
 }
 
 void UIBonusPuzzleCompletedPopup::Credit() {
     LaunchIcons();
     pending_ = false;
-    Currency* currency = TheCurrency();
-    if (!currency) {
-        engine::Debug::LogError("[UIBonusPuzzleCompletedPopup] No currency: the reward can't be credited");
-        return;
-    }
-    // Cleared in the same step as the balances rise: the reward is never in neither.
-    currency->ClearAllPending(kPendingId);
-    if (coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
-    if (tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
+    // The balances rise in the step that clears what's held.
+    RewardCredit::Credit("UIBonusPuzzleCompletedPopup", kPendingId, coins, tokens);
 }
 
 // ---- Reveal ----
@@ -210,17 +193,24 @@ void UIBonusPuzzleCompletedPopup::SetAmount(engine::Text* text, int amount) cons
     if (text) text->text = "+" + std::to_string(amount);
 }
 
+engine::Routine UIBonusPuzzleCompletedPopup::CountUpCR(int coinsFrom, int tokensFrom) {
+    co_await engine::WaitForSeconds(0.5f);
+    PlaySound("DoubleReward");
+    // From half to the full amounts over a second, frame by frame.
+    for (float elapsed = 0.0f;; elapsed += engine::Time::DeltaTime()) {
+        if (tokens > 0) SetAmount(tokenText.Get(), CountUpValue(tokensFrom, tokens, elapsed));
+        if (coins > 0) SetAmount(coinText.Get(), CountUpValue(coinsFrom, coins, elapsed));
+        if (elapsed >= 1.0f) break;
+        co_await engine::NextFrame{};
+    }
+}
+
 engine::Routine UIBonusPuzzleCompletedPopup::RevealCR() {
     // Named waits: a temporary in a co_await would be destroyed twice by this compiler.
     engine::WaitWhile offerOpen([this] { return clickCount == 0; });
     engine::WaitWhile noAnswer([this] { return !didDoubleRewardForWatchingVideo.has_value(); });
     engine::WaitWhile collectWaits([this] { return clickCount == 1; });
     engine::WaitWhile continueWaits([this] { return clickCount == 2; });
-    // From half to the full amounts over a second, frame by frame.
-    auto countUp = [this](float elapsed, int coinsFrom, int tokensFrom) {
-        if (tokens > 0) SetAmount(tokenText.Get(), CountUpValue(tokensFrom, tokens, elapsed));
-        if (coins > 0) SetAmount(coinText.Get(), CountUpValue(coinsFrom, coins, elapsed));
-    };
 
     const PuzzlesAsset::Puzzle* puzzle =
         Puzzles::InstanceExists() ? Puzzles::Instance()->FindBonusPuzzleWithNumber(puzzleNumber) : nullptr;
@@ -270,13 +260,8 @@ engine::Routine UIBonusPuzzleCompletedPopup::RevealCR() {
         co_await engine::WaitForSeconds(1.0f);
     }
     if (rewardsDoubled_) {
-        co_await engine::WaitForSeconds(0.5f);
-        PlaySound("DoubleReward");
-        for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += engine::Time::DeltaTime()) {
-            countUp(elapsed, coins / 2, tokens / 2);
-            co_await engine::NextFrame{};
-        }
-        countUp(1.0f, coins / 2, tokens / 2);
+        engine::Coroutine countUp = StartCoroutine(CountUpCR(coins / 2, tokens / 2));
+        co_await countUp;
         co_await engine::WaitForSeconds(2.0f);
     }
     PlaySound(next);
@@ -289,13 +274,8 @@ engine::Routine UIBonusPuzzleCompletedPopup::RevealCR() {
         SetActive(watchVideoSubGroup, false);
         co_await noAnswer;
         if (*didDoubleRewardForWatchingVideo) {
-            co_await engine::WaitForSeconds(0.5f);
-            PlaySound("DoubleReward");
-            for (float elapsed = 0.0f; elapsed < 1.0f; elapsed += engine::Time::DeltaTime()) {
-                countUp(elapsed, coins / 2, tokens / 2);
-                co_await engine::NextFrame{};
-            }
-            countUp(1.0f, coins / 2, tokens / 2);
+            engine::Coroutine countUp = StartCoroutine(CountUpCR(coins / 2, tokens / 2));
+            co_await countUp;
             co_await engine::WaitForSeconds(1.0f);
             co_await engine::WaitForSeconds(1.0f);
         } else {

@@ -75,6 +75,7 @@ private:
     void Credit();
     void SetAmount(engine::Text* text, int amount) const;
     void PlaySound(const std::string& name) const;
+    // Waits half a second, then counts the shown amounts up from these to the full amounts over 1 s.
     engine::Routine CountUpCR(int coinsFrom, int tokensFrom);
     engine::Routine RevealCR();
 
