@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilding.h"
 
+#include "ui/GameComponents.h"
 #include "ui/Palette.h"
 
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/SpriteManifest.h"
 
 namespace scenes {
@@ -63,6 +65,11 @@ engine::Text* MakeText(const std::string& name, engine::GameObject* parent, cons
     label->minSize = Palette::FontSize::small;
     label->maxSize = fontSize;
     return label;
+}
+
+engine::GameObject* FromTemplate(const std::string& path, engine::GameObject* parent) {
+    GameComponents::Register();
+    return engine::ObjectTemplate::Instantiate(path, parent);
 }
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,
