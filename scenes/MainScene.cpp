@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Popups.h"
@@ -117,6 +118,9 @@ void BuildMainViews(engine::GameObject* canvas) {
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     BuildClassicMap(screens.homeScreen);
+    // The found overlay plays over the crossword, inside the screen's body.
+    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr)
+        BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
     auto counter = [](const engine::Ref<engine::Button>& pill) {

@@ -16,6 +16,7 @@
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
+#include "scenes/BonusLayout.h"
 #include "scenes/CompletedPopupLayout.h"
 #include "scenes/PopupsKit.h"
 #include "ui/PopupAssistant.h"
@@ -310,9 +311,8 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->stickerCollectionPopup =
         LeastForm<UIStickerCollectionPopup>(parent, "StickerCollectionPopup", "sticker_album");
     popups->languagePopup = LeastForm<UILanguagePopup>(parent, "LanguagePopup", "language");
-    popups->bonusPuzzlesPopup = LeastForm<UIBonusPuzzlesPopup>(parent, "BonusPuzzlesPopup", "bonus_puzzles");
-    popups->bonusPuzzleCompletedPopup =
-        LeastForm<UIBonusPuzzleCompletedPopup>(parent, "BonusPuzzleCompletedPopup", "bonus_puzzle_completed");
+    popups->bonusPuzzlesPopup = scenes::BonusLayout::SlotsPopup(parent);
+    popups->bonusPuzzleCompletedPopup = scenes::BonusLayout::CompletedPopup(parent);
     popups->chapterRewardsPopup =
         LeastForm<UIChapterRewardsPopup>(parent, "ChapterRewardsPopup", "chapter_rewards");
     popups->attPopup = ATTPopup(parent);

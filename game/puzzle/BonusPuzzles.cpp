@@ -182,6 +182,7 @@ void BonusPuzzles::FoundBonusPuzzle(int bonusPuzzleNumber) {
         return;
     }
     foundPuzzles.SetBit(bonusPuzzleNumber - FirstBit);
+    engine::Debug::Log(engine::Format("[BonusPuzzles] Found bonus puzzle {0}", bonusPuzzleNumber));
     FacebookConnect::ProgressUpdated();
 }
 

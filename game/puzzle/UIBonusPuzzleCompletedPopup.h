@@ -45,6 +45,21 @@ public:
     // The double-for-video offer; its buttons report VIDEO_YES and VIDEO_NO.
     engine::Ref<engine::GameObject> watchVideoSubGroup;
 
+    template <class V> void Fields(V& v) {
+        v("disableTouchBox", disableTouchBox);
+        v("mainButton", mainButton);
+        v("mainButtonText", mainButtonText);
+        v("phraseText", phraseText);
+        v("infoText", infoText);
+        v("coinImage", coinImage);
+        v("coinText", coinText);
+        v("tokenImage", tokenImage);
+        v("tokenText", tokenText);
+        v("coinSpawnPos", coinSpawnPos);
+        v("tokenSpawnPos", tokenSpawnPos);
+        v("watchVideoSubGroup", watchVideoSubGroup);
+    }
+
     // ---- State ----
     // Taps since Show: 0 while the offer is open, 1 while "collect" waits, 2 while "continue" waits.
     int clickCount = 0;

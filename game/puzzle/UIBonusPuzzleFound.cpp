@@ -5,6 +5,7 @@
 #include "puzzle/Puzzles.h"
 #include "ui/UIRewardSpawner.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +52,7 @@ bool UIBonusPuzzleFound::IsVisible() const {
 }
 
 void UIBonusPuzzleFound::Show(int bonusPuzzleNumber, std::function<void()> onDone) {
+    engine::Debug::Log("[UIBonusPuzzleFound] Show " + std::to_string(bonusPuzzleNumber));
     if (show_) StopCoroutine(show_);
     show_ = StartCoroutine(ShowCR(bonusPuzzleNumber, std::move(onDone)));
 }

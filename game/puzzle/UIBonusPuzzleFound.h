@@ -27,6 +27,15 @@ public:
     engine::Ref<engine::CanvasGroup> starCanvasGroup;
     engine::Ref<engine::Image> glow;
 
+    template <class V> void Fields(V& v) {
+        v("canvasGroup", canvasGroup);
+        v("messageText", messageText);
+        v("phraseText", phraseText);
+        v("glowCanvasGroup", glowCanvasGroup);
+        v("starCanvasGroup", starCanvasGroup);
+        v("glow", glow);
+    }
+
     void Start() override;
     void Update() override;
 

@@ -32,4 +32,24 @@ public:
     engine::Ref<engine::GameObject> bottomClock;
     engine::Ref<engine::GameObject> token;
     engine::Ref<engine::Text> tokenText;
+
+    template <class V> void Fields(V& v) {
+        v("canvasGroup", canvasGroup);
+        v("button", button);
+        v("buttonImage", buttonImage);
+        v("phraseText", phraseText);
+        v("topOverlay", topOverlay);
+        v("infoText", infoText);
+        v("timerText", timerText);
+        v("padlock", padlock);
+        v("unlocked", unlocked);
+        v("topClock", topClock);
+        v("newLabel", newLabel);
+        v("bottomOverlay", bottomOverlay);
+        v("actionText", actionText);
+        v("lightning", lightning);
+        v("bottomClock", bottomClock);
+        v("token", token);
+        v("tokenText", tokenText);
+    }
 };

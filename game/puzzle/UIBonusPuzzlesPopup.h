@@ -38,6 +38,18 @@ public:
     // Slots that show their new label during this showing.
     std::vector<int> newSlots;
 
+    template <class V> void Fields(V& v) {
+        v("disableTouchBox", disableTouchBox);
+        v("slot0", slots[0]);
+        v("slot1", slots[1]);
+        v("slot2", slots[2]);
+        v("slot3", slots[3]);
+        v("emptySlotColor", emptySlotColor);
+        v("usedSlotColor", usedSlotColor);
+        v("infoText", infoText);
+        v("statsText", statsText);
+    }
+
     void Start() override;
     void OnDestroy() override;
     void OnButtonClick(int button) override;

@@ -1,11 +1,21 @@
 #include "ui/GameComponents.h"
 
 #include "foundation/UISetText.h"
+#include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "puzzle/UIBonusPuzzleFound.h"
+#include "puzzle/UIBonusPuzzleSlot.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UITutorial.h"
 #include "ui/Palette.h"
+#include "ui/TouchBox.h"
+#include "ui/UIPopupContent.h"
+#include "ui/UITouchBox.h"
 
 #include "engine/math/ColorNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
@@ -39,6 +49,14 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        // Popups: the frame's parts, then the popups and their pieces.
+        engine::ComponentRegistry::Register<TouchBox>("TouchBox");
+        engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+        engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIBonusPuzzlesPopup>("UIBonusPuzzlesPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleSlot>("UIBonusPuzzleSlot");
+        engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleFound>("UIBonusPuzzleFound");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -1,24 +1,14 @@
 #!/usr/bin/env python3
 """Plays tests/play/tutorial.txt headless from a first launch (a fresh data folder) and checks that the
 tutorial ran every step to its end on the map and that "Progress.8" records puzzle 8 as completed."""
-import shutil
-import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import fresh_folder, play, saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
-shutil.rmtree(work, ignore_errors=True)
-work.mkdir(parents=True)
-data = work / "data"
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", script],
-                     capture_output=True, text=True, timeout=240)
-log = run.stdout + run.stderr
-if run.returncode != 0:
-    sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
-if "No widget" in log:
-    sys.exit(f"a tap found nothing to tap\n{log}")
+data = fresh_folder(work)
+log = play(program, data, script)
 steps = [line.split("tutorial=", 1)[1].strip() for line in log.splitlines() if "Play tutorial=" in line]
 expected = ["Begin"] + [f"{kind}Word{n}" for n in range(1, 6) for kind in ("Select", "Complete")] + \
     ["CompletePuzzle", "Map", "End"]
