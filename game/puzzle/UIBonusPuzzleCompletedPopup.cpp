@@ -32,10 +32,6 @@ Currency* TheCurrency() {
     return Currency::InstanceExists() ? Currency::Instance() : nullptr;
 }
 
-bool ChapterDoubles() {
-    return ChapterRewards::InstanceExists() && ChapterRewards::Instance()->AreBonusPuzzleRewardsDoubled();
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -77,7 +73,7 @@ void UIBonusPuzzleCompletedPopup::Show() {
     clickCount = 0;
     didDoubleRewardForWatchingVideo.reset();
     iconsLaunched_ = false;
-    if (ChapterDoubles()) {
+    if (RewardsDoubledByChapter()) {
         coins *= 2;
         tokens *= 2;
     }
@@ -150,6 +146,10 @@ void UIBonusPuzzleCompletedPopup::OnVideoDismissed(bool answer) {
 void UIBonusPuzzleCompletedPopup::DoubleAmounts() {
     if (coins > 0) coins *= 2;
     if (tokens > 0) tokens *= 2;
+}
+
+bool UIBonusPuzzleCompletedPopup::RewardsDoubledByChapter() const {
+    return ChapterRewards::InstanceExists() && ChapterRewards::Instance()->AreBonusPuzzleRewardsDoubled();
 }
 
 bool UIBonusPuzzleCompletedPopup::CanShowVideo() const {
@@ -240,7 +240,7 @@ engine::Routine UIBonusPuzzleCompletedPopup::RevealCR() {
         if (Currency* currency = TheCurrency()) currency->ClearAllPending(kPendingId);
         AddPending();
     }
-    rewardsDoubled_ = ChapterDoubles();
+    rewardsDoubled_ = RewardsDoubledByChapter();
     const int divisor = rewardsDoubled_ ? 2 : 1;
 
     if (tokens > 0) {

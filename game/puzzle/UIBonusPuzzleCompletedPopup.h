@@ -79,6 +79,8 @@ protected:
     virtual bool CanShowVideo() const;
     // False when no video started (the callback is then never called).
     virtual bool ShowVideo(std::function<void(bool)> onDismissed);
+    // The current chapter reward doubles bonus rewards.
+    virtual bool RewardsDoubledByChapter() const;
 
 private:
     void AddPending() const;
