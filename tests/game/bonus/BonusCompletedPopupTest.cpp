@@ -6,26 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
 
 namespace {
 
 using Pending = Currency::PendingId;
 
-// The popup with a video and a chapter doubling the test sets.
-struct ScriptedBonusPopup : UIBonusPuzzleCompletedPopup {
-    bool ready = false;
-    bool starts = true;
+// The popup with a video (none ready unless a test says so) and a chapter doubling the test sets.
+struct ScriptedBonusPopup : ScriptedVideo<UIBonusPuzzleCompletedPopup> {
     bool chapterDoubles = false;
-    std::function<void(bool)> dismiss;
-
-    bool CanShowVideo() const override { return ready; }
-    bool ShowVideo(std::function<void(bool)> onDismissed) override {
-        if (!starts) return false;
-        dismiss = std::move(onDismissed);
-        return true;
-    }
+    ScriptedBonusPopup() { ready = false; }
     bool RewardsDoubledByChapter() const override { return chapterDoubles; }
 };
 
@@ -137,9 +126,8 @@ TEST_F(BonusCompletedPopupTest, RewardIsRevealedDoubledAndCreditedOnce) {
                 EXPECT_EQ(PendingCoins(), 80); // held before the video runs
                 EXPECT_FALSE(popup->contentCanvasGroup->blocksRaycasts);
                 w.Seconds(1);
-                auto dismiss = std::exchange(popup->dismiss, {});
-                ASSERT_TRUE(dismiss);
-                dismiss(true);
+                ASSERT_TRUE(popup->dismiss);
+                popup->Dismiss(true);
             }
         }
         ASSERT_TRUE(w.RunUntil([&] { return AtCollect(); }));
