@@ -29,6 +29,10 @@ FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
 ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
 ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
 TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+# Bonus puzzles: puzzle 3 finds 5001, whose slot's timer is started and then paid; 5001 played to its reward.
+# The setup's second find puts 5002 in slot 0 first, so the script's slot taps move to slot 1.
+BONUS_SCRIPT = ROOT / "tests" / "play" / "bonus.txt"
+BONUS_SETUP = ROOT / "tests" / "play" / "bonus.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -48,6 +52,10 @@ def screens():
         {"file": "home-map.png", "setup": ROAD_SETUP, "script": script_lines(ROAD_SCRIPT), "frames": 1630,
          "shots": {240: "home-map.png", 290: "puzzle-popup.png", 1250: "completed-popup-rewards.png",
                    1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
+        {"file": "bonus-found.png", "setup": BONUS_SETUP, "setup_args": ["--second-find"],
+         "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
+         "frames": 3400,
+         "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
         {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
         {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
          "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
@@ -84,8 +92,8 @@ def capture(game, out, work):
         if "language" in screen:
             seed_language(data, screen["language"])
         if "setup" in screen:
-            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)], capture_output=True,
-                           text=True, timeout=240, check=True)
+            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
+                           capture_output=True, text=True, timeout=240, check=True)
         shots = screen.get("shots", {})
         command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
                    "--data-dir", str(data)] + screen.get("args", [])
