@@ -2,6 +2,7 @@
 // 46 chapters (736 puzzles): the whole game booted twice on a fixed step (the second time as a returning
 // player, who gets the map), then one frame at a time.
 #include "frontend/FrontEnd.h"
+#include "tests/game/support/MapOfChapters.h"
 
 #include "foundation/Boot.h"
 #include "puzzle/Map.h"
@@ -24,27 +25,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kChapters = 46;
-
-// A classic map of `chapters` chapters of 16 puzzles each, newest first as shipped.
-std::shared_ptr<MapAsset> MapOfChapters(int chapters) {
-    auto map = std::make_shared<MapAsset>();
-    for (int number = chapters; number >= 1; --number) {
-        MapAsset::Chapter chapter;
-        chapter.number = number;
-        chapter.puzzles.resize(16);
-        std::iota(chapter.puzzles.begin(), chapter.puzzles.end(), 16 * (number - 1) + 1);
-        chapter.bossPuzzle = 16 * number;
-        map->chapters.push_back(chapter);
-    }
-    return map;
-}
 
 // One start of the game as `pictogrid --headless --offline` does it, on `data`, with the generated map.
 struct Launch {
