@@ -219,7 +219,14 @@ void UiRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& ver
         const SDL_Vertex &a = vertices[i], &e = vertices[i + 2];
         float x0 = std::min(a.position.x, e.position.x), x1 = std::max(a.position.x, e.position.x);
         float y0 = std::min(a.position.y, e.position.y), y1 = std::max(a.position.y, e.position.y);
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        // Edges on whole pixels, each rounded on its own, so the pieces of a sliced image meet without seams.
+        float left = std::round(x0), top = std::round(y0);
+        SDL_FRect dst{left, top, std::round(x1) - left, std::round(y1) - top};
+        if (dst.w <= 0 || dst.h <= 0) {
+            i += 6;
+            pending = i;
+            continue;
+        }
         const SDL_Color& c = a.color;
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
