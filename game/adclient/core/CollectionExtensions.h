@@ -1,8 +1,10 @@
 #pragma once
 // Emptiness test that also takes a missing collection.
-template <class C> bool IsNullOrEmpty(const C* collection) {
-    return !collection || collection->empty();
-}
+#include <type_traits>
+
 template <class C> bool IsNullOrEmpty(const C& collection) {
-    return collection.empty();
+    if constexpr (std::is_pointer_v<C>)
+        return !collection || collection->empty();
+    else
+        return collection.empty();
 }
