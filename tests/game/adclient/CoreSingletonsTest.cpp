@@ -1,4 +1,4 @@
-#include "CoreLibraryFixture.h"
+#include "game/adclient/CoreLibraryFixture.h"
 
 #include "adclient/core/ServiceProvider.h"
 #include "adclient/core/SingletonDataAsset.h"
@@ -17,9 +17,9 @@ class AdCatalogue : public SingletonDataAsset<AdCatalogue> {};
 
 } // namespace
 
-using CoreSingletonsTest = CoreLibraryFixture;
+using CoreSingletonThreadsTest = CoreLibraryFixture;
 
-TEST_F(CoreSingletonsTest, AnInstanceIsMadeOnceOnTheSingletonsObjectAlsoWhenAWorkerAsks) {
+TEST_F(CoreSingletonThreadsTest, AnInstanceIsMadeOnceOnTheSingletonsObjectAlsoWhenAWorkerAsks) {
     AdCache* fromWorker = nullptr;
     std::atomic<bool> done{false};
     std::thread worker([&] {
@@ -35,7 +35,7 @@ TEST_F(CoreSingletonsTest, AnInstanceIsMadeOnceOnTheSingletonsObjectAlsoWhenAWor
     EXPECT_EQ(SingletonSceneObject::Find()->GetComponents<AdCache>().size(), 1u);
 }
 
-TEST_F(CoreSingletonsTest, ASecondComponentLogsTheDuplicateAndIsDestroyedAtItsWake) {
+TEST_F(CoreSingletonThreadsTest, ASecondComponentLogsTheDuplicateAndIsDestroyedAtItsWake) {
     auto* first = engine::GameObject::Create("First")->AddComponent<AdCache>();
     auto* second = engine::GameObject::Create("Second")->AddComponent<AdCache>();
     EXPECT_TRUE(log.Contains("There should never be more than one"));
@@ -45,7 +45,7 @@ TEST_F(CoreSingletonsTest, ASecondComponentLogsTheDuplicateAndIsDestroyedAtItsWa
     (void)second;
 }
 
-TEST_F(CoreSingletonsTest, AfterTheInstanceIsDestroyedNoneIsMadeAgain) {
+TEST_F(CoreSingletonThreadsTest, AfterTheInstanceIsDestroyedNoneIsMadeAgain) {
     AdCache* cache = AdCache::Instance();
     ASSERT_NE(cache, nullptr);
     engine::Object::Destroy(cache);
@@ -55,7 +55,7 @@ TEST_F(CoreSingletonsTest, AfterTheInstanceIsDestroyedNoneIsMadeAgain) {
     EXPECT_TRUE(SingletonSceneObject::Find()->GetComponents<AdCache>().empty());
 }
 
-TEST_F(CoreSingletonsTest, ADataAssetSingletonAnswersTheLoadedAssetOrNullWithoutOne) {
+TEST_F(CoreSingletonThreadsTest, ADataAssetSingletonAnswersTheLoadedAssetOrNullWithoutOne) {
     EXPECT_EQ(AdCatalogue::Instance(), nullptr) << "data assets have no supplier";
     {
         AdCatalogue catalogue;

@@ -1,4 +1,4 @@
-#include "CoreLibraryFixture.h"
+#include "game/adclient/CoreLibraryFixture.h"
 
 #include "adclient/core/MainThreadDispatcherHelper.h"
 
@@ -43,9 +43,9 @@ bool Make(Call call, std::function<void()> action) {
 
 } // namespace
 
-using MainThreadDispatcherTest = CoreLibraryFixture;
+using DispatcherThreadsTest = CoreLibraryFixture;
 
-TEST_F(MainThreadDispatcherTest, EachCallFromEachCallerRunsInlineAtTheNextDrainOrIsRefused) {
+TEST_F(DispatcherThreadsTest, EachCallFromEachCallerRunsInlineAtTheNextDrainOrIsRefused) {
     const DispatchCase cases[] = {
         {Call::InvokeNow, Caller::MainThread, Outcome::Inline},
         {Call::InvokeLater, Caller::MainThread, Outcome::NextDrain},
@@ -113,12 +113,12 @@ TEST_F(MainThreadDispatcherTest, EachCallFromEachCallerRunsInlineAtTheNextDrainO
     }
 }
 
-class DrainTest : public CoreLibraryFixture {
+class DispatcherDrainThreadsTest : public CoreLibraryFixture {
 protected:
     std::vector<std::string> ran;
 };
 
-TEST_F(DrainTest, AThrowingActionEndsTheDrainAndTheRestRunAtTheNextFrame) {
+TEST_F(DispatcherDrainThreadsTest, AThrowingActionEndsTheDrainAndTheRestRunAtTheNextFrame) {
     MainThreadDispatcher::Invoke([&] { ran.push_back("first"); }, false);
     MainThreadDispatcher::Invoke(
         [&] {
@@ -136,7 +136,7 @@ TEST_F(DrainTest, AThrowingActionEndsTheDrainAndTheRestRunAtTheNextFrame) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
 }
 
-TEST_F(DrainTest, AnActionQueuedByAnActionRunsInTheSameDrainAfterTheQueuedOnes) {
+TEST_F(DispatcherDrainThreadsTest, AnActionQueuedByAnActionRunsInTheSameDrainAfterTheQueuedOnes) {
     MainThreadDispatcher::Invoke(
         [&] {
             ran.push_back("outer");
@@ -148,7 +148,7 @@ TEST_F(DrainTest, AnActionQueuedByAnActionRunsInTheSameDrainAfterTheQueuedOnes) 
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "second", "queued by outer"}));
 }
 
-TEST_F(MainThreadDispatcherTest, InvokeAndWaitFromAWorkerReturnsOnceTheActionRanAlsoWhenItThrows) {
+TEST_F(DispatcherThreadsTest, InvokeAndWaitFromAWorkerReturnsOnceTheActionRanAlsoWhenItThrows) {
     std::atomic<bool> actionRan{false};
     std::atomic<int> result{-1};
     std::thread worker([&] {
@@ -164,7 +164,7 @@ TEST_F(MainThreadDispatcherTest, InvokeAndWaitFromAWorkerReturnsOnceTheActionRan
     EXPECT_TRUE(log.Contains("failed on the main thread"));
 }
 
-TEST_F(MainThreadDispatcherTest, TheQuitStepReleasesAWaiterFailedAndLaterPostsAreDroppedWithOneLine) {
+TEST_F(DispatcherThreadsTest, TheQuitStepReleasesAWaiterFailedAndLaterPostsAreDroppedWithOneLine) {
     std::atomic<bool> actionRan{false};
     std::atomic<int> result{-1};
     std::thread worker([&] { result = MainThreadDispatcher::InvokeAndWait([&] { actionRan = true; }); });
@@ -186,7 +186,7 @@ TEST_F(MainThreadDispatcherTest, TheQuitStepReleasesAWaiterFailedAndLaterPostsAr
     EXPECT_EQ(log.Count(engine::LogType::Error), 1) << "one line for everything dropped";
 }
 
-TEST_F(MainThreadDispatcherTest, FourWorkersPostingConcurrentlyKeepEachWorkersOrder) {
+TEST_F(DispatcherThreadsTest, FourWorkersPostingConcurrentlyKeepEachWorkersOrder) {
     constexpr int Workers = 4;
     constexpr int PerWorker = 2000;
     std::vector<std::vector<int>> seen(Workers); // touched on the main thread only
@@ -218,7 +218,7 @@ TEST_F(MainThreadDispatcherTest, FourWorkersPostingConcurrentlyKeepEachWorkersOr
     }
 }
 
-TEST(MainThreadDispatcherHelperTest, WithoutAnyRunningDispatcherCallsAreDroppedNotThrown) {
+TEST(DispatcherStoppedThreadsTest, WithoutAnyRunningDispatcherCallsAreDroppedNotThrown) {
     LogCapture log;
     std::atomic<bool> ran{false};
     std::thread worker([&] {

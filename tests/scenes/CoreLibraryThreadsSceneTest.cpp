@@ -25,7 +25,7 @@ struct WakeProbe : engine::Component {
     }
 };
 
-class CoreLibrarySceneTest : public BootFixture {
+class CoreLibraryThreadsSceneTest : public BootFixture {
 protected:
     void LaunchWithProbe() {
         player = std::make_unique<engine::Player>();
@@ -42,7 +42,8 @@ protected:
 
 } // namespace
 
-TEST_F(CoreLibrarySceneTest, TheFirstWakeFindsTheDispatcherAndAWorkersActionRunsOnTheMainThreadNextFrame) {
+TEST_F(CoreLibraryThreadsSceneTest,
+       TheFirstWakeFindsTheDispatcherAndAWorkersActionRunsOnTheMainThreadNextFrame) {
     WakeProbe::woke = false;
     LaunchWithProbe();
     ASSERT_TRUE(WakeProbe::woke);

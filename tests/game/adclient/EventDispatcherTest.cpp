@@ -15,7 +15,7 @@ namespace {
 
 using Bus = EventDispatcher<std::string, int>;
 
-struct BusTest : ::testing::Test {
+struct EventBusThreadsTest : ::testing::Test {
     Bus bus;
     std::vector<std::string> calls;
     LogCapture log;
@@ -30,7 +30,7 @@ struct BusTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(BusTest, SubscriptionTable) {
+TEST_F(EventBusThreadsTest, SubscriptionTable) {
     // All events twice keeps the first callback.
     bus.AddSubscriber(Record("first"), &a);
     bus.AddSubscriber(Record("second"), &a);
@@ -62,7 +62,7 @@ TEST_F(BusTest, SubscriptionTable) {
     EXPECT_EQ(calls, std::vector<std::string>{"all:y:4"});
 }
 
-TEST_F(BusTest, TheEventsOwnSubscribersComeFirstAndAThrowingOneIsSkipped) {
+TEST_F(EventBusThreadsTest, TheEventsOwnSubscribersComeFirstAndAThrowingOneIsSkipped) {
     bus.AddSubscriber(Record("B"), &b);
     bus.AddSubscriber("x", [](const std::string&, int) { throw std::runtime_error("subscriber broke"); });
     EventSubscriber token = bus.AddSubscriber("x", Record("A"));
@@ -77,7 +77,7 @@ TEST_F(BusTest, TheEventsOwnSubscribersComeFirstAndAThrowingOneIsSkipped) {
     EXPECT_EQ(calls, std::vector<std::string>{"B:x:3"});
 }
 
-TEST(EventDispatcherArrayTest, ANullArrayArrivesAsOneEmptyElement) {
+TEST(EventBusArrayThreadsTest, ANullArrayArrivesAsOneEmptyElement) {
     auto& bus = EventDispatcher<>::GlobalInstance();
     std::vector<std::size_t> sizes;
     std::vector<bool> firstHoldsNothing;
@@ -93,7 +93,7 @@ TEST(EventDispatcherArrayTest, ANullArrayArrivesAsOneEmptyElement) {
     EXPECT_EQ(&EventDispatcher<>::GlobalInstance(), &bus);
 }
 
-TEST(EventDispatcherStressTest, TwoPublishersAndAThreadThatSubscribesAndUnsubscribes) {
+TEST(EventBusStressThreadsTest, TwoPublishersAndAThreadThatSubscribesAndUnsubscribes) {
     EventDispatcher<std::string, int> bus;
     constexpr int Publishes = 20000;
     std::atomic<int> steady{0};
