@@ -24,6 +24,12 @@ void MainThreadDispatcher::Invoke(Action action, bool runImmediately) {
         ReportMissing();
         return;
     }
+    if (runImmediately && implementation->IsMainThread()) {
+        // Outside the lock: the action may stop the dispatcher (a quit), which takes the lock exclusively.
+        lock.unlock();
+        action();
+        return;
+    }
     implementation->Invoke(std::move(action), runImmediately);
 }
 
@@ -35,6 +41,11 @@ bool MainThreadDispatcher::InvokeAndWait(Action action) {
         lock.unlock();
         ReportMissing();
         return false;
+    }
+    if (implementation->IsMainThread()) {
+        lock.unlock();
+        action();
+        return true;
     }
     return implementation->InvokeAndWait(std::move(action));
 }

@@ -171,7 +171,8 @@ TEST_F(DispatcherThreadsTest, TheQuitStepReleasesAWaiterFailedAndLaterPostsAreDr
     while (runtime->QueuedCount() == 0)
         std::this_thread::yield();
 
-    player->Quit();
+    // Quitting from an action run inline: the dispatcher stops while it is being called.
+    MainThreadDispatcher::Invoke([&] { player->Quit(); }, true);
     worker.join();
     EXPECT_EQ(result.load(), 0);
     EXPECT_FALSE(actionRan);
