@@ -46,6 +46,14 @@ void UIBonusPuzzleFound::Update() {
         t->LocalRotationZ(t->LocalEulerAngles().z + 1.0f);
 }
 
+void UIBonusPuzzleFound::OnDisable() {
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->alpha = 0.0f;
+        group->gameObject()->SetActive(false);
+    }
+    BaseSceneComponent::OnDisable();
+}
+
 bool UIBonusPuzzleFound::IsVisible() const {
     engine::CanvasGroup* group = canvasGroup.Get();
     return group && group->gameObject()->ActiveInHierarchy();

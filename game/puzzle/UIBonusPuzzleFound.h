@@ -38,6 +38,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Leaving the crossword screen mid-play ends the overlay; it doesn't wait there for the next visit.
+    void OnDisable() override;
 
     void Show(int bonusPuzzleNumber, std::function<void()> onDone);
     void Show(int bonusPuzzleNumber) { Show(bonusPuzzleNumber, {}); }
