@@ -2,8 +2,11 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -285,10 +288,10 @@ bool SqliteKeyValueStore::KeepsProgress() const {
 
 std::size_t SqliteKeyValueStore::PendingCount() const {
     std::lock_guard lock(mutex_);
-    std::size_t count = staged_.changes.size() + inFlight_ + ((clearPending_ || staged_.clear) ? 1 : 0);
-    for (const std::string& key : pending_)
-        count += staged_.changes.count(key) == 0;
-    return count;
+    std::unordered_set<std::string_view> keys(pending_.begin(), pending_.end());
+    for (const auto& change : staged_.changes)
+        keys.insert(change.first);
+    return keys.size() + inFlight_ + ((clearPending_ || staged_.clear) ? 1 : 0);
 }
 
 void SqliteKeyValueStore::Changed(const std::string& key) {
@@ -316,7 +319,7 @@ bool SqliteKeyValueStore::Flush() {
         batch.changes.reserve(pending_.size());
         for (const std::string& key : pending_) {
             const StoredValue* value = Find(key);
-            batch.changes.emplace(key, value ? std::optional<StoredValue>(*value) : std::nullopt);
+            batch.changes.emplace_back(key, value ? std::optional<StoredValue>(*value) : std::nullopt);
         }
     }
     bool ok = true;
@@ -326,8 +329,8 @@ bool SqliteKeyValueStore::Flush() {
             if (batch.clear || staged_.Empty()) {
                 staged_ = std::move(batch);
             } else {
-                for (auto& [key, value] : batch.changes)
-                    staged_.changes.insert_or_assign(key, std::move(value));
+                staged_.changes.insert(staged_.changes.end(), std::make_move_iterator(batch.changes.begin()),
+                                       std::make_move_iterator(batch.changes.end()));
             }
             pending_.clear();
             clearPending_ = false;
@@ -350,16 +353,30 @@ bool SqliteKeyValueStore::FlushAndWait() {
     return committed_ >= target;
 }
 
+void SqliteKeyValueStore::Batch::Compact() {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::pair<std::string, std::optional<StoredValue>>> kept;
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        if (seen.insert(it->first).second) kept.push_back(std::move(*it));
+    std::reverse(kept.begin(), kept.end());
+    changes = std::move(kept);
+}
+
 void SqliteKeyValueStore::Requeue(Batch failed) {
-    // Changes handed over since the failed batch was taken are newer and win; a full delete among them
-    // makes the failed batch moot.
+    // Changes handed over since the failed batch was taken are newer and go after it; a full delete among
+    // them makes the failed batch moot. Retries merge many flushes: only each key's last change is kept.
     if (staged_.clear) return;
-    for (auto& [key, value] : failed.changes)
-        staged_.changes.try_emplace(key, std::move(value));
-    staged_.clear = staged_.clear || failed.clear;
+    failed.changes.insert(failed.changes.end(), std::make_move_iterator(staged_.changes.begin()),
+                          std::make_move_iterator(staged_.changes.end()));
+    failed.Compact();
+    staged_ = std::move(failed);
 }
 
 void SqliteKeyValueStore::Work() {
+    // A batch thread is never woken in place of the thread that woke it: a flush mid-frame doesn't
+    // hand the game's core to the commit.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
     std::unique_lock lock(mutex_);
     while (true) {
         if (!kick_ && !stop_) {
@@ -378,6 +395,7 @@ void SqliteKeyValueStore::Work() {
             lock.unlock();
             std::string error;
             const bool ok = Commit(batch, error);
+            if (ok) batch = Batch{}; // freed before taking the lock the game's thread may be waiting on
             lock.lock();
             inFlight_ = 0;
             ++attempts_;

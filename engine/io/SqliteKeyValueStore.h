@@ -24,6 +24,8 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -76,11 +78,14 @@ protected:
 
 private:
     enum class Verdict { Ok, Damaged, Busy, Trouble };
-    // The changes one or more flushes handed over: a key without a value is deleted.
+    // The changes one or more flushes handed over, applied in order (a later change to a key wins): a key
+    // without a value is deleted. With clear, everything is deleted first.
     struct Batch {
         bool clear = false;
-        std::unordered_map<std::string, std::optional<StoredValue>, Hash, std::equal_to<>> changes;
+        std::vector<std::pair<std::string, std::optional<StoredValue>>> changes;
         bool Empty() const { return !clear && changes.empty(); }
+        // Keeps only the last change of each key.
+        void Compact();
     };
 
     Verdict Open(bool readOnly, bool immutable, std::string& error);
