@@ -132,7 +132,8 @@ TEST_F(AdDeliveryThreadsTest, TwoWorkersFiringWhileTheMainThreadMakesAndDisposes
         }
     };
     std::thread one(fire, 1u), two(fire, 2u);
-    for (int round = 0; round < 200; ++round) {
+    // At least 200 rounds, and on until the workers have fired a good many events.
+    for (int round = 0; round < 200 || (sent.load() < 20000 && round < 20000); ++round) {
         std::vector<std::shared_ptr<Placement>> made{Ql::Ads::Interstitials::GetOrCreateQAdsAdUnit(units[0]),
                                                      RewardedVideos::GetOrCreateQAdsAdUnit(units[1]),
                                                      Ql::Ads::Banners::GetOrCreateQAdsAdUnit(units[2]),
