@@ -5,6 +5,7 @@
 #include "engine/core/Player.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "platform/nativeads/LocalNativeAds.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
@@ -55,6 +56,15 @@ int main(int argc, char** argv) {
     platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
                                      : std::filesystem::path(options.remoteConfig)));
+    // Adverts on the desktop are pretend ones on screen, set up by NativeAds.json in the data folder.
+    {
+        bool fromFile = false;
+        const auto file = platform::NativeAdsSettings::DefaultFile();
+        platform::NativeAdsSettings settings = platform::NativeAdsSettings::Read(file, &fromFile);
+        engine::Debug::Log("[Main] Adverts: " + settings.Describe() +
+                           (fromFile ? " (from " + file.string() + ")" : " (defaults)"));
+        platform::NativeAdsService::Install(std::make_unique<platform::LocalNativeAds>(settings, &player));
+    }
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();
@@ -84,6 +94,8 @@ int main(int argc, char** argv) {
     }
     // the last frame's picture first, while the world it shows still stands
     bool shot = frontEnd.Finish();
+    // The adverts' worker stops before the quit step stops the main-thread dispatcher.
+    platform::NativeAdsService::Install(nullptr);
     player.Quit();
     return shot ? 0 : 1;
 }
