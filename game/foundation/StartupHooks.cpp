@@ -2,6 +2,8 @@
 
 #include "foundation/App.h"
 #include "foundation/Localisation.h"
+#include "telemetry/CrashReporting.h"
+#include "telemetry/Frbs.h"
 
 #include <array>
 
@@ -14,6 +16,8 @@ std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
         App::Load();
         Localisation::Load();
     };
+    slots[static_cast<int>(StartupHooks::Hook::CrashReporting)] = [] { CrashReporting::BeforeSceneLoad(); };
+    slots[static_cast<int>(StartupHooks::Hook::AnalyticsPlatform)] = [] { Common::Frbs::App::Initialise(); };
     return slots;
 }
 

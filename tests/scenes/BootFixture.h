@@ -15,6 +15,7 @@
 #include "game/LogCapture.h"
 #include "game/config/ConfigServer.h"
 #include "game/support/RecordingStore.h"
+#include "game/support/TelemetryStandIns.h"
 #include "game/support/TempFolder.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
@@ -121,6 +122,7 @@ protected:
                 engine::FindObjectOfType<Map>(true)->mapAsset = map;
             });
         if (!platform::RemoteConfigService::Instance()) InstallRemoteConfig();
+        telemetry.Start();
         ASSERT_TRUE(player->Boot(scenes::BootSceneName));
         boot = Boot::Instance();
         ASSERT_NE(boot, nullptr);
@@ -142,6 +144,7 @@ protected:
         store->SetString("GameSave." + key, json);
     }
 
+    TelemetryStandIns telemetry{{}, false};
     LogCapture log;
     TempFolder assets;
     ConfigServer server;
