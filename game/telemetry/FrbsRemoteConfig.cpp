@@ -69,15 +69,19 @@ engine::Routine FrbsRemoteConfig::StartCR() {
     std::map<std::string, std::string> defaults;
     if (analyticsReady) ABTestSetUp(defaults);
     bool defaultsSet = false;
-    co_await Await([defaults] { return RemoteConfigService::Instance()->SetDefaultsAsync(defaults); },
-                   [&defaultsSet](bool ok) { defaultsSet = ok; });
+    // Named, not a temporary inside co_await: the compiler would destroy the captures twice.
+    engine::Routine giveDefaults =
+        Await([defaults] { return RemoteConfigService::Instance()->SetDefaultsAsync(defaults); },
+              [&defaultsSet](bool ok) { defaultsSet = ok; });
+    co_await std::move(giveDefaults);
     if (!defaultsSet) {
         engine::Debug::LogWarning("[FrbsRemoteConfig] Setting the defaults failed");
         initialisationState = InitState::InitialisationFailed;
         co_return;
     }
     // What an earlier run fetched becomes active now; whatever the outcome, the A/B test follows.
-    co_await Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, {});
+    engine::Routine activate = Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, {});
+    co_await std::move(activate);
     gotData = true;
     ABTestUpdate();
     initialisationState = InitState::Initialised;
