@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <future>
+#include <memory>
 #include <random>
 
 namespace platform {
@@ -65,10 +67,17 @@ void LocalAnalyticsCore::FrameTick() {
             it = checks_.erase(it);
         }
     }
-    for (auto& done : due)
-        worker_.Post([done = std::move(done)] {
+    for (auto& done : due) {
+        // Answered on the core's thread, but this frame waits (a second at most) until it has landed, so
+        // the frame the platform comes up in doesn't depend on how busy the machine is.
+        auto landed = std::make_shared<std::promise<void>>();
+        std::future<void> answer = landed->get_future();
+        worker_.Post([done = std::move(done), landed] {
             if (done) done(DependencyStatus::Available);
+            landed->set_value();
         });
+        answer.wait_for(std::chrono::seconds(1));
+    }
 }
 
 void LocalAnalyticsCore::GetInstallationIdAsync(TextCallback done) {

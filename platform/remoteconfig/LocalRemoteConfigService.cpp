@@ -1,7 +1,6 @@
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 
@@ -113,29 +112,21 @@ LocalRemoteConfigService::ReadFile(const std::filesystem::path& file, std::strin
     return values;
 }
 
-RemoteConfigTaskPtr LocalRemoteConfigService::NextFrame(RemoteConfigTaskStatus status,
-                                                        std::function<void()> apply, std::string error) {
-    const std::int64_t asked = engine::Time::FrameCount();
-    auto task = RemoteConfigTask::Polled(
-        [asked, status] {
-            return engine::Time::FrameCount() > asked ? status : RemoteConfigTaskStatus::Running;
-        },
-        [apply = std::move(apply)](RemoteConfigTaskStatus end) {
-            if (end == RemoteConfigTaskStatus::Completed && apply) apply();
-        });
-    task->Error(std::move(error));
-    return task;
+RemoteConfigTaskPtr LocalRemoteConfigService::Answer(RemoteConfigTaskStatus status,
+                                                     std::function<void()> apply, std::string error) {
+    if (status == RemoteConfigTaskStatus::Completed && apply) apply();
+    return RemoteConfigTask::Finished(status, std::move(error));
 }
 
 RemoteConfigTaskPtr LocalRemoteConfigService::SetConfigSettingsAsync(const RemoteConfigSettings& settings) {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), settings] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), settings] {
         if (auto s = state.lock()) s->settings = settings;
     });
 }
 
 RemoteConfigTaskPtr
 LocalRemoteConfigService::SetDefaultsAsync(const std::map<std::string, std::string>& defaults) {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), defaults] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), defaults] {
         if (auto s = state.lock()) s->values.defaults = defaults;
     });
 }
@@ -153,7 +144,7 @@ RemoteConfigTaskPtr LocalRemoteConfigService::Fetch(std::optional<engine::TimeSp
     };
     if (cached) {
         // The cache still holds: nothing is read, what was fetched before stays.
-        return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), finish] {
+        return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), finish] {
             if (auto s = state.lock()) finish(*s);
         });
     }
@@ -164,20 +155,18 @@ RemoteConfigTaskPtr LocalRemoteConfigService::Fetch(std::optional<engine::TimeSp
         engine::Debug::LogError("[RemoteConfig] Fetch failed: " + error);
         state_->info.lastFetchStatus = "Failure";
         state_->info.lastFetchFailureReason = "Error";
-        return NextFrame(RemoteConfigTaskStatus::Faulted, {}, error);
+        return Answer(RemoteConfigTaskStatus::Faulted, {}, error);
     }
-    state_->info.lastFetchStatus = "Pending";
-    return NextFrame(RemoteConfigTaskStatus::Completed,
-                     [state = Weak(), fetched = std::move(*values), finish] {
-                         if (auto s = state.lock()) {
-                             s->values.fetched = fetched;
-                             s->values.fetchedPending = true;
-                             s->info.fetchTime = engine::DateTime::UtcNow();
-                             s->info.lastFetchStatus = "Success";
-                             s->info.lastFetchFailureReason = "None";
-                             finish(*s);
-                         }
-                     });
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), fetched = std::move(*values), finish] {
+        if (auto s = state.lock()) {
+            s->values.fetched = fetched;
+            s->values.fetchedPending = true;
+            s->info.fetchTime = engine::DateTime::UtcNow();
+            s->info.lastFetchStatus = "Success";
+            s->info.lastFetchFailureReason = "None";
+            finish(*s);
+        }
+    });
 }
 
 RemoteConfigTaskPtr LocalRemoteConfigService::FetchAsync(std::optional<engine::TimeSpan> cacheExpiration) {
@@ -189,7 +178,7 @@ RemoteConfigTaskPtr LocalRemoteConfigService::FetchAndActivateAsync() {
 }
 
 RemoteConfigTaskPtr LocalRemoteConfigService::ActivateAsync() {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak()] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak()] {
         if (auto s = state.lock()) {
             s->values.Activate();
             s->Save();

@@ -3,7 +3,8 @@
 //     { "ec_bin": 40, "vc_refill": true, "wotd": { "days": 5 }, "slackWebhook": "https://..." }
 // Numbers and flags become their text, objects and arrays their compact JSON, as the real service
 // would hand them over. A missing file is a server with no values; a file that isn't a JSON object
-// fails the fetch with one log line. Every operation ends on the frame after it was asked.
+// fails the fetch with one log line. Every operation ends within the call that asks for it: nothing here
+// waits on a network, so boot doesn't wait a frame for each answer.
 //
 // With a state file (the data folder's "remote-config-state.json" in the game), the fetched values, the
 // active ones and the fetch time are kept between runs like the real service's cache: the first run
@@ -54,12 +55,12 @@ public:
                                                                       std::string& error);
 
 private:
-    // A task that ends, with `status`, on a later frame than this one; `apply` runs when it does.
-    RemoteConfigTaskPtr NextFrame(RemoteConfigTaskStatus status, std::function<void()> apply,
-                                  std::string error = {});
+    // A task already ended with `status`; `apply` has run when it completed.
+    RemoteConfigTaskPtr Answer(RemoteConfigTaskStatus status, std::function<void()> apply,
+                               std::string error = {});
     RemoteConfigTaskPtr Fetch(std::optional<engine::TimeSpan> cacheExpiration, bool activate);
 
-    // Shared with the tasks in flight, which apply their operation only while the service lives.
+    // The service's settings, values and fetch record.
     struct State {
         RemoteConfigSettings settings;
         RemoteConfigValues values;
