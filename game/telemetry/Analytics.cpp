@@ -49,24 +49,6 @@ const char* WeekdayName(engine::DayOfWeek day) {
     return names[static_cast<int>(day)];
 }
 
-const char* InstallModeName(engine::InstallMode mode) {
-    switch (mode) {
-    case engine::InstallMode::Store:
-        return "Store";
-    case engine::InstallMode::DeveloperBuild:
-        return "DeveloperBuild";
-    case engine::InstallMode::Adhoc:
-        return "Adhoc";
-    case engine::InstallMode::Enterprise:
-        return "Enterprise";
-    case engine::InstallMode::Editor:
-        return "Editor";
-    case engine::InstallMode::Unknown:
-        break;
-    }
-    return "Unknown";
-}
-
 } // namespace
 
 // ---- Lifecycle ----
@@ -259,7 +241,7 @@ void Analytics::FirstLaunch() {
     AddParam("language", engine::ToString(engine::Application::SystemLanguage()));
     std::string installer = engine::Application::InstallerName();
     AddParam("installerName", installer.empty() ? std::string("[EMPTY]") : installer);
-    AddParam("installMode", InstallModeName(engine::Application::InstallMode()));
+    AddParam("installMode", engine::ToString(engine::Application::InstallMode()));
     SegmentTesting* segments = FindSegments();
     AddParam("a_or_b", segments && segments->isA() ? "a" : "b");
     if (segments) {

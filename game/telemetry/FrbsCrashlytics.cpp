@@ -46,14 +46,8 @@ FrbsCrashlytics::BuildFacts FrbsCrashlytics::BuildFacts::OfThisRun() {
 
 void FrbsCrashlytics::SetFixedKeys(const BuildFacts& facts) {
     const engine::InstallMode mode = facts.installMode;
-    const char* modeName = mode == engine::InstallMode::Store            ? "Store"
-                           : mode == engine::InstallMode::DeveloperBuild ? "DeveloperBuild"
-                           : mode == engine::InstallMode::Adhoc          ? "Adhoc"
-                           : mode == engine::InstallMode::Enterprise     ? "Enterprise"
-                           : mode == engine::InstallMode::Editor         ? "Editor"
-                                                                         : "Unknown";
     if (facts.debugBuild || !facts.storeInstall) SetCustomKey("SystemInfo.deviceName", facts.deviceName);
-    SetCustomKey("Application.installMode", modeName);
+    SetCustomKey("Application.installMode", engine::ToString(mode));
     SetCustomKey("Debug.isDebugBuild", facts.debugBuild);
     if (facts.debugBuild) SetCustomKey("Dev", "");
     if (mode == engine::InstallMode::Adhoc) SetCustomKey("Adhoc", "");

@@ -66,8 +66,10 @@ struct TelemetryStandIns {
         Common::Frbs::App::Initialise();
         Settle();
     }
-    // Waits (up to a second) until every answer the core was asked for has arrived.
+    // Waits (up to a second) until every answer the core was asked for has arrived. A core that another
+    // set of stand-ins replaced is gone: nothing to wait for.
     void Settle() const {
+        if (platform::AnalyticsCore::Instance() != core) return;
         for (int i = 0; i < 1000 && !core->Idle(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
