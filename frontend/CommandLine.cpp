@@ -105,6 +105,11 @@ const std::vector<Option>& Options() {
              if (err.empty()) o.openPuzzle = n;
              return err;
          }},
+        {"--location", "ANSWER", "development: the privacy location answer",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.location = v;
+             return std::string();
+         }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {
              o.help = true;

@@ -5,10 +5,17 @@
 #include "engine/core/Player.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "platform/analytics/LocalAnalyticsCore.h"
+#include "platform/analytics/LocalAnalyticsEventService.h"
+#include "platform/analytics/LocalEngineAnalyticsService.h"
+#include "platform/attribution/LocalAttributionService.h"
+#include "platform/crashreporter/LocalCrashReporter.h"
 #include "platform/nativeads/LocalNativeAds.h"
+#include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "telemetry/Frbs.h"
 
 #include <csignal>
 #include <cstdio>
@@ -52,10 +59,33 @@ int main(int argc, char** argv) {
     if (!engine::AppServices::Start(
             player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
         return 0;
-    // Remote config on the desktop comes from a local file of keys and values.
-    platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
+    // The outside services' desktop stand-ins keep their records in the data folder.
+    auto analyticsCore = std::make_unique<platform::LocalAnalyticsCore>();
+    player.AddFrameHook(engine::FramePhase::Input, [core = analyticsCore.get()] { core->FrameTick(); });
+    platform::AnalyticsCore::Install(std::move(analyticsCore));
+    platform::AnalyticsEventService::Install(std::make_unique<platform::LocalAnalyticsEventService>());
+    platform::EngineAnalyticsService::Install(std::make_unique<platform::LocalEngineAnalyticsService>());
+    platform::CrashReporter::Install(std::make_unique<platform::LocalCrashReporter>());
+    platform::AttributionService::Install(std::make_unique<platform::LocalAttributionService>());
+    platform::OsServices::Install(std::make_unique<platform::LocalOsServices>());
+    // Remote config on the desktop comes from a local file of keys and values; what was fetched and
+    // activated is kept between runs, and the service is there once the analytics platform is.
+    auto remoteConfig = std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
-                                     : std::filesystem::path(options.remoteConfig)));
+                                     : std::filesystem::path(options.remoteConfig),
+        platform::LocalRemoteConfigService::DefaultStateFile());
+    remoteConfig->FollowAvailability([] {
+        switch (Common::Frbs::App::CurrentState()) {
+        case Common::Frbs::App::State::Initialising:
+            return platform::RemoteConfigAvailability::Starting;
+        case Common::Frbs::App::State::Available:
+            return platform::RemoteConfigAvailability::Available;
+        case Common::Frbs::App::State::Unavailable:
+            break;
+        }
+        return platform::RemoteConfigAvailability::Unavailable;
+    });
+    platform::RemoteConfigService::Install(std::move(remoteConfig));
     // Adverts on the desktop are pretend ones on screen, set up by NativeAds.json in the data folder.
     {
         bool fromFile = false;
@@ -97,5 +127,7 @@ int main(int argc, char** argv) {
     // The adverts' worker stops before the quit step stops the main-thread dispatcher.
     platform::NativeAdsService::Install(nullptr);
     player.Quit();
+    // The stand-ins' threads end before the program does.
+    platform::AnalyticsCore::Install(nullptr);
     return shot ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "ads/Ads.h"
 #include "ads/Interstitials.h"
+#include "ads/QAdsController.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
@@ -38,6 +39,8 @@
 #include "puzzle/UIMap.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
+#include "telemetry/Analytics.h"
+#include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/InternalAnalytics.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
@@ -79,10 +82,15 @@ void BuildMainManagers() {
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
     Manager<WOTD>("WOTD");
+    // The event facade finds its logger on its own object; both wake before the launch statistics start.
+    auto* analytics = engine::GameObject::Create("Analytics");
+    analytics->AddComponent<AnalyticsEventLogger>();
+    analytics->AddComponent<Analytics>();
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
+    Manager<QAdsController>("QAdsController");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

@@ -12,6 +12,7 @@
 #include "puzzle/Puzzles.h"
 #include "puzzle/Tutorial.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/InternalAnalytics.h"
 #include "ui/UIRewardSpawner.h"
 
@@ -235,6 +236,11 @@ void UIPuzzleCompletedPopup::LogAnswer(bool yes) const {
                                      : "watchvideo.coinsandtokens";
     Analytics::AddParam(param, yes);
     Analytics::LogEvent("PuzzleCompletedPopup");
+    Common::FrbsAnalytics* platform = Common::FrbsAnalytics::Instance();
+    if (yes && platform) {
+        platform->LogEvent("PuzzleRewardDoubled");
+        platform->LogEvent(tokens > 0 ? "PuzzleRewardCoinsAndTokensX2" : "PuzzleRewardCoinsX2");
+    }
     if (coins > 0 && InternalAnalytics::InstanceExists()) {
         if (tokens > 0)
             InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsAndTokens(yes);
