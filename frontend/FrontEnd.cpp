@@ -114,7 +114,11 @@ void FrontEnd::Dispatch(InputEvent e) {
         if (!e.on) {
             auto centre = WidgetCentre(e.text);
             if (!centre) {
-                engine::Debug::LogWarning("[FrontEnd] No widget \"" + e.text + "\" to tap");
+                if (!scriptFailure_)
+                    scriptFailure_ =
+                        "line " + std::to_string(e.line) + ": no active widget \"" + e.text + "\" to tap";
+                engine::Debug::LogError("[FrontEnd] Input script " + *scriptFailure_);
+                player_.RequestQuit();
                 return;
             }
             taps_[e.text] = *centre;

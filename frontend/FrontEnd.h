@@ -55,6 +55,9 @@ public:
     // A canvas point (reference resolution of the first root canvas) as a screen point.
     static engine::Vector2 CanvasToScreen(engine::Vector2 canvasPoint);
 
+    // Why the input script failed (its line and what was missing), when it did; the run stops there.
+    const std::optional<std::string>& ScriptFailure() const { return scriptFailure_; }
+
     engine::GuiContext& Gui() { return *gui_; }
     engine::Vector2 ScreenSize() const;
 
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<UiRenderer> windowUi_;
     std::unique_ptr<GuiRenderer> windowGui_;
     std::optional<InputScript> script_;
+    std::optional<std::string> scriptFailure_;
     SdlEventPump pump_;
     std::vector<engine::HookToken> hooks_;
     std::vector<std::filesystem::path> pendingShots_;

@@ -15,6 +15,7 @@ struct InputEvent {
     engine::Vector2 position; // pointer events
     bool on = false;          // Focus: gained; Pause: paused; Tap: this is the release half
     std::string text;         // Screenshot: the file; Tap: the widget's name path
+    int line = 0;             // the input script's line it came from (0: not from a script)
 };
 
 } // namespace frontend

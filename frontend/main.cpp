@@ -48,9 +48,20 @@ int main(int argc, char** argv) {
     InstallQuitSignals();
     engine::Player player;
     // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
-    if (!engine::AppServices::Start(
-            player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
+    using Outcome = engine::AppServices::Outcome;
+    switch (engine::AppServices::Start(
+        player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline})) {
+    case Outcome::Run:
+        break;
+    case Outcome::HandedOver:
+        std::fputs("pictogrid: the game is already running on this data folder; the link went to it\n",
+                   stderr);
         return 0;
+    case Outcome::AlreadyRunning:
+        std::fputs("pictogrid: the game is already running on this data folder; not starting a second one\n",
+                   stderr);
+        return 1;
+    }
     // Remote config on the desktop comes from a local file of keys and values.
     platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
@@ -69,6 +80,13 @@ int main(int argc, char** argv) {
     scenes::GameScenes::Register(player);
     const char* firstScene = kBootScene;
     if (options.openPuzzle) {
+        if (!OpenPuzzleScene::CatalogueHas(static_cast<int>(*options.openPuzzle))) {
+            std::fprintf(
+                stderr,
+                "pictogrid: --open-puzzle: the catalogue has no puzzle %ld\nTry 'pictogrid --help'.\n",
+                *options.openPuzzle);
+            return 2;
+        }
         OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
         firstScene = OpenPuzzleScene::Name;
     }
@@ -85,5 +103,9 @@ int main(int argc, char** argv) {
     // the last frame's picture first, while the world it shows still stands
     bool shot = frontEnd.Finish();
     player.Quit();
+    if (const auto& failure = frontEnd.ScriptFailure()) {
+        std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
+        return 3;
+    }
     return shot ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "foundation/StartupHooks.h"
 
+#include "foundation/AndroidBackButton.h"
 #include "foundation/App.h"
 #include "foundation/Localisation.h"
 
@@ -13,6 +14,10 @@ std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
     slots[static_cast<int>(StartupHooks::Hook::AppFacts)] = [] {
         App::Load();
         Localisation::Load();
+    };
+    // The back key has no other way into the game than this object.
+    slots[static_cast<int>(StartupHooks::Hook::AndroidBackButton)] = [] {
+        AndroidBackButton::CreateIfMissing();
     };
     return slots;
 }

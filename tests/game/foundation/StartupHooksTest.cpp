@@ -25,5 +25,6 @@ TEST(StartupHooksTest, FilledHooksRunInTheirStage) {
     StartupHooks::Reset();
     EXPECT_EQ(order, (std::vector<std::string>{"facts", "crash reporting", "scene", "back button"}));
     EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AppFacts)) << "the game's own facts hook is back";
+    EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AndroidBackButton)) << "and the back key's";
     EXPECT_FALSE(StartupHooks::IsSet(StartupHooks::Hook::CrashReporting));
 }
