@@ -1,6 +1,7 @@
 // Entry point of the game: reads the command line, makes the player, boots the first scene and runs
 // frames until asked to quit (or for --frames N frames).
 #include "engine/app/AppServices.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "frontend/CommandLine.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     }
 
     InstallQuitSignals();
+    engine::Debug::SetVerbose(options.verbose && engine::Application::IsDevelopmentBuild());
     engine::Player player;
     // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
     using Outcome = engine::AppServices::Outcome;
