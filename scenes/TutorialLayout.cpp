@@ -19,11 +19,12 @@ namespace scenes {
 namespace {
 
 // Where the panel stands: shown x, and its height per language (under the clue picture on the crossword
-// screen, over the grid's top rows; low on the map so the chapter stays in view).
+// screen, over the grid's top rows; on the map over the locked chapter above the first, so the first
+// chapter's playable buttons stay in view).
 constexpr float kShownX = 60;
 constexpr float kShownXSpanish = 40;
 constexpr float kPuzzleY = 200;
-constexpr float kMapStepY = -520;
+constexpr float kMapStepY = 60;
 
 engine::Ref<engine::Transform> Marker(const char* name, GameObject* parent, float x, float y) {
     RectTransform* rt = MakeRect(name, parent, {x, y}, {0, 0});
