@@ -3,13 +3,15 @@
 // size is kept in the persistent-data folder), high-DPI aware, F11 for fullscreen, titled "Pictogrid".
 // It opens centred on the display's usable area (the screen less its panels), never taller than 90% of
 // it: a smaller screen gets a smaller 9:16 window, and a remembered size that no longer fits is shrunk.
-// Its renderer presents with vsync when the display offers it.
+// Its renderer presents with vsync when the display offers it; where OpenGL would run on a CPU rasteriser,
+// SDL's software renderer draws instead (lighter and no slower), unless SDL_RENDER_DRIVER names one.
 #include "frontend/Letterbox.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace frontend {
 
@@ -49,6 +51,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     Letterbox box_;
     std::filesystem::path dataFolder_;
+    std::string glRenderer_; // what OpenGL said it runs on, or empty
     bool fullscreen_ = false;
 };
 

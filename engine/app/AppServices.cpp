@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/SqliteKeyValueStore.h"
@@ -33,8 +34,15 @@ AppServices::Outcome AppServices::Start(Player& player, const Settings& settings
     KeyValueStore::Install(
         std::make_unique<SqliteKeyValueStore>(Folders::PersistentDataPath() / "prefs.sqlite"));
     // Links written while no game was running are old news: only those of this run count.
-    Files::Delete(Application::LinkControlFile());
-    player.AddFrameHook(FramePhase::Input, [] { Application::PollLinks(); });
+    if (alone) Files::Delete(Application::LinkControlFile());
+    // A second start's link waits at most a quarter of a second, and a steady frame makes no system call.
+    player.AddFrameHook(FramePhase::Input, [last = -1.0]() mutable {
+        constexpr double kLinkCheckSeconds = 0.25;
+        double now = Time::RealtimeSinceStartup();
+        if (last >= 0 && now >= last && now - last < kLinkCheckSeconds) return;
+        last = now;
+        Application::PollLinks();
+    });
     // A normal quit keeps everything set so far.
     player.onShutdown.Subscribe([] { KeyValueStore::FlushInstalled(); });
     return Outcome::Run;
