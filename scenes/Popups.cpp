@@ -230,9 +230,12 @@ UIPuzzlePopup* PuzzlePopup(engine::GameObject* parent) {
     p->infoText = AddText("Info", banner->gameObject(), {0, 6}, {600, 90}, Palette::FontSize::heading, true,
                           ColorOf(Palette::textLight));
 
-    auto* picture = Rect("Clue", f.content, {0, 150}, {480, 480});
+    // the picture fills the frame's rounded opening (28 in at the sides, 24 at the top, 32 at the bottom)
+    // and tucks 2 under its edge, so its square corners hide behind the frame
+    auto* clue = Rect("Clue", f.content, {0, 150}, {480, 480});
+    auto* picture = Rect("Picture", clue->gameObject(), {0, 4}, {428, 428});
     p->clueImage = picture->gameObject()->AddComponent<engine::RawImage>();
-    auto* frame = Fill("Frame", picture->gameObject());
+    auto* frame = Fill("Frame", clue->gameObject());
     AddImage(frame->gameObject(), "frame_picture")->raycastTarget = false;
 
     auto* token = Rect("Token", f.content, {-60, -175}, {80, 80});

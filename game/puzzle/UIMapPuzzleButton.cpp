@@ -3,6 +3,7 @@
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
 #include "foundation/Sfx.h"
+#include "foundation/StringTable.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/PuzzleLetter.h"
@@ -105,6 +106,7 @@ void UIMapPuzzleButton::Refresh() {
         bool allStandardDone = progress->IsCompletedChapterExceptBoss(chapterNumber);
         bool letterShown = false;
         bool locked = false;
+        bool freeToOpen = false;
         engine::Color letterColour = allStandardDone ? letterColour2 : letterColour1;
         if (progress->IsCompletedPuzzle(puzzleNumber)) {
             SetSprite(allStandardDone ? completedSprite2 : completedSprite);
@@ -115,6 +117,7 @@ void UIMapPuzzleButton::Refresh() {
             SetSprite(boss ? bossSprite : openSprite);
         } else if (free && !boss) {
             SetSprite(openSprite);
+            freeToOpen = true;
         } else {
             SetSprite(boss ? bossSprite3 : lockedSprite);
             locked = !boss;
@@ -124,7 +127,12 @@ void UIMapPuzzleButton::Refresh() {
         if (Economy* economy = Manager<Economy>())
             if (engine::Text* t = tokenText.Get())
                 t->text = std::to_string(economy->GetPuzzleTokenCost(puzzleNumber));
-        ShowPrice(locked);
+        // a free puzzle says so where a locked one shows its price
+        if (engine::Text* t = tokenText.Get()) {
+            if (freeToOpen) t->text = StringTable::Get("free").value_or("");
+            t->color = freeToOpen ? letterColour2 : letterColour1;
+        }
+        ShowPrice(locked || freeToOpen);
         VideoAdsThrottle* videos = Manager<VideoAdsThrottle>();
         if (videos && videos->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
             SetSprite(videoSprite);

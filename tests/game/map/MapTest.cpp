@@ -2,6 +2,7 @@
 
 #include "ads/VideoAdsThrottle.h"
 #include "foundation/Localisation.h"
+#include "foundation/StringTable.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapterNumber.h"
@@ -130,6 +131,20 @@ TEST(UIMap, LaterChaptersAreGreyedOutAndTheCurrentOneIsInView) {
     EXPECT_FALSE(Shown(later->tokenText));
     EXPECT_EQ(two->Find(32)->CurrentSprite().name, "map_boss3");
     EXPECT_EQ(two->mapChapterNumber->look(), UIMapChapterNumber::Look::Locked);
+
+    // the first chapter's free puzzles say so, in white on the open tile; a priced one shows its price
+    UIMapChapter* one = w.Chapter(1);
+    for (int puzzle = 1; puzzle <= 5; ++puzzle) {
+        SCOPED_TRACE(puzzle);
+        UIMapPuzzleButton* b = one->Find(puzzle);
+        bool free = w.economy->IsFreePuzzle(puzzle);
+        EXPECT_EQ(b->CurrentSprite().name, free ? "map_open" : "map_locked");
+        EXPECT_TRUE(Shown(b->tokenText));
+        EXPECT_EQ(b->tokenText->text, free ? StringTable::Get("free").value_or("")
+                                           : std::to_string(w.economy->GetPuzzleTokenCost(puzzle)));
+        EXPECT_EQ(b->tokenText->color, free ? b->letterColour2 : b->letterColour1);
+    }
+    EXPECT_TRUE(w.economy->IsFreePuzzle(1) && !w.economy->IsFreePuzzle(5)) << "the shipped prices";
 
     // chapter 1 sits at the bottom: the list starts scrolled down to it
     float position = w.uiMap->mapScrollingList->normalizedPosition();
