@@ -68,6 +68,41 @@ public:
     engine::Ref<engine::Text> puzzleCostText;
     VideoLuckyDip videoLuckyDip;
 
+    template <class V> void Fields(V& v) {
+        v("closeButton", closeButton);
+        v("mainButton", mainButton);
+        v("mainButtonText", mainButtonText);
+        v("touchBoxObject", touchBoxObject);
+        v("infoButton", infoButton);
+        v("infoText", infoText);
+        v("rewardBox", rewardBox);
+        v("rewardBoxImage", rewardBoxImage);
+        v("proTip", proTip);
+        v("noReward", noReward);
+        v("tokens", tokens);
+        v("tokensText", tokensText);
+        v("coins", coins);
+        v("coinsText", coinsText);
+        v("doublePuzzleRewards", doublePuzzleRewards);
+        v("doubleBonusPuzzleRewards", doubleBonusPuzzleRewards);
+        v("freeHintPerPuzzle", freeHintPerPuzzle);
+        v("freePuzzles", freePuzzles);
+        v("freePuzzlesText", freePuzzlesText);
+        v("puzzleCost", puzzleCost);
+        v("puzzleCostText", puzzleCostText);
+        v("luckyDipRoot", videoLuckyDip.root);
+        v("luckyDipText1", videoLuckyDip.text1);
+        v("luckyDipText2", videoLuckyDip.text2);
+        v("luckyDipButton", videoLuckyDip.button);
+        v("luckyDipButtonText", videoLuckyDip.buttonText);
+        v("luckyDipPrize", videoLuckyDip.prize);
+        v("luckyDipCoin", videoLuckyDip.coin);
+        v("luckyDipToken", videoLuckyDip.token);
+        v("luckyDipPrizeQtyText", videoLuckyDip.prizeQtyText);
+        v("luckyDipPrizeMessageText", videoLuckyDip.prizeMessageText);
+        v("luckyDipIcon", videoLuckyDip.icon);
+    }
+
     void Start() override;
     void Show() override;
     void OnButtonClick(int button) override;

@@ -53,6 +53,26 @@ public:
     engine::Ref<engine::Text> tokenText;
     engine::Ref<engine::GameObject> watchVideo;
 
+    template <class V> void Fields(V& v) {
+        v("messageText", messageText);
+        v("mainButton", mainButton);
+        v("mainButtonText", mainButtonText);
+        v("closeButtonSceneObject", closeButtonSceneObject);
+        v("touchBoxSceneObject", touchBoxSceneObject);
+        v("infoButtonSceneObject", infoButtonSceneObject);
+        v("coinSpawnPos", coinSpawnPos);
+        v("tokenSpawnPos", tokenSpawnPos);
+        v("dailyRewardBoxSceneObject", dailyRewardBoxSceneObject);
+        v("boxImageSceneObject", boxImageSceneObject);
+        v("staticBoxSceneObject", staticBoxSceneObject);
+        v("staticBoxPopInSceneObject", staticBoxPopInSceneObject);
+        v("coinSceneObject", coinSceneObject);
+        v("tokenSceneObject", tokenSceneObject);
+        v("coinText", coinText);
+        v("tokenText", tokenText);
+        v("watchVideo", watchVideo);
+    }
+
     // ---- State ----
     // 0 while the question waits, 1 while "collect" waits, -1 once "continue" closes.
     int clickCount = 0;
