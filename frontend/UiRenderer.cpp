@@ -8,15 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteManifest.h"
 #include "engine/ui/Text.h"
-
-#include "engine/core/Debug.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace frontend {
 
@@ -67,21 +63,8 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::filesyst
 void UiRenderer::LoadManifest() {
     // The art's nine-slice borders travel with the sprites, so a sliced image whose view named only the
     // sprite still keeps its corners.
-    std::ifstream in(sprites_ / "sprites.json");
-    if (!in) return;
-    try {
-        auto json = nlohmann::json::parse(in);
-        for (auto& [name, entry] : json.at("sprites").items()) {
-            auto border = entry.find("border");
-            if (border == entry.end() || !border->is_array() || border->size() != 4) continue;
-            auto& b = manifestBorders_[name];
-            for (int i = 0; i < 4; ++i)
-                b[i] = (*border)[i].get<float>();
-        }
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("[UiRenderer] Sprite manifest unreadable: ") + e.what());
-        manifestBorders_.clear();
-    }
+    manifest_ =
+        engine::SpriteManifest::ReadFile(sprites_ / "sprites.json").value_or(engine::SpriteManifest::Table{});
 }
 
 UiRenderer::~UiRenderer() {
@@ -111,13 +94,13 @@ const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
 
 engine::Sprite UiRenderer::SlicedBorder(const engine::Sprite& sprite) const {
     if (sprite.HasBorder()) return sprite;
-    auto it = manifestBorders_.find(sprite.name);
-    if (it == manifestBorders_.end()) return sprite;
+    auto it = manifest_.find(sprite.name);
+    if (it == manifest_.end()) return sprite;
     engine::Sprite s = sprite;
-    s.borderLeft = it->second[0];
-    s.borderBottom = it->second[1];
-    s.borderRight = it->second[2];
-    s.borderTop = it->second[3];
+    s.borderLeft = it->second.borderLeft;
+    s.borderBottom = it->second.borderBottom;
+    s.borderRight = it->second.borderRight;
+    s.borderTop = it->second.borderTop;
     return s;
 }
 

@@ -46,6 +46,7 @@ class Canvas : public Component {
 public:
     // Root canvases draw in ascending order (equal orders: the one enabled first draws first).
     int sortingOrder = 0;
+    template <class V> void Fields(V& v) { v("sortingOrder", sortingOrder); }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas();

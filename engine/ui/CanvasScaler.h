@@ -17,6 +17,11 @@ public:
     Vector2 referenceResolution{800.0f, 600.0f};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
+    template <class V> void Fields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+        v("scaleFactor", scaleFactor);
+    }
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 };
