@@ -126,14 +126,16 @@ engine::Routine UIChapterRewardsPopup::ShowOnPuzzleScreenCR() {
     // The box swells and pauses itself until the player opens it.
     SetActive(rewardBox, true);
     SetActive(rewardBoxImage, true);
-    if (UIRewardBox* box = rewardBox.Get()) {
-        box->ContinueAnimation();
-        if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Play("Open");
-    }
+    if (UIRewardBox* box = rewardBox.Get())
+        if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) {
+            animator->Enabled(true); // a box paused by an earlier showing
+            animator->Play("Open");
+        }
     co_await clicked;
 
     Interactable(mainButton, false);
-    if (UIRewardBox* box = rewardBox.Get()) box->ContinueAnimation();
+    if (UIRewardBox* box = rewardBox.Get())
+        if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Enabled(true);
     co_await boxClosed;
 
     Interactable(mainButton, true);

@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<const engine::AnimationClip> OpenClip();
 
     void Start() override;
+    // Nothing to set in a template: the parts are found at start.
+    template <class V> void Fields(V&) {}
 
     void PlaySfxSwell() { PlaySfx("DailyRewardSwell"); }
     void PlaySfxSwellShort() { PlaySfx("DailyRewardSwellShort"); }

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<engine::AnimationClip> MakeOpenClip(bool pauses);
 
     void Start() override;
+    // Nothing to set in a template: the parts are found at start.
+    template <class V> void Fields(V&) {}
 
     // Switch the animator off and on.
     void PauseAnimation();
