@@ -102,9 +102,18 @@ void UIChapterRewardsPopup::BlockLeaving(bool block) {
 
 // ---- Puzzle mode ----
 
+engine::Animator* UIChapterRewardsPopup::BoxAnimator() const {
+    UIRewardBox* box = rewardBox.Get();
+    return box ? box->gameObject()->GetComponent<engine::Animator>() : nullptr;
+}
+
 engine::Routine UIChapterRewardsPopup::ShowOnPuzzleScreenCR() {
     engine::WaitUntil clicked([this] { return std::exchange(click, false); });
     engine::WaitWhile boxClosed([this] { return rewardBoxImage && rewardBoxImage->ActiveInHierarchy(); });
+    engine::WaitUntil boxPaused([this] {
+        engine::Animator* animator = BoxAnimator();
+        return !animator || !animator->Enabled();
+    });
     ChapterRewards* rewards = Find<ChapterRewards>();
     Kind kind = Kind::None;
     int context = 0;
@@ -126,16 +135,16 @@ engine::Routine UIChapterRewardsPopup::ShowOnPuzzleScreenCR() {
     // The box swells and pauses itself until the player opens it.
     SetActive(rewardBox, true);
     SetActive(rewardBoxImage, true);
-    if (UIRewardBox* box = rewardBox.Get())
-        if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) {
-            animator->Enabled(true); // a box paused by an earlier showing
-            animator->Play("Open");
-        }
+    if (engine::Animator* animator = BoxAnimator()) {
+        animator->Enabled(true); // a box paused by an earlier showing
+        animator->Play("Open");
+    }
     co_await clicked;
 
     Interactable(mainButton, false);
-    if (UIRewardBox* box = rewardBox.Get())
-        if (auto* animator = box->gameObject()->GetComponent<engine::Animator>()) animator->Enabled(true);
+    // A tap before the box reached its pause would be undone by the pause: it opens from there.
+    co_await boxPaused;
+    if (engine::Animator* animator = BoxAnimator()) animator->Enabled(true);
     co_await boxClosed;
 
     Interactable(mainButton, true);

@@ -13,6 +13,7 @@
 #include <functional>
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Text;
@@ -122,6 +123,7 @@ private:
     void ShowOnHomeScreen();
     engine::Routine VideoAdLuckyDipCR();
     void StartLuckyDip();
+    engine::Animator* BoxAnimator() const;
     void BlockLeaving(bool block);
     // The gift is credited as its icons set off, and its pending credit cleared in the same step.
     void CreditGift(ChapterRewards::RewardType kind, int amount);
