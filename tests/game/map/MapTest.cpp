@@ -2,6 +2,7 @@
 
 #include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
+#include "economy/DailyReward.h"
 #include "foundation/Localisation.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
@@ -248,6 +249,16 @@ TEST(UIMap, AFixedPricePerkChargesAndShowsThePriceOfPuzzlesWhoseRowIsFree) {
     EXPECT_EQ(free->CurrentSprite().name, "map_locked");
     EXPECT_TRUE(Shown(free->tokenText));
     EXPECT_EQ(free->tokenText->text, "10");
+}
+
+TEST(UIMap, TheCurrentChapterShowsAPuzzleTheDailyRewardOpened) {
+    MapWorld w;
+    w.BuildMap(MidChapterTwo);
+    UIMapPuzzleButton* locked = w.Chapter(2)->Find(20);
+    ASSERT_EQ(locked->CurrentSprite().name, "map_locked");
+    w.progress->SetUnlockedPuzzle(20);
+    DailyReward::onPuzzleOpened.Raise();
+    EXPECT_EQ(locked->CurrentSprite().name, "map_open");
 }
 
 } // namespace
