@@ -178,6 +178,7 @@ protected:
     PopupsWorld w;
     int closed = 0;
 
+    void TearDown() override { engine::WallClock::UseSystemClock(); }
     void Start(const std::string& progress) {
         w.Stored("Progress.8", progress);
         w.BuildPopups();
@@ -282,7 +283,16 @@ TEST_F(ChapterRewardsPopupTest, TheLuckyDipPaysAPrizeOnCollectAndThenWaitsHalfAn
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(61));
     w.world->Frames(1);
     EXPECT_EQ(dip.text2->text, *StringTable::Get("watch_next_video", 28, "59"));
-    engine::WallClock::UseSystemClock();
+
+    // The fifth prize collected: nothing more to win in this chapter.
+    w.Tap(w.chapterPopup, "Body/Content/XButton");
+    w.Seconds(0.5);
+    w.rewards->gameSaveData->videoCount = ChapterRewards::MaxNumVideos;
+    w.rewards->gameSaveData->nextVideoTime.reset();
+    Show(PA::ChapterRewardsMode::Home);
+    w.Seconds(0.3);
+    EXPECT_EQ(dip.text1->text, *StringTable::Get("no_more_prizes"));
+    EXPECT_FALSE(w.Shown(dip.button));
 }
 
 TEST(LuckyDipButton, InputComesBackWhetherTheVideoStartsOrNot) {
