@@ -1,4 +1,5 @@
 #include "game/puzzle/ProgressWorld.h"
+#include "game/support/MapOfChapters.h"
 
 #include "ads/AdWrapper.h"
 #include "economy/ChapterRewards.h"
@@ -98,7 +99,8 @@ TEST_F(ChapterRewardsTest, EachActivationMakesItsChaptersRowCurrentWhileThePlaye
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        Start(R"({"currentChapter":)" + std::to_string(c.current) + "}", R"({"rewardType":3,"chapter":1})");
+        Start(R"({"currentChapter":)" + std::to_string(c.current) + "}", R"({"rewardType":3,"chapter":1})",
+              MapOfChapters(74));
         rewards->ActivateReward(c.activated);
         EXPECT_EQ(rewards->GetCurrentRewardType(), c.kind);
         EXPECT_EQ(Data().previousRewardType, Kind::DoublePuzzleRewards);
