@@ -18,6 +18,7 @@
 #include "puzzle/UIPuzzlePopup.h"
 #include "scenes/CompletedPopupLayout.h"
 #include "scenes/PopupsKit.h"
+#include "scenes/RewardPopupsLayout.h"
 #include "ui/PopupAssistant.h"
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
@@ -303,8 +304,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
         LeastForm<UINotEnoughCurrencyPopup>(parent, "NotEnoughCurrencyPopup", "not_enough_currency");
     popups->currencyPopup = LeastForm<UICurrencyPopup>(parent, "CurrencyPopup", "shop");
     popups->settingsPopup = LeastForm<UISettingsPopup>(parent, "SettingsPopup", "settings");
-    popups->dailyRewardPopup = LeastForm<UIDailyRewardPopup>(parent, "DailyRewardPopup", "daily_reward",
-                                                             UIDailyRewardPopup::CONTINUE, "continue");
+    popups->dailyRewardPopup = scenes::RewardPopupsLayout::BuildDailyRewardPopup(parent);
     popups->facebookPopup = LeastForm<UIFacebookPopup>(parent, "FacebookPopup", "facebook_connect");
     popups->askForReviewPopup = AskForReviewPopup(parent);
     popups->creditsPopup = CreditsPopup(parent);
@@ -316,8 +316,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->bonusPuzzlesPopup = LeastForm<UIBonusPuzzlesPopup>(parent, "BonusPuzzlesPopup", "bonus_puzzles");
     popups->bonusPuzzleCompletedPopup =
         LeastForm<UIBonusPuzzleCompletedPopup>(parent, "BonusPuzzleCompletedPopup", "bonus_puzzle_completed");
-    popups->chapterRewardsPopup =
-        LeastForm<UIChapterRewardsPopup>(parent, "ChapterRewardsPopup", "chapter_rewards");
+    popups->chapterRewardsPopup = scenes::RewardPopupsLayout::BuildChapterRewardsPopup(parent);
     popups->attPopup = ATTPopup(parent);
     LeastForm<UIQuickStartPopup>(parent, "QuickStartPopup", "quick_start");
     ConsentPopup(parent);

@@ -102,6 +102,9 @@ void UIMapPuzzleButton::Refresh() {
     Progress* progress = Manager<Progress>();
     if (!progress) return;
     int current = progress->GetCurrentChapter();
+    // Read afresh: a chapter reward's fixed price makes a free row cost tokens, and back.
+    Economy* economy = Manager<Economy>();
+    free = economy && economy->IsFreePuzzle(puzzleNumber);
     if (chapterNumber == current) {
         bool allStandardDone = progress->IsCompletedChapterExceptBoss(chapterNumber);
         bool letterShown = false;
@@ -124,7 +127,7 @@ void UIMapPuzzleButton::Refresh() {
         }
         ShowLetter(letterShown, letterColour);
         Interactable(true);
-        if (Economy* economy = Manager<Economy>())
+        if (economy)
             if (engine::Text* t = tokenText.Get())
                 t->text = std::to_string(economy->GetPuzzleTokenCost(puzzleNumber));
         // a free puzzle says so where a locked one shows its price

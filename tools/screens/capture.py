@@ -25,6 +25,12 @@ SIZE = (540, 960)
 ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
 ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
 TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+# The rewards: a second day of play's daily reward, a boss's chapter reward, and a lucky dip's prize.
+DAILY_SCRIPT = ROOT / "tests" / "play" / "daily-reward.txt"
+DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
+CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
+CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
+LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -48,6 +54,13 @@ def screens():
                    358: "crossword-open.png", 380: "crossword-word-selected.png", 1000: "crossword-solved.png",
                    1200: "completed-popup.png", 1275: "completed-popup-rewards.png",
                    1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
+        {"file": "daily-reward-info.png", "setup": DAILY_SETUP, "script": script_lines(DAILY_SCRIPT), "frames": 1962,
+         "shots": {425: "daily-reward-info.png", 1955: "daily-reward-reward.png"}},
+        {"file": "chapter-rewards-puzzle.png", "setup": CHAPTER_SETUP, "script": script_lines(CHAPTER_SCRIPT),
+         "frames": 2722, "shots": {1775: "chapter-rewards-puzzle.png", 2715: "chapter-rewards-home.png"}},
+        {"file": "lucky-dip.png", "setup": LUCKY_DIP_SETUP,
+         "script": ["180 tap ModeButtons/Classic", "260 tap DropdownButton", "300 tap ChapterRewardsButton"],
+         "frames": 360},
     ]
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:

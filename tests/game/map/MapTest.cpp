@@ -1,6 +1,8 @@
 #include "game/map/MapFixture.h"
 
 #include "ads/VideoAdsThrottle.h"
+#include "economy/ChapterRewards.h"
+#include "economy/DailyReward.h"
 #include "foundation/Localisation.h"
 #include "foundation/StringTable.h"
 #include "puzzle/UIMapBossGlow.h"
@@ -243,3 +245,35 @@ TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
     EXPECT_FLOAT_EQ(list->normalizedPosition(), list->GetNormalizedPositionForItem(note));
     EXPECT_FALSE(w.Chapter(47)->barLower->gameObject()->ActiveSelf());
 }
+
+namespace {
+
+TEST(UIMap, AFixedPricePerkChargesAndShowsThePriceOfPuzzlesWhoseRowIsFree) {
+    MapWorld w;
+    ChapterRewards* rewards = nullptr;
+    w.BuildMap([&](Progress&) { rewards = w.world->Add<ChapterRewards>("ChapterRewards"); });
+    w.world->Frames(1);
+    UIMapPuzzleButton* free = w.Chapter(1)->Find(1); // the table prices it at 0
+    free->Refresh();
+    EXPECT_EQ(free->CurrentSprite().name, "map_open");
+    EXPECT_FALSE(Shown(free->tokenText));
+    rewards->gameSaveData->rewardType = ChapterRewards::RewardType::PuzzleCost;
+    rewards->gameSaveData->context = 10;
+    rewards->gameSaveData->chapter = 1;
+    free->Refresh();
+    EXPECT_EQ(free->CurrentSprite().name, "map_locked");
+    EXPECT_TRUE(Shown(free->tokenText));
+    EXPECT_EQ(free->tokenText->text, "10");
+}
+
+TEST(UIMap, TheCurrentChapterShowsAPuzzleTheDailyRewardOpened) {
+    MapWorld w;
+    w.BuildMap(MidChapterTwo);
+    UIMapPuzzleButton* locked = w.Chapter(2)->Find(20);
+    ASSERT_EQ(locked->CurrentSprite().name, "map_locked");
+    w.progress->SetUnlockedPuzzle(20);
+    DailyReward::onPuzzleOpened.Raise();
+    EXPECT_EQ(locked->CurrentSprite().name, "map_open");
+}
+
+} // namespace
