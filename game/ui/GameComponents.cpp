@@ -1,5 +1,8 @@
 #include "ui/GameComponents.h"
 
+#include "economy/UIChapterRewardsPopup.h"
+#include "economy/UIDailyRewardBox.h"
+#include "economy/UIDailyRewardPopup.h"
 #include "foundation/UISetText.h"
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"
 #include "puzzle/UIBonusPuzzleFound.h"
@@ -9,6 +12,7 @@
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 #include "ui/UIPopupContent.h"
+#include "ui/UIRewardBox.h"
 #include "ui/UITouchBox.h"
 
 #include "engine/math/ColorNames.h"
@@ -57,6 +61,10 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIBonusPuzzleSlot>("UIBonusPuzzleSlot");
         engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
         engine::ComponentRegistry::Register<UIBonusPuzzleFound>("UIBonusPuzzleFound");
+        engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
+        engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -3,8 +3,10 @@
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
+#include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/UIChapterRewardsPopup.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
 #include "foundation/Music.h"
@@ -13,6 +15,7 @@
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "puzzle/BonusPuzzles.h"
+#include "online/FacebookConnectAssistant.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -128,6 +131,10 @@ void UIHomeScreen::Start() {
     bonusTimerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
         if (visible()) RefreshBonusPuzzlesBadge();
     });
+    syncToken_ = FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] {
+        RefreshChapterRewardsBadge();
+        RefreshDropdownBadge();
+    });
     if (Main::IsTallDevice())
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
@@ -148,6 +155,7 @@ void UIHomeScreen::OnDestroy() {
     Settings::onMapModeChanged.Unsubscribe(modeToken_);
     UIPopup::onHide.Unsubscribe(hideToken_);
     BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
     UIScreen::OnDestroy();
 }
 
@@ -165,6 +173,7 @@ void UIHomeScreen::Show(bool animate) {
     RefreshBadges();
     if (showCount > 1) StartCoroutine(ShowInterstitialAdCR());
     StartCoroutine(WOTDBadgeCR());
+    StartCoroutine(ChapterRewardsVideoCR());
 }
 
 void UIHomeScreen::Hide(bool animate) {
@@ -273,9 +282,8 @@ void UIHomeScreen::RefreshBadges() {
     SetActive(stickerCollectionBadge, false);
     if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
-    SetActive(chapterRewardsBadge, false);
-    if (engine::Button* b = chapterRewardsButton.Get())
-        b->Interactable(!(map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy()));
+    RefreshChapterRewardsBadge();
+    if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
     RefreshDropdownBadge();
 }
 
@@ -289,6 +297,32 @@ void UIHomeScreen::RefreshBonusPuzzlesBadge() {
                   state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
         }
     SetActive(bonusPuzzlesBadge, any);
+}
+
+void UIHomeScreen::RefreshChapterRewardsBadge() {
+    ChapterRewards* rewards = Find<ChapterRewards>();
+    SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
+}
+
+engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
+    // While a lucky dip waits out its half hour, the badge comes back the moment the wait is over.
+    using Kind = ChapterRewards::RewardType;
+    auto dip = [] {
+        ChapterRewards* rewards = Find<ChapterRewards>();
+        return rewards && rewards->GetCurrentRewardType() == Kind::VideoAdLuckyDip;
+    };
+    while (visible() && dip()) {
+        ChapterRewards* rewards = Find<ChapterRewards>();
+        if (rewards->GetNumVideosRemaining() > 0 && rewards->GetTimeUntilNextVideo()) {
+            co_await engine::NextFrame{};
+            if (visible() && dip() && !Find<ChapterRewards>()->GetTimeUntilNextVideo()) {
+                RefreshChapterRewardsBadge();
+                RefreshDropdownBadge();
+            }
+            continue;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 void UIHomeScreen::RefreshDropdownBadge() {
@@ -309,7 +343,15 @@ void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
         if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
         RefreshBonusPuzzlesBadge();
     }
+    if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
+        RefreshChapterRewardsBadge();
+        RefreshDropdownBadge();
+    }
     if (!isAnimatingProgress) RefreshMaps(false);
+}
+
+bool UIHomeScreen::IsSplitWordMapActive() const {
+    return map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy();
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {

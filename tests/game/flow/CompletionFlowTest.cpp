@@ -205,7 +205,8 @@ TEST_F(CompletionFlowTest, APopupOpenedMeanwhileIsWaitedOutAndABossShowsTheChapt
     EXPECT_EQ(popups->chapterRewardsPopup->mode, UIChapterRewardsPopup::Mode::Puzzle);
     EXPECT_FALSE(home->visible());
     StepSeconds(0.3);
-    popups->chapterRewardsPopup->OnButtonClick(UIPopup::CLOSE);
+    // In puzzle mode it reports from its routine, once its reward has been shown.
+    popups->chapterRewardsPopup->InvokeAction(UIPopup::CLOSE);
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
 }

@@ -52,9 +52,11 @@ protected:
         show([&](std::string r) { told.push_back(std::move(r)); });
         StepSeconds(0.3);
         EXPECT_EQ(UIPopup::activePopup.Get(), popup);
-        // The completed popup reports from its reveal once the rewards are collected, and the bonus popup
-        // from a playable slot, not from a raw code.
-        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) || dynamic_cast<UIBonusPuzzlesPopup*>(popup))
+        // The completed popup and the daily reward's popup report from their reveal once the rewards are
+        // collected, and the bonus popup from a playable slot, not from a tap.
+        auto* daily = dynamic_cast<UIDailyRewardPopup*>(popup);
+        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) || dynamic_cast<UIBonusPuzzlesPopup*>(popup) ||
+            (daily && daily->mode == UIDailyRewardPopup::Mode::Reward))
             popup->InvokeAction(code);
         else
             popup->OnButtonClick(code);
