@@ -210,6 +210,20 @@ TEST(JsonReader, RunawayNestingIsRefusedNotFollowed) {
     EXPECT_NE(result.message.find("nested too deeply"), std::string::npos) << result.message;
 }
 
+// A parsed tree is written and copied level by level, so outside text nested past the cap is refused
+// while parsing, before anything can serialise it; the cap itself is still fine.
+TEST(JsonTree, ParsingRefusesNestingPastTheCap) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    nlohmann::json tree;
+    auto deep = Json::Parse(R"({"a":)" + nested(200000) + "}", tree);
+    EXPECT_FALSE(deep);
+    EXPECT_NE(deep.message.find("nested deeper"), std::string::npos) << deep.message;
+    EXPECT_FALSE(Json::Parse(nested(Json::MaxDepth + 1), tree));
+    ASSERT_TRUE(Json::Parse(nested(Json::MaxDepth), tree));
+    EXPECT_EQ(tree.dump().size(), std::size_t(2 * Json::MaxDepth));
+    EXPECT_EQ(Json::Indent(nested(200000)), nested(200000)); // debug text is shown as it came
+}
+
 TEST(JsonReader, FailureMessageSaysWhere) {
     Record r;
     auto result = Json::Read(R"({"inners":[{"a":1},{"a":"two"}]})", r);
