@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteManifest.h"
 #include "frontend/TextureCache.h"
 
 #include <SDL.h>
@@ -79,7 +80,7 @@ private:
     engine::Rect area_;
     long frame_ = 0;
     std::map<std::string, SpriteTexture> spriteTextures_;
-    std::map<std::string, std::array<float, 4>> manifestBorders_; // left, bottom, right, top
+    engine::SpriteManifest::Table manifest_;
     std::map<std::string, TextTexture> texts_;
     TextureCache textures_;
 };

@@ -1,13 +1,15 @@
 #pragma once
 // The game's desktop window: resizable, portrait (540 x 960 unless the player resized it last time; the
 // size is kept in the persistent-data folder), high-DPI aware, F11 for fullscreen, titled "Pictogrid".
-// Its renderer presents with vsync when the display offers it.
+// Its renderer presents with vsync when the display offers it; where OpenGL would run on a CPU rasteriser,
+// SDL's software renderer draws instead (lighter and no slower), unless SDL_RENDER_DRIVER names one.
 #include "frontend/Letterbox.h"
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace frontend {
 
@@ -45,6 +47,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     Letterbox box_;
     std::filesystem::path dataFolder_;
+    std::string glRenderer_; // what OpenGL said it runs on, or empty
     bool fullscreen_ = false;
 };
 

@@ -4,12 +4,14 @@
 #include "scenes/MainScene.h"
 
 #include "foundation/StartupHooks.h"
+#include "ui/GameComponents.h"
 
 #include "engine/core/SceneManager.h"
 
 namespace scenes {
 
 void GameScenes::RegisterScenes() {
+    GameComponents::Register();
     engine::SceneManager::Register(BootSceneName, BuildBootScene);
     engine::SceneManager::Register(MainSceneName, BuildMainScene);
 }

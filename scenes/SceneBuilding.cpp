@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilding.h"
 
+#include "ui/GameComponents.h"
 #include "ui/Palette.h"
 
 #include "engine/ui/Button.h"
@@ -7,52 +8,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/core/Debug.h"
-#include "engine/io/Folders.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <map>
+#include "engine/ui/ObjectTemplate.h"
+#include "engine/ui/SpriteManifest.h"
 
 namespace scenes {
-
-namespace {
-
-// Every sprite's borders and pixel size, from the art's manifest (assets/Sprites/sprites.json), read once;
-// without it sprites are drawn plain.
-const std::map<std::string, engine::Sprite>& Manifest() {
-    static const std::map<std::string, engine::Sprite> sprites = [] {
-        std::map<std::string, engine::Sprite> out;
-        auto path = engine::Folders::AssetsPath() / "Sprites" / "sprites.json";
-        std::ifstream in(path);
-        if (!in) {
-            engine::Debug::LogWarning("[SceneBuilding] No sprite manifest at " + path.string());
-            return out;
-        }
-        try {
-            auto json = nlohmann::json::parse(in);
-            for (auto& [name, entry] : json.at("sprites").items()) {
-                engine::Sprite sprite(name);
-                if (auto size = entry.find("size"); size != entry.end() && size->size() == 2)
-                    sprite.pixelSize = {(*size)[0].get<float>(), (*size)[1].get<float>()};
-                if (auto border = entry.find("border"); border != entry.end() && border->size() == 4) {
-                    sprite.borderLeft = (*border)[0].get<float>();
-                    sprite.borderBottom = (*border)[1].get<float>();
-                    sprite.borderRight = (*border)[2].get<float>();
-                    sprite.borderTop = (*border)[3].get<float>();
-                }
-                out[name] = sprite;
-            }
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("[SceneBuilding] Sprite manifest unreadable: ") + e.what());
-        }
-        return out;
-    }();
-    return sprites;
-}
-
-} // namespace
 
 engine::RectTransform* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                                 engine::Vector2 size) {
@@ -81,9 +40,7 @@ engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
 }
 
 engine::Sprite ArtSprite(const std::string& name) {
-    const auto& sprites = Manifest();
-    auto it = sprites.find(name);
-    return it == sprites.end() ? engine::Sprite(name) : it->second;
+    return engine::SpriteManifest::Named(name);
 }
 
 engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, const std::string& sprite,
@@ -108,6 +65,11 @@ engine::Text* MakeText(const std::string& name, engine::GameObject* parent, cons
     label->minSize = Palette::FontSize::small;
     label->maxSize = fontSize;
     return label;
+}
+
+engine::GameObject* FromTemplate(const std::string& path, engine::GameObject* parent) {
+    GameComponents::Register();
+    return engine::ObjectTemplate::Instantiate(path, parent);
 }
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,

@@ -33,6 +33,9 @@ engine::Image* MakeImage(const std::string& name, engine::GameObject* parent, co
                          engine::Vector2 position, engine::Vector2 size);
 engine::Text* MakeText(const std::string& name, engine::GameObject* parent, const std::string& text,
                        int fontSize, bool bold, engine::Vector2 position, engine::Vector2 size);
+// A new tree from the object template at `path` (Resources/ObjectTemplate/<path>.json) under `parent`,
+// with the game's components registered; null when the template can't be loaded (logged).
+engine::GameObject* FromTemplate(const std::string& path, engine::GameObject* parent);
 // A sprite button with a centred label; the label is the button object's child "Label".
 engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, const std::string& sprite,
                            engine::Vector2 position, engine::Vector2 size, engine::Text** label);

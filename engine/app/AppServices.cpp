@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/SqliteKeyValueStore.h"
@@ -29,7 +30,14 @@ bool AppServices::Start(Player& player, const Settings& settings) {
         std::make_unique<SqliteKeyValueStore>(Folders::PersistentDataPath() / "prefs.sqlite"));
     // Links written while no game was running are old news: only those of this run count.
     if (alone) Files::Delete(Application::LinkControlFile());
-    player.AddFrameHook(FramePhase::Input, [] { Application::PollLinks(); });
+    // A second start's link waits at most a quarter of a second, and a steady frame makes no system call.
+    player.AddFrameHook(FramePhase::Input, [last = -1.0]() mutable {
+        constexpr double kLinkCheckSeconds = 0.25;
+        double now = Time::RealtimeSinceStartup();
+        if (last >= 0 && now >= last && now - last < kLinkCheckSeconds) return;
+        last = now;
+        Application::PollLinks();
+    });
     // A normal quit keeps everything set so far.
     player.onShutdown.Subscribe([] { KeyValueStore::FlushInstalled(); });
     return true;

@@ -56,7 +56,7 @@ public:
     static std::filesystem::path LinkControlFile();
     // Hands a link to the running game; false when it couldn't be written.
     static bool PostLink(const std::string& url);
-    // Takes the links handed over since the last call (the player calls it every frame).
+    // Takes the links handed over since the last call (the desktop game calls it four times a second).
     static void PollLinks();
     // True when this is the only running game on this data folder (held until the process ends).
     static bool ClaimSingleInstance();

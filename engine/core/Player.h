@@ -58,6 +58,19 @@ public:
     // The live player, or null.
     static Player* Current() { return current_; }
 
+    // While one lives, the components added wake and enable together when it ends (as clones do), so a
+    // builder sets every field before the first wake.
+    class WakeBatch {
+    public:
+        explicit WakeBatch(Player& player) : player_(player) { player_.BeginDeferredWake(); }
+        ~WakeBatch() { player_.EndDeferredWake(); }
+        WakeBatch(const WakeBatch&) = delete;
+        WakeBatch& operator=(const WakeBatch&) = delete;
+
+    private:
+        Player& player_;
+    };
+
     // ---- Start-up ----
     // Start-up hooks: run once by Boot, each on its own (none relies on another), in registration order.
     void AddStartupHook(StartupStage stage, std::function<void()> hook);

@@ -8,9 +8,9 @@
 // - null reads as an absent optional, an empty text, list or table, a fresh record, and NaN.
 // A value that doesn't fit, or text that isn't JSON, throws JsonReadError saying what and where;
 // the members read before the fault keep what was read.
+#include "engine/core/Utf8.h"
 #include "engine/json/JsonReadError.h"
 #include "engine/json/JsonTraits.h"
-#include "engine/core/Utf8.h"
 
 #include <charconv>
 #include <cstdint>
@@ -27,6 +27,13 @@ public:
 
     // Fills `into` in place from the whole text (a record keeps the members the text lacks).
     template <class T> void Fill(T& into);
+
+    // Fills a record's members in place from the whole text, which must be an object: for records that
+    // can't be assigned (components).
+    template <class T> void FillMembers(T& into) {
+        FillRecord(into);
+        if (Next() != '\0') FailSyntax("unexpected text after the value");
+    }
 
     // Replaces `into` with the next value.
     template <class T> void Replace(T& into);

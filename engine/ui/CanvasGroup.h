@@ -14,6 +14,12 @@ public:
     bool blocksRaycasts = true;
     // Start afresh: the groups above do not count for this subtree.
     bool ignoreParentGroups = false;
+    template <class V> void Fields(V& v) {
+        v("alpha", alpha);
+        v("interactable", interactable);
+        v("blocksRaycasts", blocksRaycasts);
+        v("ignoreParentGroups", ignoreParentGroups);
+    }
 
     void Awake() override;
     void OnDestroy() override;

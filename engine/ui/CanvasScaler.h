@@ -17,8 +17,18 @@ public:
     Vector2 referenceResolution{800.0f, 600.0f};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
+    template <class V> void Fields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+        v("scaleFactor", scaleFactor);
+    }
 
     float ComputeScaleFactor(Vector2 screenSize) const;
+
+    // The canvases keep their root's scaler; they look again when one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

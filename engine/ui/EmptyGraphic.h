@@ -6,6 +6,7 @@ namespace engine {
 
 class EmptyGraphic : public Graphic {
 public:
+    template <class V> void Fields(V& v) { GraphicFields(v); }
     EmptyGraphic() : Graphic(GraphicKind::Empty) {}
     bool Draws() const override { return false; }
 };

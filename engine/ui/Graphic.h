@@ -21,6 +21,11 @@ public:
     engine::Color color = engine::Color::White();
     // Hit by raycasts (and so takes pointer events for its object and the handlers above it).
     bool raycastTarget = true;
+    // Template properties (see ComponentRegistry).
+    template <class V> void GraphicFields(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
     // The state colour set by selectables (normal, pressed, disabled): multiplies color when drawn.
     engine::Color tint = engine::Color::White();
 

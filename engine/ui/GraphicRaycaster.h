@@ -7,6 +7,7 @@ namespace engine {
 
 class GraphicRaycaster : public Component {
 public:
+    template <class V> void Fields(V&) {}
     void Awake() override;
     void OnDestroy() override;
 };

@@ -16,6 +16,14 @@ public:
 
     Image() : Graphic(GraphicKind::Image) {}
 
+    template <class V> void Fields(V& v) {
+        GraphicFields(v);
+        v("sprite", sprite);
+        v("type", type);
+        v("fillAmount", fillAmount);
+        v("fillClockwise", fillClockwise);
+        v("preserveAspect", preserveAspect);
+    }
     engine::Sprite sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

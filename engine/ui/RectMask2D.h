@@ -6,6 +6,7 @@ namespace engine {
 
 class RectMask2D : public Component {
 public:
+    template <class V> void Fields(V&) {}
     void Awake() override;
     void OnDestroy() override;
 };

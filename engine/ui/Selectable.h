@@ -39,6 +39,7 @@ public:
     ColorBlock colors;
     // The graphic that shows the state (usually the widget's own image).
     Ref<Graphic> targetGraphic;
+    template <class V> void Fields(V& v) { v("targetGraphic", targetGraphic); }
 
     bool Interactable() const { return interactable_; }
     void Interactable(bool value);

@@ -29,6 +29,18 @@ public:
 
     Text() : Graphic(GraphicKind::Text) {}
 
+    template <class V> void Fields(V& v) {
+        GraphicFields(v);
+        v("text", text);
+        v("fontSize", fontSize);
+        v("font", font);
+        v("alignment", alignment);
+        v("richText", richText);
+        v("bestFit", bestFit);
+        v("minSize", minSize);
+        v("maxSize", maxSize);
+        v("lineSpacing", lineSpacing);
+    }
     std::string text;
     int fontSize = 14;
     // Font file name under the fonts folder; empty: the game's default font.

@@ -1,5 +1,8 @@
 #include "foundation/StartupHooks.h"
 
+#include "adclient/core/MainThreadDispatcher.h"
+#include "adclient/core/MainThreadDispatcherRuntime.h"
+#include "adclient/core/SingletonEngineObjectHelpers.h"
 #include "foundation/App.h"
 #include "foundation/Localisation.h"
 
@@ -13,6 +16,13 @@ std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
     slots[static_cast<int>(StartupHooks::Hook::AppFacts)] = [] {
         App::Load();
         Localisation::Load();
+    };
+    // The main thread is known and the dispatcher runs before any scene: code on any thread can then
+    // reach the main thread. A new run in the same process starts without the last run's singletons.
+    slots[static_cast<int>(StartupHooks::Hook::CoreLibrary)] = [] {
+        SingletonEngineObjectHelpers::ResetAll();
+        MainThreadDispatcherRuntime::InitializeOnLoad();
+        MainThreadDispatcher::Initialize();
     };
     return slots;
 }

@@ -11,6 +11,10 @@ public:
     std::string id;
     // The text it fills; the object's own text when not set.
     engine::Text* text = nullptr;
+    template <class V> void Fields(V& v) {
+        v("id", id);
+        v("text", text);
+    }
 
     void OnEnable() override;
     void Start() override;

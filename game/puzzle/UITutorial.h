@@ -24,6 +24,19 @@ public:
     // Markers: the local x of the shown panel, and its local y per language and for the map step.
     engine::Ref<engine::Transform> xDefault, xSpanish;
     engine::Ref<engine::Transform> yEnglish, yGerman, yFrench, ySpanish, yItalian, yMapStep;
+    template <class V> void Fields(V& v) {
+        v("gfx", gfx);
+        v("image", image);
+        v("text", text);
+        v("xDefault", xDefault);
+        v("xSpanish", xSpanish);
+        v("yEnglish", yEnglish);
+        v("yGerman", yGerman);
+        v("yFrench", yFrench);
+        v("ySpanish", ySpanish);
+        v("yItalian", yItalian);
+        v("yMapStep", yMapStep);
+    }
 
     void Start() override;
     void OnDestroy() override;

@@ -46,29 +46,21 @@ LocalRemoteConfigService::ReadFile(const std::filesystem::path& file, std::strin
     return values;
 }
 
-RemoteConfigTaskPtr LocalRemoteConfigService::NextFrame(RemoteConfigTaskStatus status,
-                                                        std::function<void()> apply, std::string error) {
-    const std::int64_t asked = engine::Time::FrameCount();
-    auto task = RemoteConfigTask::Polled(
-        [asked, status] {
-            return engine::Time::FrameCount() > asked ? status : RemoteConfigTaskStatus::Running;
-        },
-        [apply = std::move(apply)](RemoteConfigTaskStatus end) {
-            if (end == RemoteConfigTaskStatus::Completed && apply) apply();
-        });
-    task->Error(std::move(error));
-    return task;
+RemoteConfigTaskPtr LocalRemoteConfigService::Answer(RemoteConfigTaskStatus status,
+                                                     std::function<void()> apply, std::string error) {
+    if (status == RemoteConfigTaskStatus::Completed && apply) apply();
+    return RemoteConfigTask::Finished(status, std::move(error));
 }
 
 RemoteConfigTaskPtr LocalRemoteConfigService::SetConfigSettingsAsync(const RemoteConfigSettings& settings) {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), settings] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), settings] {
         if (auto s = state.lock()) s->settings = settings;
     });
 }
 
 RemoteConfigTaskPtr
 LocalRemoteConfigService::SetDefaultsAsync(const std::map<std::string, std::string>& defaults) {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), defaults] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), defaults] {
         if (auto s = state.lock()) s->values.defaults = defaults;
     });
 }
@@ -79,9 +71,9 @@ RemoteConfigTaskPtr LocalRemoteConfigService::FetchAsync(std::optional<engine::T
     auto values = ReadFile(file_, error);
     if (!values) {
         engine::Debug::LogError("[RemoteConfig] Fetch failed: " + error);
-        return NextFrame(RemoteConfigTaskStatus::Faulted, {}, error);
+        return Answer(RemoteConfigTaskStatus::Faulted, {}, error);
     }
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak(), fetched = std::move(*values)] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak(), fetched = std::move(*values)] {
         if (auto s = state.lock()) {
             s->values.fetched = fetched;
             s->values.fetchedPending = true;
@@ -90,7 +82,7 @@ RemoteConfigTaskPtr LocalRemoteConfigService::FetchAsync(std::optional<engine::T
 }
 
 RemoteConfigTaskPtr LocalRemoteConfigService::ActivateAsync() {
-    return NextFrame(RemoteConfigTaskStatus::Completed, [state = Weak()] {
+    return Answer(RemoteConfigTaskStatus::Completed, [state = Weak()] {
         if (auto s = state.lock()) s->values.Activate();
     });
 }

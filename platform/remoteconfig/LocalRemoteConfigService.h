@@ -4,7 +4,8 @@
 // Numbers and flags become their text, objects and arrays their compact JSON, as the real service
 // would hand them over. The file's values count as fetched and activated in an earlier run; a fetch
 // reads the file again. A missing file is a server with no values; a file that isn't a JSON object
-// fails the fetch with one log line. Every operation ends on the frame after it was asked.
+// fails the fetch with one log line. Every operation ends within the call that asks for it: nothing here
+// waits on a network, so boot doesn't wait a frame for each answer.
 #include "platform/remoteconfig/RemoteConfigService.h"
 #include "platform/remoteconfig/RemoteConfigValues.h"
 
@@ -41,11 +42,11 @@ public:
                                                                       std::string& error);
 
 private:
-    // A task that ends, with `status`, on a later frame than this one; `apply` runs when it does.
-    RemoteConfigTaskPtr NextFrame(RemoteConfigTaskStatus status, std::function<void()> apply,
-                                  std::string error = {});
+    // A task already ended with `status`; `apply` has run when it completed.
+    RemoteConfigTaskPtr Answer(RemoteConfigTaskStatus status, std::function<void()> apply,
+                               std::string error = {});
 
-    // Shared with the tasks in flight, which apply their operation only while the service lives.
+    // The service's settings and values.
     struct State {
         RemoteConfigSettings settings;
         RemoteConfigValues values;

@@ -66,13 +66,11 @@ TEST(LocalRemoteConfigServiceTest, FileValuesAreActiveAndAFetchReadsTheFileAgain
     EXPECT_EQ(service.Keys(), (std::vector<std::string>{"ec_bin", "name", "vc_on", "wotd"}));
 
     file.Write(R"({"ec_bin": 30})");
+    // Nothing waits on a network here: each answer is in before the call returns.
     auto fetch = service.FetchAsync(std::nullopt);
-    EXPECT_FALSE(fetch->IsDone()); // answers come on a later frame
-    frames.Run(1);
     ASSERT_TRUE(fetch->IsCompletedSuccessfully());
     EXPECT_EQ(service.GetValue("ec_bin").LongValue(), 40); // fetched, not yet active
     auto activate = service.ActivateAsync();
-    frames.Run(1);
     ASSERT_TRUE(activate->IsCompletedSuccessfully());
     EXPECT_EQ(service.GetValue("ec_bin").LongValue(), 30);
     EXPECT_EQ(service.GetValue("name").source, RemoteConfigValueSource::Static);
@@ -87,7 +85,6 @@ TEST(LocalRemoteConfigServiceTest, MissingFileHasNoValuesAndABrokenOneFailsTheFe
 
     file.Write("[1, 2");
     auto fetch = service.FetchAsync(engine::TimeSpan::Zero());
-    frames.Run(1);
     EXPECT_EQ(fetch->Status(), RemoteConfigTaskStatus::Faulted);
     engine::Debug::SetConsoleEnabled(true);
 }

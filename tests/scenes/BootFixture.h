@@ -14,6 +14,7 @@
 
 #include "game/LogCapture.h"
 #include "game/config/ConfigServer.h"
+#include "game/support/MapOfChapters.h"
 #include "game/support/RecordingStore.h"
 #include "game/support/TempFolder.h"
 
@@ -40,20 +41,6 @@
 #include <memory>
 #include <numeric>
 #include <thread>
-
-// A classic map of `chapters` chapters of 16 puzzles each, newest first as shipped.
-inline std::shared_ptr<MapAsset> MapOfChapters(int chapters) {
-    auto map = std::make_shared<MapAsset>();
-    for (int number = chapters; number >= 1; --number) {
-        MapAsset::Chapter chapter;
-        chapter.number = number;
-        chapter.puzzles.resize(16);
-        std::iota(chapter.puzzles.begin(), chapter.puzzles.end(), 16 * (number - 1) + 1);
-        chapter.bossPuzzle = 16 * number;
-        map->chapters.push_back(chapter);
-    }
-    return map;
-}
 
 class BootFixture : public ::testing::Test {
 protected:
