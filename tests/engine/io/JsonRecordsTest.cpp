@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
+#include "tests/engine/io/AllKindsRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -16,65 +17,9 @@ using engine::Json;
 
 namespace {
 
-enum class Mode { Classic = 0, Mixup = 1 };
-
-struct Inner {
-    int a = 1;
-    std::string s = "x";
-    template <class V> void Fields(V& v) {
-        v("a", a);
-        v("s", s);
-    }
-    bool operator==(const Inner&) const = default;
-};
-
-struct Record {
-    int i = 5;
-    std::string s = "def";
-    std::uint32_t u = 0;
-    std::int64_t big = 0;
-    float f = 0.5f;
-    double d = 0.0;
-    bool b = false;
-    Mode mode = Mode::Classic;
-    std::vector<int> list{1, 2, 3};
-    std::map<int, int> byInt;
-    std::map<std::string, int> byName;
-    std::map<Mode, std::vector<int>> byMode;
-    std::optional<int> opt = 7;
-    Inner inner;
-    std::vector<Inner> inners;
-    std::optional<Inner> maybe;
-    std::u16string letters;
-    char16_t letter = u'A';
-    std::vector<bool> flags;
-    std::optional<engine::DateTime> when;
-    std::vector<engine::DateTime> days;
-
-    template <class V> void Fields(V& v) {
-        v("i", i);
-        v("s", s);
-        v("u", u);
-        v("big", big);
-        v("f", f);
-        v("d", d);
-        v("b", b);
-        v("mode", mode);
-        v("list", list);
-        v("byInt", byInt);
-        v("byName", byName);
-        v("byMode", byMode);
-        v("opt", opt);
-        v("inner", inner);
-        v("inners", inners);
-        v("maybe", maybe);
-        v("letters", letters);
-        v("letter", letter);
-        v("flags", flags);
-        v("when", when);
-        v("days", days);
-    }
-};
+using jsontest::Inner;
+using jsontest::Mode;
+using jsontest::Record;
 
 struct ReadCase {
     const char* name;
