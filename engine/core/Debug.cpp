@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -12,8 +13,9 @@ namespace engine {
 Event<const std::string&, const std::string&, LogType> Debug::logMessageReceived;
 
 namespace {
-LogType consoleLevel = LogType::Log;
-bool consoleEnabled = true;
+// Read by every thread that logs.
+std::atomic<LogType> consoleLevel = LogType::Log;
+std::atomic<bool> consoleEnabled = true;
 thread_local bool raising = false;
 std::mutex writeMutex;
 
@@ -76,7 +78,7 @@ std::string Debug::ForConsole(std::string_view text) {
 }
 
 void Debug::Write(LogType type, std::string_view rawMessage, std::string_view rawDetail) {
-    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel)) {
+    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
         const std::string message = ForConsole(rawMessage), detail = ForConsole(rawDetail);
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
