@@ -1,5 +1,7 @@
 #include "frontend/CommandLine.h"
 
+#include "platform/geolocation/LocalGeolocationService.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -96,6 +98,19 @@ const std::vector<Option>& Options() {
         {"--offline", nullptr, "play as if no network were reachable",
          [](CommandLineOptions& o, const std::string&) {
              o.offline = true;
+             return std::string();
+         }},
+        {"--location", "CC[-RR]|none", "where the player is, as a country and region code; none: unknown",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (!platform::LocalGeolocationService::IsValidOption(v))
+                 return "needs a country code, a code and region (US-CA) or none, not '" + v + "'";
+             o.location = v;
+             return std::string();
+         }},
+        {"--privacy-popup", "view|revoke", "development: show the privacy flow's view or revoke popup",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v != "view" && v != "revoke") return "needs view or revoke, not '" + v + "'";
+             o.privacyPopup = v;
              return std::string();
          }},
         {"--open-puzzle", "N", "development: start on the crossword screen with puzzle N",

@@ -3,11 +3,15 @@
 #include "engine/app/AppServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "foundation/StartupHooks.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "platform/consent/LocalConsentService.h"
+#include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "telemetry/PrivacyFlow.h"
 
 #include <csignal>
 #include <cstdio>
@@ -55,6 +59,15 @@ int main(int argc, char** argv) {
     platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
                                      : std::filesystem::path(options.remoteConfig)));
+    // Where the player is and what they consented to: local stand-ins of the outside services.
+    auto geolocation = std::make_unique<platform::LocalGeolocationService>(options.location);
+    platform::ConsentService::Install(std::make_unique<platform::LocalConsentService>(
+        platform::LocalConsentService::DefaultFile(), geolocation->Country()));
+    platform::GeolocationService::Install(std::move(geolocation));
+    StartupHooks::Set(StartupHooks::Hook::PrivacyFlow, [] {
+        PrivacyFlow::RuntimeInitializeOnLoad();
+        PrivacyFlow::ConsentInformationUpdate();
+    });
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();
@@ -75,6 +88,20 @@ int main(int argc, char** argv) {
     if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
+    }
+
+    // Development: the privacy flow's view or revoke popup, once its start flow is done.
+    if (!options.privacyPopup.empty()) {
+        player.AddFrameHook(engine::FramePhase::Input,
+                            [which = options.privacyPopup, shown = false]() mutable {
+                                PrivacyFlow* flow = PrivacyFlow::Instance();
+                                if (shown || !flow || !PrivacyFlow::HasDoneOnStart()) return;
+                                shown = true;
+                                if (which == "view")
+                                    flow->_ShowViewPopup();
+                                else
+                                    flow->_ShowRevokePopup();
+                            });
     }
 
     if (options.frames) {

@@ -8,7 +8,9 @@
 #include "foundation/StringTableAsset.h"
 #include "online/BootMoreGames.h"
 #include "telemetry/CrashReporting.h"
+#include "telemetry/FenSave.h"
 #include "telemetry/FrbsRemoteConfig.h"
+#include "telemetry/PrivacyFlow.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 
@@ -104,6 +106,9 @@ void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("CrashReporting")->AddComponent<CrashReporting>();
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
+    // The save module wakes before the privacy flow, which loads its record through it at start.
+    engine::GameObject::Create("FenSave")->AddComponent<FenSave>();
+    engine::GameObject::Create("PrivacyFlow")->AddComponent<PrivacyFlow>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

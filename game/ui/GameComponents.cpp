@@ -2,10 +2,14 @@
 
 #include "foundation/UISetText.h"
 #include "puzzle/UITutorial.h"
+#include "telemetry/PrivacyFlowPopup.h"
 #include "ui/Palette.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/math/ColorNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
@@ -39,6 +43,7 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);
