@@ -11,6 +11,7 @@
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlow.h"
 
 #include <csignal>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     platform::ConsentService::Install(std::make_unique<platform::LocalConsentService>(
         platform::LocalConsentService::DefaultFile(), geolocation->Country()));
     platform::GeolocationService::Install(std::move(geolocation));
+    platform::LocalConsentService::SetPresenter(&ConsentFormView::Present);
     StartupHooks::Set(StartupHooks::Hook::PrivacyFlow, [] {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();

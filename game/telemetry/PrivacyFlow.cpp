@@ -13,6 +13,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/Gui.h"
 #include "engine/io/Files.h"
@@ -477,6 +478,7 @@ PrivacyFlowPopup* PrivacyFlow::Popup(int index) const {
 // ---- Flows ----
 
 engine::Routine PrivacyFlow::OnStartCR(Action action) {
+    Log("the start flow begins at frame " + std::to_string(engine::Time::FrameCount()));
     if (UseCMP()) {
         co_await CMPOnStart(std::move(action));
         co_return;
@@ -564,9 +566,11 @@ engine::Routine PrivacyFlow::ShowPopup(int index, std::function<void(bool)> onAn
         std::vector<std::string> strings = GetStrings(**config, language);
         std::uint32_t count = IncrementPopupShowCount(**config);
         // Kept apart from this frame: the popup may answer after this routine has gone.
+        Log(std::string("shows ") + PopupPaths[index] + " at frame " + std::to_string(engine::Time::FrameCount()));
         auto answer = std::make_shared<std::optional<bool>>();
         PrivacyFlowPopup::Answer keep = [answer](bool value) { *answer = value; };
         co_await popup->Show(std::move(strings), count, keep);
+        if (*answer) Log(std::string("answered ") + (**answer ? "yes" : "no") + " on " + PopupPaths[index]);
         if (*answer && onAnswer) onAnswer(**answer);
     } else {
         engine::Debug::LogWarning(std::string("[PrivacyFlow] The popup ") + PopupPaths[index] +

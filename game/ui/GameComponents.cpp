@@ -2,6 +2,7 @@
 
 #include "foundation/UISetText.h"
 #include "puzzle/UITutorial.h"
+#include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlowPopup.h"
 #include "ui/Palette.h"
 
@@ -44,6 +45,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
         engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
+        engine::ComponentRegistry::Register<ConsentFormView>("ConsentFormView");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);
