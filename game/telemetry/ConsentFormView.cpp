@@ -12,7 +12,8 @@ void ConsentFormView::Present(std::function<void(bool granted)> answered) {
     engine::GameObject* object = engine::ObjectTemplate::Instantiate(TemplatePath, nullptr);
     auto* view = object ? object->GetComponent<ConsentFormView>() : nullptr;
     if (!view) {
-        engine::Debug::LogError("[ConsentFormView] The consent form can't be made; counted as not consenting");
+        engine::Debug::LogError(
+            "[ConsentFormView] The consent form can't be made; counted as not consenting");
         if (object) engine::GameObject::Destroy(object);
         if (answered) answered(false);
         return;

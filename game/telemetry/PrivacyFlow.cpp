@@ -13,8 +13,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
-#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -566,7 +566,8 @@ engine::Routine PrivacyFlow::ShowPopup(int index, std::function<void(bool)> onAn
         std::vector<std::string> strings = GetStrings(**config, language);
         std::uint32_t count = IncrementPopupShowCount(**config);
         // Kept apart from this frame: the popup may answer after this routine has gone.
-        Log(std::string("shows ") + PopupPaths[index] + " at frame " + std::to_string(engine::Time::FrameCount()));
+        Log(std::string("shows ") + PopupPaths[index] + " at frame " +
+            std::to_string(engine::Time::FrameCount()));
         auto answer = std::make_shared<std::optional<bool>>();
         PrivacyFlowPopup::Answer keep = [answer](bool value) { *answer = value; };
         co_await popup->Show(std::move(strings), count, keep);

@@ -33,7 +33,7 @@ void ScriptedConsentService::LoadAndShowConsentFormIfRequired(Completion dismiss
         if (dismissed) dismissed(std::string("scripted form error"));
         return;
     }
-    choice_ = formAnswer;
+    choice = formAnswer;
     status = ConsentStatus::Obtained;
     if (dismissed) dismissed(std::nullopt);
 }
@@ -44,13 +44,13 @@ void ScriptedConsentService::ShowPrivacyOptionsForm(Completion dismissed) {
         if (dismissed) dismissed(std::string("scripted form error"));
         return;
     }
-    choice_ = formAnswer;
+    choice = formAnswer;
     if (dismissed) dismissed(std::nullopt);
 }
 
 void ScriptedConsentService::Reset() {
     ++resets;
-    choice_.reset();
+    choice.reset();
     answered_ = false;
 }
 

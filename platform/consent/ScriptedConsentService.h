@@ -15,6 +15,7 @@ public:
     bool updateNever = false;
     std::optional<std::string> updateError;
     std::optional<bool> formAnswer; // the answer a shown form gives: granted or denied; none: an error
+    std::optional<bool> choice;     // the stored answer (a form sets it)
     int formsShown = 0, optionsFormsShown = 0, resets = 0;
 
     void RequestConsentInfoUpdate(Completion done) override;
@@ -22,7 +23,7 @@ public:
     PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override {
         return answered_ ? optionsStatus : PrivacyOptionsRequirementStatus::Unknown;
     }
-    std::optional<bool> Choice() const override { return choice_; }
+    std::optional<bool> Choice() const override { return choice; }
     void LoadAndShowConsentFormIfRequired(Completion dismissed) override;
     void ShowPrivacyOptionsForm(Completion dismissed) override;
     void Reset() override;
@@ -34,7 +35,6 @@ private:
     Completion pending_;
     int stepsLeft_ = 0;
     bool answered_ = false;
-    std::optional<bool> choice_;
 };
 
 } // namespace platform
