@@ -16,10 +16,11 @@ struct CommandLineOptions {
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play
     bool offline = false;            // --offline: the network counts as unreachable
+    bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
+    std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
     std::optional<std::string> location; // --location CC[-RR]|none: where the player is (none: unknown)
     std::string privacyPopup;            // --privacy-popup view|revoke: development: show that privacy popup
-    std::optional<long> openPuzzle; // --open-puzzle N: development: open puzzle N on the crossword screen
-    bool help = false;              // --help
+    bool help = false;                   // --help
 };
 
 class CommandLine {

@@ -7,8 +7,12 @@
 #include "foundation/BootLoadingAnimation.h"
 #include "foundation/StringTableAsset.h"
 #include "online/BootMoreGames.h"
+#include "telemetry/AF.h"
+#include "telemetry/ATT.h"
 #include "telemetry/CrashReporting.h"
 #include "telemetry/FenSave.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 #include "telemetry/PrivacyFlow.h"
 #include "ui/Palette.h"
@@ -105,7 +109,12 @@ void BuildOverlay() {
 void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("CrashReporting")->AddComponent<CrashReporting>();
+    // The analytics wrapper starts before remote config, which waits for it up to a second.
+    engine::GameObject::Create("Frbs")->AddComponent<Common::Frbs>();
+    engine::GameObject::Create("FrbsAnalytics")->AddComponent<Common::FrbsAnalytics>();
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
+    engine::GameObject::Create("AF")->AddComponent<Common::AF>();
+    engine::GameObject::Create("ATT")->AddComponent<Common::ATT>();
     // The save module wakes before the privacy flow, which loads its record through it at start.
     engine::GameObject::Create("FenSave")->AddComponent<FenSave>();
     engine::GameObject::Create("PrivacyFlow")->AddComponent<PrivacyFlow>();

@@ -1,10 +1,17 @@
 #include "ui/GameComponents.h"
 
+#include "economy/UIChapterRewardsPopup.h"
+#include "economy/UIDailyRewardBox.h"
+#include "economy/UIDailyRewardPopup.h"
 #include "foundation/UISetText.h"
 #include "puzzle/UITutorial.h"
 #include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlowPopup.h"
 #include "ui/Palette.h"
+#include "ui/TouchBox.h"
+#include "ui/UIPopupContent.h"
+#include "ui/UIRewardBox.h"
+#include "ui/UITouchBox.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/ColorNames.h"
@@ -44,6 +51,14 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        // Popups: the frame's parts, then the popups and their pieces.
+        engine::ComponentRegistry::Register<TouchBox>("TouchBox");
+        engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+        engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
+        engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
         engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
         engine::ComponentRegistry::Register<ConsentFormView>("ConsentFormView");
 
