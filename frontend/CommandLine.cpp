@@ -1,5 +1,7 @@
 #include "frontend/CommandLine.h"
 
+#include "platform/geolocation/LocalGeolocationService.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -98,6 +100,19 @@ const std::vector<Option>& Options() {
              o.offline = true;
              return std::string();
          }},
+        {"--location", "CC[-RR]|none", "where the player is, as a country and region code; none: unknown",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (!platform::LocalGeolocationService::IsValidOption(v))
+                 return "needs a country code, a code and region (US-CA) or none, not '" + v + "'";
+             o.location = v;
+             return std::string();
+         }},
+        {"--privacy-popup", "view|revoke", "development: show the privacy flow's view or revoke popup",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v != "view" && v != "revoke") return "needs view or revoke, not '" + v + "'";
+             o.privacyPopup = v;
+             return std::string();
+         }},
         {"--verbose", nullptr, "development builds: also write developers' traces to stderr",
          [](CommandLineOptions& o, const std::string&) {
              o.verbose = true;
@@ -109,11 +124,6 @@ const std::vector<Option>& Options() {
              auto err = ParseCount(v, n);
              if (err.empty()) o.openPuzzle = n;
              return err;
-         }},
-        {"--location", "ANSWER", "development: the privacy location answer",
-         [](CommandLineOptions& o, const std::string& v) {
-             o.location = v;
-             return std::string();
          }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {

@@ -18,8 +18,9 @@ struct CommandLineOptions {
     bool offline = false;            // --offline: the network counts as unreachable
     bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
     std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
-    std::string location; // --location ANSWER: development: the privacy location answer (unused yet)
-    bool help = false;    // --help
+    std::optional<std::string> location; // --location CC[-RR]|none: where the player is (none: unknown)
+    std::string privacyPopup;            // --privacy-popup view|revoke: development: show that privacy popup
+    bool help = false;                   // --help
 };
 
 class CommandLine {

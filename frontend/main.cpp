@@ -4,19 +4,24 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "foundation/StartupHooks.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/analytics/LocalAnalyticsCore.h"
 #include "platform/analytics/LocalAnalyticsEventService.h"
 #include "platform/analytics/LocalEngineAnalyticsService.h"
 #include "platform/attribution/LocalAttributionService.h"
+#include "platform/consent/LocalConsentService.h"
 #include "platform/crashreporter/LocalCrashReporter.h"
+#include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "telemetry/ConsentFormView.h"
 #include "telemetry/Frbs.h"
+#include "telemetry/PrivacyFlow.h"
 
 #include <csignal>
 #include <cstdio>
@@ -110,6 +115,16 @@ int main(int argc, char** argv) {
                            (fromFile ? " (from " + file.string() + ")" : " (defaults)"));
         platform::NativeAdsService::Install(std::make_unique<platform::LocalNativeAds>(settings, &player));
     }
+    // Where the player is and what they consented to: local stand-ins of the outside services.
+    auto geolocation = std::make_unique<platform::LocalGeolocationService>(options.location);
+    platform::ConsentService::Install(std::make_unique<platform::LocalConsentService>(
+        platform::LocalConsentService::DefaultFile(), geolocation->Country()));
+    platform::GeolocationService::Install(std::move(geolocation));
+    platform::LocalConsentService::SetPresenter(&ConsentFormView::Present);
+    StartupHooks::Set(StartupHooks::Hook::PrivacyFlow, [] {
+        PrivacyFlow::RuntimeInitializeOnLoad();
+        PrivacyFlow::ConsentInformationUpdate();
+    });
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();
@@ -137,6 +152,20 @@ int main(int argc, char** argv) {
     if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");
         return 1;
+    }
+
+    // Development: the privacy flow's view or revoke popup, once its start flow is done.
+    if (!options.privacyPopup.empty()) {
+        player.AddFrameHook(engine::FramePhase::Input,
+                            [which = options.privacyPopup, shown = false]() mutable {
+                                PrivacyFlow* flow = PrivacyFlow::Instance();
+                                if (shown || !flow || !PrivacyFlow::HasDoneOnStart()) return;
+                                shown = true;
+                                if (which == "view")
+                                    flow->_ShowViewPopup();
+                                else
+                                    flow->_ShowRevokePopup();
+                            });
     }
 
     if (options.frames) {

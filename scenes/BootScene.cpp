@@ -10,9 +10,11 @@
 #include "telemetry/AF.h"
 #include "telemetry/ATT.h"
 #include "telemetry/CrashReporting.h"
+#include "telemetry/FenSave.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
+#include "telemetry/PrivacyFlow.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 
@@ -113,6 +115,9 @@ void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
     engine::GameObject::Create("AF")->AddComponent<Common::AF>();
     engine::GameObject::Create("ATT")->AddComponent<Common::ATT>();
+    // The save module wakes before the privacy flow, which loads its record through it at start.
+    engine::GameObject::Create("FenSave")->AddComponent<FenSave>();
+    engine::GameObject::Create("PrivacyFlow")->AddComponent<PrivacyFlow>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

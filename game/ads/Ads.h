@@ -1,11 +1,19 @@
 #pragma once
-// The game's advert switch, in its least form until the ad layer lands: only the switch that turns
-// adverts off for good, which a support grant can set.
+// The game's advert switch, in its least form until the ad layer lands: the switch that turns adverts
+// off for good, which a support grant can set, and the start of the privacy flow: its language, then
+// its start flow one frame after this record starts.
 #include "foundation/Singleton.h"
+
+#include "engine/core/Routine.h"
 
 class Ads : public Singleton<Ads> {
 public:
     bool disableAds = false;
 
     void DisableAdsPermanently() { disableAds = true; }
+
+    void Start() override;
+
+private:
+    engine::Routine StartPrivacyFlowCR();
 };

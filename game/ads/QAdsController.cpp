@@ -12,9 +12,10 @@ engine::Routine QAdsController::StartCR() {
         co_await engine::NextFrame();
     Common::AF* af = Common::AF::Instance();
     if (!af) co_return;
-    // Only consent given, or a place where none is needed, counts as consent. The opt-in location is not
-    // known yet: no answer counts as outside one.
-    af->SetupConsentData(false, TrackingConsent(PrivacyFlow::ConsentState()));
+    // Only consent given, or a place where none is needed, counts as consent. A location not known yet
+    // counts as outside the opt-in countries.
+    af->SetupConsentData(PrivacyFlow::IsOptInLocation().value_or(false),
+                         TrackingConsent(PrivacyFlow::ConsentState()));
     af->Init(false, false, true);
     startedAttribution = true;
 }

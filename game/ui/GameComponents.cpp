@@ -9,16 +9,20 @@
 #include "puzzle/UIBonusPuzzleSlot.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UITutorial.h"
+#include "telemetry/ConsentFormView.h"
+#include "telemetry/PrivacyFlowPopup.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 #include "ui/UIPopupContent.h"
 #include "ui/UIRewardBox.h"
 #include "ui/UITouchBox.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/math/ColorNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
@@ -65,6 +69,8 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
         engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
+        engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
+        engine::ComponentRegistry::Register<ConsentFormView>("ConsentFormView");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
-    auto r =
-        CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir", "/tmp/x",
-                            "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline", "--verbose"});
+    auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
+                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline",
+                                 "--verbose", "--location=US-CA", "--privacy-popup", "view"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -15,15 +15,27 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.assetsDir, "/opt/a");
     EXPECT_TRUE(r.options.offline);
     EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(r.options.location, "US-CA");
+    EXPECT_EQ(r.options.privacyPopup, "view");
     EXPECT_FALSE(CommandLine::Parse({}).options.frames);
 }
 
 TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window"},       {"--frames"},          {"--frames", "ten"},
-        {"--frames", "-1"}, {"--fixed-step", "0"}, {"--fixed-step", "nan"},
-        {"--headless=yes"}, {"--data-dir", ""},    {"frames"},
+        {"--window"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--fixed-step", "0"},
+        {"--fixed-step", "nan"},
+        {"--headless=yes"},
+        {"--data-dir", ""},
+        {"frames"},
         {"--assets-dir="},
+        {"--location", "USA"},
+        {"--location", "U-CA"},
+        {"--location", ""},
+        {"--privacy-popup", "policy"},
     };
     for (const auto& args : bad) {
         auto r = CommandLine::Parse(args);

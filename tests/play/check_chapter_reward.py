@@ -26,7 +26,7 @@ if prepared.returncode != 0:
     sys.exit(f"the setup failed\n{prepared.stdout}\n{prepared.stderr}")
 before = json.loads(prepared.stdout.strip().splitlines()[-1])
 
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", script],
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--input", script],
                      capture_output=True, text=True, timeout=240)
 log = run.stdout + run.stderr
 if run.returncode != 0:

@@ -15,7 +15,7 @@ shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
 shot = work / "solved.png"
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--open-puzzle", "1",
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--open-puzzle", "1",
                       "--input", script, "--screenshot", str(shot)], capture_output=True, text=True, timeout=240)
 if run.returncode != 0:
     sys.exit(f"pictogrid exited with {run.returncode}\n{run.stdout}\n{run.stderr}")

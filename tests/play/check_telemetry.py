@@ -43,7 +43,7 @@ def fail(what, lines):
 
 play("--input", tutorial, "--location", "none")
 first_platform = records("analytics-platform.jsonl")
-play("--input", relaunch, "--link", "pictogrid://open?rcfetch", "--remote-config", str(remote))
+play("--input", relaunch, "--location", "none", "--link", "pictogrid://open?rcfetch", "--remote-config", str(remote))
 
 # The game's events, in order: the tutorial's steps between its begin and end, the puzzle completed on
 # the way with its play time.

@@ -14,7 +14,7 @@ program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", script],
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--input", script],
                      capture_output=True, text=True, timeout=240)
 log = run.stdout + run.stderr
 if run.returncode != 0:

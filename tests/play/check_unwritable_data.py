@@ -26,7 +26,7 @@ script.write_text("\n".join(kept + ["2400 tap PuzzlePopup/Body/Content/XButton",
 table = json.loads((strings / "english.json").read_text(encoding="utf-8"))
 notice = table["strings"][table["ids"].index("progress_not_saved")]
 
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", str(script)],
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--input", str(script)],
                      capture_output=True, text=True, timeout=240)
 log = run.stdout + run.stderr
 if run.returncode != 0:

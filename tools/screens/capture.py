@@ -8,7 +8,9 @@
 
 A screen is one run of the game: its options, an input script (frames from 1) and the frame it ends on;
 the picture is the last frame's. Runs that share a `data` name share one data folder, in table order
-(the second launch sees what the first one saved). `language` seeds the data folder's stored language
+(the second launch sees what the first one saved). `files` writes files into the data folder before the
+run (the consent SDK's consent-sdk.json). Every run is nowhere (--location none) unless its options give
+a location. `language` seeds the data folder's stored language
 choice before the run, so the game starts in that language."""
 import argparse
 import sqlite3
@@ -70,6 +72,18 @@ def screens():
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
     ]
+    # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
+    # popups through the development option), and the consent SDK's form
+    outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}
+    table += [
+        {"file": "privacy-policy-popup.png", "args": ["--location", "US-CA"], "frames": 150},
+        {"file": "privacy-view-popup.png", "args": ["--privacy-popup", "view"], "frames": 150},
+        {"file": "privacy-revoke-popup.png", "args": ["--privacy-popup", "revoke"], "frames": 150},
+        {"file": "consent-form.png", "args": ["--location", "DE"], "frames": 150},
+    ]
+    for language in LANGUAGES:
+        table.append({"file": f"privacy-targeted-ads-{language.lower()}.png", "args": ["--location", "DE"],
+                      "files": outside_eea, "frames": 150, "language": language})
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
         name = language.lower()
@@ -101,8 +115,15 @@ def capture(game, out, work):
             subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
                            capture_output=True, text=True, timeout=240, check=True)
         shots = screen.get("shots", {})
+        for name, text in screen.get("files", {}).items():
+            data.mkdir(parents=True, exist_ok=True)
+            (data / name).write_text(text)
+        args = screen.get("args", [])
+        # nowhere, so that no privacy question covers the screen, unless the screen is about it
+        if "--location" not in args:
+            args = ["--location", "none"] + args
         command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
-                   "--data-dir", str(data)] + screen.get("args", [])
+                   "--data-dir", str(data)] + args
         if not shots:
             command += ["--screenshot", str(out / screen["file"])]
         lines = screen.get("script", []) + [f"{frame} screenshot {out / name}" for frame, name in shots.items()]
