@@ -9,11 +9,23 @@
 namespace frontend {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Back, Focus, Pause, Quit, Screenshot, Tap };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Back,
+        Focus,
+        Pause,
+        Quit,
+        Screenshot,
+        Tap,
+        Signal
+    };
     Kind kind = Kind::PointerMove;
     int pointer = 0;          // 0 is the mouse; touches count from 1
     engine::Vector2 position; // pointer events
     bool on = false;          // Focus: gained; Pause: paused; Tap: this is the release half
+    int signal = 0;           // Signal: the signal the game sends itself (a kill or a quit from outside)
     std::string text;         // Screenshot: the file; Tap: the widget's name path
 };
 
