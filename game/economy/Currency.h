@@ -35,8 +35,9 @@ public:
         DailyReward = 3,
         WOTD = 4,
         SocialShare = 5,
-        MapWord = 6, // a finished map word's coins, paid as the map animates
-        Word = 7     // a solved word's coins, paid as they fly to the counter
+        MapWord = 6,       // a finished map word's coins, paid as the map animates
+        ChapterReward = 7, // a new chapter's gift, held from the boss until "collect"
+        Word = 8           // a solved word's coins, paid as they fly to the counter
     };
 
     class GameSaveData : public GameSaveObject {
