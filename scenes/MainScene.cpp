@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Popups.h"
@@ -32,6 +33,7 @@
 #include "foundation/SfxPlayer.h"
 #include "foundation/StringTable.h"
 #include "online/HSX.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -82,6 +84,7 @@ void BuildMainManagers() {
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
+    Manager<BonusPuzzles>("BonusPuzzles");
     Manager<DailyReward>("DailyReward");
     Manager<WOTD>("WOTD");
     // The event facade finds its logger on its own object; both wake before the launch statistics start.
@@ -125,6 +128,9 @@ void BuildMainViews(engine::GameObject* canvas) {
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     BuildClassicMap(screens.homeScreen);
+    // The found overlay plays over the crossword, inside the screen's body.
+    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr)
+        BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
     auto counter = [](const engine::Ref<engine::Button>& pill) {

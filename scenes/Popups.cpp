@@ -16,6 +16,7 @@
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
+#include "scenes/BonusLayout.h"
 #include "scenes/CompletedPopupLayout.h"
 #include "scenes/PopupsKit.h"
 #include "scenes/RewardPopupsLayout.h"
@@ -313,9 +314,8 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->stickerCollectionPopup =
         LeastForm<UIStickerCollectionPopup>(parent, "StickerCollectionPopup", "sticker_album");
     popups->languagePopup = LeastForm<UILanguagePopup>(parent, "LanguagePopup", "language");
-    popups->bonusPuzzlesPopup = LeastForm<UIBonusPuzzlesPopup>(parent, "BonusPuzzlesPopup", "bonus_puzzles");
-    popups->bonusPuzzleCompletedPopup =
-        LeastForm<UIBonusPuzzleCompletedPopup>(parent, "BonusPuzzleCompletedPopup", "bonus_puzzle_completed");
+    popups->bonusPuzzlesPopup = scenes::BonusLayout::SlotsPopup(parent);
+    popups->bonusPuzzleCompletedPopup = scenes::BonusLayout::CompletedPopup(parent);
     popups->chapterRewardsPopup = scenes::RewardPopupsLayout::BuildChapterRewardsPopup(parent);
     popups->attPopup = ATTPopup(parent);
     LeastForm<UIQuickStartPopup>(parent, "QuickStartPopup", "quick_start");

@@ -4,6 +4,7 @@
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameSave.h"
@@ -13,6 +14,7 @@
 #include "foundation/RemoteConfig.h"
 #include "foundation/Routines.h"
 #include "foundation/StringTable.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Progress.h"
 #include "puzzle/PuzzleLetter.h"
 #include "puzzle/PuzzleNumbers.h"
@@ -380,9 +382,10 @@ void UIPuzzle::CheckCurrentWord() {
     HideHintButtons();
     if (UIWordInfo* info = wordInfo.Get()) info->Hide();
     currentWord.reset();
-    // Stickers and bonus puzzles found by a word join here once those features land.
-
     Tutorial* tutorial = RunningTutorial();
+    // Stickers join here with the sticker album; word 1 of a carrier finds its bonus puzzle.
+    if (!Tutorial::isOn && !replaying && PuzzleNumbers::IsClassic(number)) CheckForBonusPuzzle(number, index);
+
     if (grid->GetNumWordsRemaining() != 0) {
         if (engine::Text* t = touchSquareText.Get())
             if (!tutorial || tutorial->step() >= Tutorial::Step::CompleteWord5)
@@ -393,6 +396,25 @@ void UIPuzzle::CheckCurrentWord() {
         StartCompletion();
     }
     if (tutorial) tutorial->WordCompleted();
+}
+
+void UIPuzzle::CheckForBonusPuzzle(int puzzleNumber, int wordIndex) {
+    if (BonusPuzzles::InstanceDoesNotExist()) return;
+    BonusPuzzles* bonus = BonusPuzzles::Instance();
+    std::optional<int> found = bonus->CheckForBonusPuzzle(puzzleNumber, wordIndex);
+    if (!found || bonus->HasFoundBonusPuzzle(*found)) return;
+    bonus->FoundBonusPuzzle(*found);
+    StartCoroutine(ShowBonusPuzzleFoundCR(*found));
+}
+
+engine::Routine UIPuzzle::ShowBonusPuzzleFoundCR(int bonusPuzzleNumber) {
+    co_await engine::NextFrame{};
+    // A sticker found by the same word shows first.
+    engine::WaitWhile stickerShowing([] {
+        return StickerCollection::InstanceExists() && StickerCollection::Instance()->IsShowingStickerFound();
+    });
+    co_await stickerShowing;
+    if (BonusPuzzles::InstanceExists()) BonusPuzzles::Instance()->ShowBonusPuzzleFound(bonusPuzzleNumber, {});
 }
 
 void UIPuzzle::StartCompletion() {

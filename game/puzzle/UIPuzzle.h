@@ -199,6 +199,9 @@ private:
     engine::Routine HighlightCR();
     engine::Routine PuzzleCompletedCR();
     engine::Routine BonusPuzzleCompletedCR();
+    // Word 1 of a carrier: records its bonus puzzle as found and announces it once any sticker is done.
+    void CheckForBonusPuzzle(int puzzleNumber, int wordIndex);
+    engine::Routine ShowBonusPuzzleFoundCR(int bonusPuzzleNumber);
     engine::Routine DebugCompleteCR(DebugCompletion what);
     engine::Routine DebugCompleteWordCR();
     static engine::Routine QuickStartOfferCR(int puzzleNumber);

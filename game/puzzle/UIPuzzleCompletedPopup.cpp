@@ -14,7 +14,7 @@
 #include "telemetry/Analytics.h"
 #include "telemetry/FrbsAnalytics.h"
 #include "telemetry/InternalAnalytics.h"
-#include "ui/UIRewardSpawner.h"
+#include "ui/RewardCredit.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -37,10 +37,6 @@
 namespace {
 
 constexpr Currency::PendingId kPendingId = Currency::PendingId::PuzzleFinished;
-
-Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
-}
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -209,10 +205,7 @@ bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {
 }
 
 void UIPuzzleCompletedPopup::AddPending() const {
-    Currency* currency = TheCurrency();
-    if (!currency) return;
-    if (tokens > 0) currency->AddPending(kPendingId, CurrencyType::Tokens, tokens);
-    if (coins > 0) currency->AddPending(kPendingId, CurrencyType::Coins, coins);
+    RewardCredit::AddPending(kPendingId, coins, tokens);
 }
 
 void UIPuzzleCompletedPopup::OnHide() {
@@ -297,30 +290,15 @@ void UIPuzzleCompletedPopup::LogAnswer(bool yes) const {
 // ---- Credit ----
 
 void UIPuzzleCompletedPopup::LaunchIcons() {
-    if (iconsLaunched_) return;
-    iconsLaunched_ = true;
-    if (UIRewardSpawner::InstanceDoesNotExist()) return;
-    UIRewardSpawner* spawner = UIRewardSpawner::Instance();
-    if (coins > 0)
-        StartCoroutine(spawner->SpawnCoins(0.0f, WorldPosition(coinSpawnPos),
-                                           std::min(coins, UIRewardSpawner::MaxIcons), coins));
-    if (tokens > 0)
-        StartCoroutine(spawner->SpawnTokens(0.0f, WorldPosition(tokenSpawnPos),
-                                            std::min(tokens, UIRewardSpawner::MaxIcons), tokens));
+    if (std::exchange(iconsLaunched_, true)) return;
+    RewardCredit::LaunchIcons(*this, WorldPosition(coinSpawnPos), WorldPosition(tokenSpawnPos), coins,
+                              tokens);
 }
 
 void UIPuzzleCompletedPopup::Credit() {
     LaunchIcons();
     pending_ = false;
-    Currency* currency = TheCurrency();
-    if (!currency) {
-        engine::Debug::LogError("[UIPuzzleCompletedPopup] No currency: the rewards can't be credited");
-        return;
-    }
-    // Cleared in the same step as the balances rise: no moment where the reward is in neither.
-    currency->ClearAllPending(kPendingId);
-    if (coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
-    if (tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
+    RewardCredit::Credit("UIPuzzleCompletedPopup", kPendingId, coins, tokens);
 }
 
 // ---- Reveal ----

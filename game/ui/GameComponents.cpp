@@ -4,6 +4,10 @@
 #include "economy/UIDailyRewardBox.h"
 #include "economy/UIDailyRewardPopup.h"
 #include "foundation/UISetText.h"
+#include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "puzzle/UIBonusPuzzleFound.h"
+#include "puzzle/UIBonusPuzzleSlot.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UITutorial.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
@@ -13,7 +17,9 @@
 
 #include "engine/math/ColorNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
@@ -51,6 +57,10 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<TouchBox>("TouchBox");
         engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
         engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIBonusPuzzlesPopup>("UIBonusPuzzlesPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleSlot>("UIBonusPuzzleSlot");
+        engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleFound>("UIBonusPuzzleFound");
         engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
         engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");

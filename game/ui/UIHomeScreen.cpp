@@ -14,11 +14,13 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
+#include "puzzle/BonusPuzzles.h"
 #include "online/FacebookConnectAssistant.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Tutorial.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIScreens.h"
@@ -126,6 +128,9 @@ void UIHomeScreen::Start() {
     SubscribeMaps();
     modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
     hideToken_ = UIPopup::onHide.Subscribe([this](UIPopup* p) { OnPopupHidden(p); });
+    bonusTimerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
+        if (visible()) RefreshBonusPuzzlesBadge();
+    });
     syncToken_ = FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();
@@ -149,6 +154,7 @@ void UIHomeScreen::OnDestroy() {
     if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
     Settings::onMapModeChanged.Unsubscribe(modeToken_);
     UIPopup::onHide.Unsubscribe(hideToken_);
+    BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
     FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
     UIScreen::OnDestroy();
 }
@@ -274,10 +280,23 @@ void UIHomeScreen::RefreshBadges() {
     WOTD* wotd = Find<WOTD>();
     SetActive(wotdBadge, wotd && !wotd->IsComplete());
     SetActive(stickerCollectionBadge, false);
-    SetActive(bonusPuzzlesBadge, false);
+    if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+    RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
     if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
     RefreshDropdownBadge();
+}
+
+void UIHomeScreen::RefreshBonusPuzzlesBadge() {
+    // Lit while a slot can be played now or started.
+    bool any = false;
+    if (BonusPuzzles* bonus = Find<BonusPuzzles>())
+        for (int slot = 0; slot < BonusPuzzles::NumSlots; ++slot) {
+            BonusPuzzles::SlotState state = bonus->GetSlotState(slot);
+            any = any || state == BonusPuzzles::SlotState::PlayNow ||
+                  state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
+        }
+    SetActive(bonusPuzzlesBadge, any);
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
@@ -320,6 +339,10 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
 void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
     if (!visible()) return;
     UIPopups* popups = Find<UIPopups>();
+    if (popups && popup && static_cast<UIPopup*>(popups->bonusPuzzlesPopup.Get()) == popup) {
+        if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+        RefreshBonusPuzzlesBadge();
+    }
     if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();

@@ -108,6 +108,8 @@ private:
     void OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid);
     void OnPuzzlePopupResultSH(int puzzleNumber, int result);
     void RefreshBadges();
+    // Shown while a bonus slot can be played or its unlock started.
+    void RefreshBonusPuzzlesBadge();
     void RefreshDropdownBadge();
     void RefreshChapterRewardsBadge();
     void OnMapModeChanged(Settings::MapMode mode);
@@ -119,6 +121,7 @@ private:
     engine::Routine ChapterRewardsVideoCR();
 
     engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, syncToken_ = 0;
+    engine::EventToken bonusTimerToken_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };

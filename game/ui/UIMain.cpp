@@ -13,6 +13,7 @@
 #include "online/FacebookConnect.h"
 #include "online/HSX.h"
 #include "online/PlayFabPlayer.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -249,6 +250,11 @@ UIMain::Metadata UIMain::CreateMeta(const std::string& context, const std::vecto
                     meta.emplace_back(std::string(shortName), store ? store->GetString(storeKey) : "");
         });
     }
+    BonusPuzzles* bonus = Find<BonusPuzzles>();
+    meta.emplace_back("Bonus puzzle info",
+                      engine::Format("{0}/{1}/{2}", bonus ? bonus->GetNumPuzzlesCompleted() : 0,
+                                     bonus ? bonus->GetNumPuzzlesFound() : 0,
+                                     bonus ? bonus->GetNumBonusPuzzles() : 0));
     meta.emplace_back("First launch", DateTimeExtensions::ToStringEnglishGB(stats ? stats->GetFirstLaunch()
                                                                                   : engine::DateTime::Now()));
     meta.emplace_back("Day count", std::to_string(stats ? stats->GetDayCount() : 0));

@@ -5,33 +5,19 @@ completion credited as the economy table says, and the game back on the home scr
 
     check_main_road.py <pictogrid> <main-road.setup> <main-road.txt> <work folder>"""
 import json
-import shutil
-import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import fresh_folder, play, prepare, saved_record
 
 ROOT = Path(__file__).resolve().parents[2]
 PUZZLE = 5
 
 program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
-shutil.rmtree(work, ignore_errors=True)
-work.mkdir(parents=True)
-data = work / "data"
+data = fresh_folder(work)
 
-prepared = subprocess.run([sys.executable, setup, program, str(data)], capture_output=True, text=True, timeout=200)
-if prepared.returncode != 0:
-    sys.exit(f"the setup failed\n{prepared.stdout}\n{prepared.stderr}")
-before = json.loads(prepared.stdout.strip().splitlines()[-1])
-
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--input", script],
-                     capture_output=True, text=True, timeout=240)
-log = run.stdout + run.stderr
-if run.returncode != 0:
-    sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
-if "No widget" in log:
-    sys.exit(f"a tap found nothing to tap\n{log}")
+before = prepare(setup, program, data)
+log = play(program, data, script)
 if "[UIScreens] ShowPuzzleScreen" not in log:
     sys.exit(f"the puzzle never opened from the home screen\n{log}")
 switches = [line for line in log.splitlines() if line.startswith("[UIScreens] Show")]

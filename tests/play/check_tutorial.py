@@ -8,7 +8,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import fresh_folder, play, saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes an input script that solves one classic puzzle by taps, as a player would: tap a square of a
-word, then the pool letters that spell it. It follows the screen's own rules (the word a tap selects,
-letters shown from the start, tiles of revealed letters left out of the pool, crossings solved for free).
+"""Writes an input script that solves one classic or bonus puzzle (5001 and up) by taps, as a player
+would: tap a square of a word, then the pool letters that spell it. It follows the screen's own rules (the
+word a tap selects, letters shown from the start, tiles of revealed letters left out of the pool, crossings
+solved for free).
 
     /usr/bin/python3 tools/play/solve_script.py 1 > tests/play/solve-puzzle.txt
+    /usr/bin/python3 tools/play/solve_script.py 5001 --from 900 --no-quit   # a part of a longer script
 """
 import json
 import sys
@@ -29,8 +31,9 @@ class Board:
     """One puzzle as the screen sees it while it is solved: which squares show their letter for good and
     which words are solved; it writes the taps that fill a word."""
 
-    def __init__(self, number):
-        catalogue = json.loads((ROOT / "assets/Resources/PuzzlesAsset/english.json").read_text(encoding="utf-8"))
+    def __init__(self, number, first_frame=20):
+        folder = "Bonus/" if number > 5000 else ""
+        catalogue = json.loads((ROOT / f"assets/Resources/PuzzlesAsset/{folder}english.json").read_text(encoding="utf-8"))
         self.puzzle = next(p for p in catalogue["puzzles"] if p["number"] == number)
         self.words = self.puzzle["words"]
         self.cells = [cells_of(w) for w in self.words]
@@ -41,7 +44,7 @@ class Board:
                     self.permanent.add(rc)
         self.solved = [False] * len(self.words)
         self.lines = []
-        self.frame = 20
+        self.frame = first_frame
         self.solve_crossings()
 
     def best(self, rc):
@@ -105,12 +108,21 @@ class Board:
 
 
 def main():
-    number = int(sys.argv[1]) if len(sys.argv) > 1 else 1
-    board = Board(number)
+    args = sys.argv[1:]
+    quit_after = "--no-quit" not in args
+    args = [a for a in args if a != "--no-quit"]
+    first_frame = 20
+    if "--from" in args:
+        at = args.index("--from")
+        first_frame = int(args[at + 1])
+        del args[at:at + 2]
+    number = int(args[0]) if args else 1
+    board = Board(number, first_frame)
     board.lines.append(f"# Solves puzzle {number} ('{board.puzzle['image']}') by taps; written by tools/play/solve_script.py")
     board.solve_rest()
-    board.frame += 300  # the grid's completion wave, and the save at the end of the frame
-    board.lines.append(f"{board.frame} quit")
+    if quit_after:
+        board.frame += 300  # the grid's completion wave, and the save at the end of the frame
+        board.lines.append(f"{board.frame} quit")
     print("\n".join(board.lines))
 
 

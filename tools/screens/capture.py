@@ -25,6 +25,10 @@ SIZE = (540, 960)
 ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
 ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
 TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+# Bonus puzzles: puzzle 3 finds 5001, whose slot's timer is started and then paid; 5001 played to its reward.
+# The setup's second find puts 5002 in slot 0 first, so the script's slot taps move to slot 1.
+BONUS_SCRIPT = ROOT / "tests" / "play" / "bonus.txt"
+BONUS_SETUP = ROOT / "tests" / "play" / "bonus.setup"
 # The rewards: a second day of play's daily reward, a boss's chapter reward, and a lucky dip's prize.
 DAILY_SCRIPT = ROOT / "tests" / "play" / "daily-reward.txt"
 DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
@@ -61,6 +65,10 @@ def screens():
         {"file": "lucky-dip.png", "setup": LUCKY_DIP_SETUP,
          "script": ["180 tap ModeButtons/Classic", "260 tap DropdownButton", "300 tap ChapterRewardsButton"],
          "frames": 360},
+        {"file": "bonus-found.png", "setup": BONUS_SETUP, "setup_args": ["--second-find"],
+         "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
+         "frames": 3400,
+         "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
     ]
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
@@ -90,8 +98,8 @@ def capture(game, out, work):
         if "language" in screen:
             seed_language(data, screen["language"])
         if "setup" in screen:
-            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)], capture_output=True,
-                           text=True, timeout=240, check=True)
+            subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
+                           capture_output=True, text=True, timeout=240, check=True)
         shots = screen.get("shots", {})
         command = [str(game), "--headless", "--fixed-step", "0.016", "--frames", str(screen["frames"]),
                    "--data-dir", str(data)] + screen.get("args", [])

@@ -247,7 +247,7 @@ TEST_F(BonusCompletionTest, EveryTenthAndTheLastAreLoggedAndTheSlotsOpenAtHome) 
     StepSeconds(UIPuzzleScreen::CompletionSeconds + 0.4);
     ASSERT_EQ(UIPopup::activePopup.Get(), popups->bonusPuzzleCompletedPopup.Get());
     EXPECT_EQ(popups->bonusPuzzleCompletedPopup->puzzleNumber, 5010);
-    popups->bonusPuzzleCompletedPopup->OnButtonClick(UIPopup::CLOSE);
+    popups->bonusPuzzleCompletedPopup->InvokeAction(UIBonusPuzzleCompletedPopup::CONTINUE);
     // Home, and once it has slid in, the bonus slots.
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());

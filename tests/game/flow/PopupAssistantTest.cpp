@@ -53,9 +53,9 @@ protected:
         StepSeconds(0.3);
         EXPECT_EQ(UIPopup::activePopup.Get(), popup);
         // The completed popup and the daily reward's popup report from their reveal once the rewards are
-        // collected, not from a tap.
+        // collected, and the bonus popup from a playable slot, not from a tap.
         auto* daily = dynamic_cast<UIDailyRewardPopup*>(popup);
-        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) ||
+        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) || dynamic_cast<UIBonusPuzzlesPopup*>(popup) ||
             (daily && daily->mode == UIDailyRewardPopup::Mode::Reward))
             popup->InvokeAction(code);
         else
@@ -190,7 +190,7 @@ TEST_F(PopupAssistantTest, ABonusSlotOpensItsLockedPuzzleAfterTheFade) {
     int done = 0;
     PA::ShowBonusPuzzlesPopup([&] { ++done; });
     StepSeconds(0.3);
-    popups->bonusPuzzlesPopup->OnButtonClick(5003);
+    popups->bonusPuzzlesPopup->InvokeAction(5003);
     EXPECT_FALSE(progress->IsUnlockedPuzzle(5003));
     StepSeconds(0.3);
     EXPECT_EQ(done, 1);

@@ -6,10 +6,13 @@
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "puzzle/BonusPuzzles.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "online/FacebookConnectAssistant.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIPopups.h"
+
+#include "engine/core/WallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -231,6 +234,45 @@ TEST_F(HomeScreenTest, TheChapterRewardsBadgeShowsUntilThePerkIsSeenFromHome) {
     rewards->gameSaveData->popupCount = 1;
     FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
     EXPECT_TRUE(home->chapterRewardsBadge->ActiveSelf());
+}
+
+class HomeBonusBadgeTest : public HomeFixture {};
+
+TEST_F(HomeBonusBadgeTest, TheBadgeLightsForASlotToPlayOrStartAndFollowsTheTimer) {
+    engine::WallClock::SetLocalNow(engine::DateTime(2026, 3, 1, 12, 0, 0), engine::TimeSpan());
+    // A returning player, so the home screen opens rather than the tutorial.
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":1,\"completedPuzzles\":[1,8]}");
+    BonusPuzzles* bonus = Manager<BonusPuzzles>("BonusPuzzles");
+    Build();
+    auto bonusCatalogue = std::make_shared<PuzzlesAsset>();
+    bonusCatalogue->puzzles.resize(1);
+    bonusCatalogue->puzzles[0].number = 5001;
+    puzzles->SetCatalogues(puzzles->puzzlesAsset, bonusCatalogue);
+    auto table = std::make_shared<BonusPuzzleInfoCollectionAsset>();
+    table->collection.list = {{"", 5001, 3}};
+    bonus->SetTable(table);
+    home->bonusPuzzlesBadge = MakeRect("BonusBadge", home->gameObject()->Find("Body"))->gameObject();
+    PastStartUp();
+    ASSERT_TRUE(home->visible());
+    auto lit = [&] { return home->bonusPuzzlesBadge->ActiveSelf(); };
+    EXPECT_FALSE(lit());
+
+    // Found while away: the next showing puts it in a slot that can be started.
+    bonus->FoundBonusPuzzle(5001);
+    home->Show(false);
+    Step();
+    EXPECT_EQ(bonus->GetSlotState(0), BonusPuzzles::SlotState::Open);
+    EXPECT_TRUE(lit());
+
+    bonus->OpenSlot(0);
+    home->Show(false);
+    Step();
+    EXPECT_FALSE(lit()) << "a slot on its timer has nothing to do yet";
+
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(BonusPuzzles::TimerDurationSeconds + 1));
+    Step(2);
+    EXPECT_TRUE(lit()) << "the timer's end lights it while the screen shows";
+    engine::WallClock::UseSystemClock();
 }
 
 } // namespace

@@ -224,8 +224,8 @@ TEST_F(UIMainTest, EachHelpViewCarriesTheMetadataBuiltForIt) {
     EXPECT_EQ(keys[0], "Context");
     EXPECT_EQ(keys[3], "WOTD word");
     EXPECT_EQ(keys.back(), "Localisation.Language");
-    for (const char* key : {"Context", "Launch", "When", "WOTD word", "First launch", "Day count",
-                            "Localisation.Language", "Progress", "Currency"})
+    for (const char* key : {"Context", "Launch", "When", "WOTD word", "Bonus puzzle info", "First launch",
+                            "Day count", "Localisation.Language", "Progress", "Currency"})
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     EXPECT_EQ(std::find(keys.begin(), keys.end(), "PlayFab id"), keys.end()) << "nobody is signed in";
     EXPECT_TRUE(Desk()->customMetadata.empty() && Desk()->tags.empty()) << "the desk consumed both";

@@ -38,7 +38,7 @@
 #include <optional>
 #include <string>
 
-// A popup with the rewarded video played by the test: whether one is ready, whether it starts, and
+// A reward popup with the rewarded video played by the test: whether one is ready, whether it starts, and
 // the answer it gives when the test dismisses it.
 template <class Popup> struct ScriptedVideo : Popup {
     bool ready = true;
