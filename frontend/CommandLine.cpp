@@ -89,7 +89,7 @@ const std::vector<Option>& Options() {
              o.screenshot = v;
              return std::string();
          }},
-        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit)",
+        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;

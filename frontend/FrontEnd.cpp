@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Folders.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIServices.h"
 
+#include <csignal>
 #include <cstring>
 
 namespace frontend {
@@ -168,6 +170,12 @@ void FrontEnd::Dispatch(InputEvent e) {
         break;
     case K::Quit:
         player_.RequestQuit();
+        break;
+    case K::Signal:
+        // At play speed the store's writer keeps up with the frames; a script runs frames far faster, so
+        // the writes of the frames played are waited for first.
+        engine::KeyValueStore::FlushInstalled();
+        std::raise(e.signal);
         break;
     case K::Screenshot:
         pendingShots_.push_back(e.text);

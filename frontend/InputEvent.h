@@ -19,13 +19,15 @@ struct InputEvent {
         Quit,
         Screenshot,
         Tap,
-        Scroll
+        Scroll,
+        Signal
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0;          // 0 is the mouse; touches count from 1
     engine::Vector2 position; // pointer events, and where a scroll happened
     engine::Vector2 delta;    // Scroll: how far the content under it moves, screen pixels
     bool on = false;          // Focus: gained; Pause: paused; Tap: this is the release half
+    int signal = 0;           // Signal: the signal the game sends itself (a kill or a quit from outside)
     std::string text;         // Screenshot: the file; Tap: the widget's name path
     int line = 0;             // the input script's line it came from (0: not from a script)
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace frontend {
@@ -40,6 +41,11 @@ std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream
         e.kind = K::Back;
     } else if (word == "quit") {
         e.kind = K::Quit;
+    } else if (word == "signal") {
+        e.kind = K::Signal;
+        std::string name;
+        if (!(in >> name) || (name != "kill" && name != "term")) return std::nullopt;
+        e.signal = name == "kill" ? SIGKILL : SIGTERM;
     } else if (word == "focus" || word == "pause") {
         e.kind = word == "focus" ? K::Focus : K::Pause;
         if (!ReadOnOff(in, e.on)) return std::nullopt;

@@ -11,6 +11,8 @@
 //   <frame> pause on|off
 //   <frame> screenshot <file>           the screen of that frame, as PNG
 //   <frame> quit
+//   <frame> signal kill|term            the game sends itself SIGKILL or SIGTERM (crash and quit tests),
+//                                       once the store has written what the frames before saved
 //
 // Frames count from 1 (the first frame played). Canvas points are in the canvas's reference resolution,
 // origin at the lower-left, so a script plays the same at any window size. A line that can't be read is

@@ -197,6 +197,15 @@ void Currency::ClearAllPending(PendingId id) {
     ClearPending(id, CurrencyType::Tokens);
 }
 
+void Currency::CreditPendingLater(PendingId id, CurrencyType type, int amount, float delay) {
+    if (amount <= 0) return;
+    AddPending(id, type, amount);
+    StartCoroutine(Toolbox::Routines::WaitForSecondsThenDoAction(delay, [this, id, type, amount] {
+        IncreaseBy(type, amount);
+        AddPending(id, type, -amount);
+    }));
+}
+
 // ---- Refill ----
 
 void Currency::UpdateTokens() {

@@ -35,8 +35,9 @@ public:
         DailyReward = 3,
         WOTD = 4,
         SocialShare = 5,
-        MapWord = 6,      // a finished map word's coins, paid as the map animates
-        ChapterReward = 7 // a new chapter's gift, held from the boss until "collect"
+        MapWord = 6,       // a finished map word's coins, paid as the map animates
+        ChapterReward = 7, // a new chapter's gift, held from the boss until "collect"
+        Word = 8           // a solved word's coins, paid as they fly to the counter
     };
 
     class GameSaveData : public GameSaveObject {
@@ -105,6 +106,9 @@ public:
     void AddPending(PendingId id, CurrencyType type, int amount);
     void ClearPending(PendingId id, CurrencyType type);
     void ClearAllPending(PendingId id);
+    // Holds the amount as pending now and credits it after `delay` seconds (with its sound), taking it off
+    // the pending amount in the same step: a save holds it in one or the other, never both or neither.
+    void CreditPendingLater(PendingId id, CurrencyType type, int amount, float delay);
 
     int GetTokenWaitSeconds() const { return tokenWaitSeconds; }
     int GetFreeTokenThreshold() const { return gameConfigData.freeTokenThreshold; }

@@ -64,9 +64,11 @@ int WordCoinReward() {
     return Economy::InstanceExists() ? Economy::Instance()->GetWordCoinReward() : 0;
 }
 
+// A word's coins are owed from the moment it is recorded: pending until they land on the counter.
 void PayCoins(int amount, float delay) {
     if (amount > 0 && Currency::InstanceExists())
-        Currency::Instance()->IncreaseBy(CurrencyType::Coins, amount, delay);
+        Currency::Instance()->CreditPendingLater(Currency::PendingId::Word, CurrencyType::Coins, amount,
+                                                 delay);
 }
 
 } // namespace

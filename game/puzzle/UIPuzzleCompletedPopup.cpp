@@ -113,27 +113,56 @@ int UIPuzzleCompletedPopup::BoostedCoins(int coins, float boost) {
 
 // ---- Show ----
 
-void UIPuzzleCompletedPopup::Show() {
-    // A popup shown again before its last rewards were credited pays those first.
+void UIPuzzleCompletedPopup::HoldRewards(int chapter, int puzzle, int coinAmount, int tokenAmount) {
+    // Rewards still pending from an earlier show are paid first, with the amounts they were shown with.
     if (pending_) Credit();
+    ReadSettings(); // the popup may not have started yet: the boost comes from the remote settings
+    chapterNumber = chapter;
+    puzzleNumber = puzzle;
+    coins = coinAmount;
+    tokens = tokenAmount;
+    shardplay = false;
+    ApplyBoostAndDoubling();
+    AddPending();
+    pending_ = true;
+    held_ = Held{chapter, puzzle, coins, tokens, puzzleRewardsAreDoubled};
+}
+
+void UIPuzzleCompletedPopup::ApplyBoostAndDoubling() {
+    coins = BoostedCoins(coins, coinBoost);
+    puzzleRewardsAreDoubled = ChapterDoubles();
+    if (puzzleRewardsAreDoubled) {
+        coins *= 2;
+        tokens *= 2;
+    }
+}
+
+void UIPuzzleCompletedPopup::Show() {
+    // The rewards the completion held for this very puzzle are shown as they were held.
+    std::optional<Held> held;
+    if (held_ && !shardplay && held_->chapter == chapterNumber && held_->puzzle == puzzleNumber) held = held_;
+    held_.reset();
+    // A popup shown again before its last rewards were credited pays those first.
+    if (pending_ && !held) Credit();
     if (reveal_) StopCoroutine(reveal_);
     clickCount = 0;
-    puzzleRewardsAreDoubled = false;
     didDoubleRewardForWatchingVideo.reset();
     iconsLaunched_ = false;
 
-    coins = BoostedCoins(coins, coinBoost);
+    if (held) {
+        coins = held->coins;
+        tokens = held->tokens;
+        puzzleRewardsAreDoubled = held->doubled;
+    } else {
+        ApplyBoostAndDoubling();
+    }
 
     if (shardplay) {
         videoOption = true;
-    } else if (Map::InstanceExists() &&
-               Map::Instance()->GetBossPuzzleNumberForChapterNumber(chapterNumber) == puzzleNumber) {
+    } else if (IsBoss()) {
         // A boss shows the chapter's doubling and never asks for a video.
-        puzzleRewardsAreDoubled = BossRewardsDoubled();
         videoOption = false;
     } else {
-        puzzleRewardsAreDoubled =
-            ChapterRewards::InstanceExists() && ChapterRewards::Instance()->ArePuzzleRewardsDoubled();
         videoOption = puzzleRewardsAreDoubled ? engine::Random::Value() > 0.5f : true;
     }
     if (Tutorial::isOn) {
@@ -143,15 +172,24 @@ void UIPuzzleCompletedPopup::Show() {
         videoOption = videoSettings.enabled && engine::Random::Value() <= chance;
     }
 
-    if (puzzleRewardsAreDoubled) {
-        coins *= 2;
-        tokens *= 2;
+    if (!held) {
+        AddPending();
+        pending_ = true;
     }
-    AddPending();
-    pending_ = true;
 
     if (chapterNumber > 0 && puzzleNumber > 0) reveal_ = StartCoroutine(RevealCR());
     UIPopup::Show();
+}
+
+bool UIPuzzleCompletedPopup::IsBoss() const {
+    return !shardplay && Map::InstanceExists() &&
+           Map::Instance()->GetBossPuzzleNumberForChapterNumber(chapterNumber) == puzzleNumber;
+}
+
+bool UIPuzzleCompletedPopup::ChapterDoubles() const {
+    if (shardplay) return false;
+    if (IsBoss()) return BossRewardsDoubled();
+    return ChapterRewards::InstanceExists() && ChapterRewards::Instance()->ArePuzzleRewardsDoubled();
 }
 
 bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {

@@ -97,7 +97,13 @@ public:
     void Show() override;
     void OnHide() override;
 
-    // True from Show until the rewards have been credited.
+    // The finished puzzle's amounts as the popup will show them (boost and chapter doubling applied),
+    // held as pending currency at once: the completion calls it in the frame it records the puzzle, so
+    // the save that holds the completion holds its rewards too. The popup's later Show for the same
+    // puzzle shows and credits these amounts and holds nothing more.
+    void HoldRewards(int chapter, int puzzle, int coinAmount, int tokenAmount);
+
+    // True from the rewards being held (or Show) until they have been credited.
     bool RewardsPending() const { return pending_; }
 
     // Debug actions.
@@ -116,6 +122,11 @@ protected:
 private:
     void ReadSettings();
     bool BossRewardsDoubled() const;
+    bool IsBoss() const;
+    // Whether the chapter reward doubles this puzzle's rewards.
+    bool ChapterDoubles() const;
+    // The boost and the chapter doubling on the amounts set.
+    void ApplyBoostAndDoubling();
     void AddPending() const;
     void VideoPath();
     void OnVideoDismissed(bool paid);
@@ -134,6 +145,15 @@ private:
     engine::Routine RevealCR();
 
     bool pending_ = false;
+    // The puzzle whose rewards HoldRewards holds, until its Show.
+    struct Held {
+        int chapter = 0;
+        int puzzle = 0;
+        int coins = 0;
+        int tokens = 0;
+        bool doubled = false;
+    };
+    std::optional<Held> held_;
     bool iconsLaunched_ = false;
     engine::Coroutine reveal_;
 };

@@ -81,10 +81,13 @@ void UIPuzzleScreen::OnCompletedPuzzle(int puzzleNumber, bool replaying) {
     // The puzzle's own chapter, never the current one: progress may have moved on while the puzzle was
     // open (a cloud merge, a grant), and a finish must never complete a chapter the player didn't play.
     int chapter = map ? map->GetChapterNumberForPuzzleNumber(puzzleNumber) : 0;
-    if (replaying)
+    if (replaying) {
         Analytics::PuzzleReplayedToEnd(puzzleNumber);
-    else
+    } else {
         RecordCompletion(chapter, puzzleNumber);
+        // In the same frame, so the same save: a game closed before the popup pays them at its next start.
+        PopupAssistant::HoldPuzzleCompletedRewards(chapter, puzzleNumber);
+    }
     StartCoroutine(CompletionCR(chapter, puzzleNumber, replaying));
 }
 

@@ -347,6 +347,14 @@ bool PopupAssistant::CanShowWatchVideoToPlayPopup() {
 
 // ---- Puzzles and rewards ----
 
+void PopupAssistant::HoldPuzzleCompletedRewards(int chapterNumber, int puzzleNumber) {
+    UIPuzzleCompletedPopup* popup = Slot(&UIPopups::puzzleCompletedPopup);
+    if (!popup) return; // its show says so
+    UIPuzzle* puzzle = Puzzle();
+    popup->HoldRewards(chapterNumber, puzzleNumber, puzzle ? puzzle->coinReward : 0,
+                       puzzle ? puzzle->tokenReward : 0);
+}
+
 void PopupAssistant::ShowPuzzleCompletedPopup(int chapterNumber, int puzzleNumber,
                                               Callback<PuzzleCompletedPopupResult> action) {
     UIPuzzleCompletedPopup* popup = Slot(&UIPopups::puzzleCompletedPopup);

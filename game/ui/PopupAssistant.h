@@ -112,6 +112,9 @@ public:
     static bool CanShowWatchVideoToPlayPopup();
 
     // ---- Puzzles and rewards ----
+    // The completed popup's amounts for the puzzle just finished (UIPuzzle's rewards), held as pending
+    // currency now; its ShowPuzzleCompletedPopup later shows and credits them.
+    static void HoldPuzzleCompletedRewards(int chapterNumber, int puzzleNumber);
     static void ShowPuzzleCompletedPopup(int chapterNumber, int puzzleNumber,
                                          Callback<PuzzleCompletedPopupResult> action);
     static void ShowPuzzleCompletedPopupSH(int chapterNumber, int puzzleNumber,

@@ -169,6 +169,22 @@ TEST_F(CurrencyTest, PendingAmountsAddUpAndClearToZero) {
     EXPECT_EQ(Data().pendingTokens.at(Currency::PendingId::PuzzleFinished), 0);
 }
 
+TEST_F(CurrencyTest, CoinsInFlightArePendingUntilEachLandsThenCreditedOnce) {
+    Start();
+    const auto word = Currency::PendingId::Word;
+    // Two words' coins in flight at once, landing 1 s and 2 s later.
+    C().CreditPendingLater(word, CurrencyType::Coins, 2, 1.0f);
+    C().CreditPendingLater(word, CurrencyType::Coins, 3, 2.0f);
+    EXPECT_EQ(Data().pendingCoins.at(word), 5);
+    EXPECT_EQ(C().coins(), 500);
+    w.world->Frames(75);
+    EXPECT_EQ(C().coins(), 502);
+    EXPECT_EQ(Data().pendingCoins.at(word), 3);
+    w.world->Frames(75);
+    EXPECT_EQ(C().coins(), 505);
+    EXPECT_EQ(Data().pendingCoins.at(word), 0);
+}
+
 TEST_F(CurrencyTest, AmountsAreCheckedAndBalancesStayInRange) {
     Start();
     C().coins(50);

@@ -72,6 +72,32 @@ TEST_F(PuzzleCompletedPopupTest, RewardsArePendingFromShowUntilCollectThenCredit
     EXPECT_EQ(w.currency->coins(), 560); // credited once
 }
 
+TEST_F(PuzzleCompletedPopupTest, RewardsHeldAtCompletionAreShownAndCreditedOnceByTheLaterShow) {
+    w.popup->ready = false;
+    w.popup->coinBoost = 1.3f;
+    w.popup->HoldRewards(1, 3, 60, 2);
+    EXPECT_EQ(w.PendingCoins(), 75); // boosted as the popup shows it
+    EXPECT_EQ(w.PendingTokens(), 2);
+    EXPECT_TRUE(w.popup->RewardsPending());
+    w.world->Frames(1);
+    EXPECT_NE(w.Stored("Currency.5").find("\"pendingCoins\":{\"2\":75}"), std::string::npos);
+
+    // The facade hands the popup the puzzle's own amounts again: nothing is boosted or held twice.
+    w.ShowPopup(1, 3, 60, 2);
+    EXPECT_EQ(w.PendingCoins(), 75);
+    EXPECT_EQ(w.PendingTokens(), 2);
+    EXPECT_EQ(w.currency->coins(), 500);
+    ASSERT_TRUE(w.RunUntil([&] { return AtCollect(); }));
+    EXPECT_EQ(CoinText(), "+75");
+    EXPECT_EQ(TokenText(), "+2");
+    w.popup->OnButtonClick(UIPuzzleCompletedPopup::CONTINUE);
+    ASSERT_TRUE(w.RunUntil([&] { return !w.popup->RewardsPending(); }, 1.0));
+    EXPECT_EQ(w.currency->coins(), 575);
+    EXPECT_EQ(w.currency->tokens(), 12);
+    EXPECT_EQ(w.PendingCoins(), 0);
+    EXPECT_EQ(w.PendingTokens(), 0);
+}
+
 TEST(PuzzleCompletedPopupVideo, ShownHeldAndCreditedAmountsAgreeOnEveryVideoOutcome) {
     struct Case {
         const char* name;
