@@ -1,11 +1,40 @@
 #include "ui/GameComponents.h"
 
+#include "economy/UIChapterRewardsPopup.h"
+#include "economy/UICurrencyPopup.h"
+#include "economy/UIDailyRewardPopup.h"
+#include "economy/UINotEnoughCurrencyPopup.h"
+#include "economy/UIQuickStartPopup.h"
+#include "economy/UIStickerCollectionPopup.h"
+#include "economy/UIWOTDCompletedPopup.h"
+#include "economy/UIWatchVideoPopup.h"
+#include "economy/UIWatchVideoToPlayPopup.h"
+#include "foundation/UILanguagePopup.h"
 #include "foundation/UISetText.h"
+#include "online/UIFacebookPopup.h"
+#include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
+#include "puzzle/UIPuzzleCompletedPopup.h"
+#include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UITutorial.h"
 #include "ui/Palette.h"
+#include "ui/TouchBox.h"
+#include "ui/UIATTPopup.h"
+#include "ui/UIAskForReviewPopup.h"
+#include "ui/UIBasicPopup.h"
+#include "ui/UIConsentPopup.h"
+#include "ui/UICreditsPopup.h"
+#include "ui/UIPopupButton.h"
+#include "ui/UIPopupContent.h"
+#include "ui/UISettingsPopup.h"
+#include "ui/UITouchBox.h"
 
 #include "engine/math/ColorNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
@@ -39,6 +68,33 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        engine::ComponentRegistry::Register<TouchBox>("TouchBox");
+        engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+
+        // Popups
+        engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIPopupButton>("UIPopupButton");
+        engine::ComponentRegistry::Register<UIBasicPopup>("UIBasicPopup");
+        engine::ComponentRegistry::Register<UIAskForReviewPopup>("UIAskForReviewPopup");
+        engine::ComponentRegistry::Register<UICreditsPopup>("UICreditsPopup");
+        engine::ComponentRegistry::Register<UIConsentPopup>("UIConsentPopup");
+        engine::ComponentRegistry::Register<UIATTPopup>("UIATTPopup");
+        engine::ComponentRegistry::Register<UIPuzzlePopup>("UIPuzzlePopup");
+        engine::ComponentRegistry::Register<UIPuzzleCompletedPopup>("UIPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIWOTDCompletedPopup>("UIWOTDCompletedPopup");
+        engine::ComponentRegistry::Register<UIWatchVideoPopup>("UIWatchVideoPopup");
+        engine::ComponentRegistry::Register<UINotEnoughCurrencyPopup>("UINotEnoughCurrencyPopup");
+        engine::ComponentRegistry::Register<UICurrencyPopup>("UICurrencyPopup");
+        engine::ComponentRegistry::Register<UISettingsPopup>("UISettingsPopup");
+        engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
+        engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
+        engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
+        engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
+        engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzlesPopup>("UIBonusPuzzlesPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
+        engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);
