@@ -24,6 +24,9 @@
 #include "ui/UIBasicPopup.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
+#include "ui/UIHomeChapterButtons.h"
+#include "ui/UIHomeScreen.h"
+#include "ui/UIMenuBar.h"
 #include "ui/UIPopupButton.h"
 #include "ui/UIPopupContent.h"
 #include "ui/UISettingsPopup.h"
@@ -31,6 +34,7 @@
 
 #include "engine/math/ColorNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -70,6 +74,10 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
         engine::ComponentRegistry::Register<TouchBox>("TouchBox");
         engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+
+        engine::ComponentRegistry::Register<UIMenuBar>("UIMenuBar");
+        engine::ComponentRegistry::Register<UIHomeScreen>("UIHomeScreen");
+        engine::ComponentRegistry::Register<UIHomeChapterButtons>("UIHomeChapterButtons");
 
         // Popups
         engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
@@ -122,5 +130,13 @@ void GameComponents::Register() {
         Colour("alert", Palette::alert);
         Colour("correct", Palette::correct);
         Colour("incorrect", Palette::incorrect);
+        Colour("counter", Palette::counter);
+        Colour("timerText", Palette::timerText);
+        Colour("chapterLockedText", Palette::chapterLockedText);
+        Colour("gridSquare", Palette::gridSquare);
+        Colour("poolTile", Palette::poolTile);
+        Colour("poolTileUsed", Palette::poolTileUsed);
+        Colour("poolLetter", Palette::poolLetter);
+        Colour("poolLetterPressed", Palette::poolLetterPressed);
     });
 }
