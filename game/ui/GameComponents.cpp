@@ -10,10 +10,22 @@
 #include "economy/UIWatchVideoPopup.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
 #include "foundation/UILanguagePopup.h"
+#include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"
+#include "puzzle/UIMap.h"
+#include "puzzle/UIMapBossGlow.h"
+#include "puzzle/UIMapButtonHighlight.h"
+#include "puzzle/UIMapChapter.h"
+#include "puzzle/UIMapChapterNumber.h"
+#include "puzzle/UIMapMore.h"
+#include "puzzle/UIMapNotEnglish.h"
+#include "puzzle/UIMapOverallProgressIndicator.h"
+#include "puzzle/UIMapProgressBar.h"
+#include "puzzle/UIMapPuzzleButton.h"
+#include "puzzle/UIMapScrollingList.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UITutorial.h"
@@ -32,6 +44,8 @@
 #include "ui/UISettingsPopup.h"
 #include "ui/UITouchBox.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/ColorNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,16 +53,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
+#include <memory>
 #include <mutex>
 
 namespace {
 
 // The design system's type: font, size, colour; long texts of other languages shrink before they wrap.
+// A style serves a plain text and a localised one alike.
 void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
-    engine::ComponentRegistry::RegisterStyle("Text", name, [=](engine::Component* c) {
+    auto apply = [=](engine::Component* c) {
         auto* text = static_cast<engine::Text*>(c);
         text->fontSize = size;
         text->font = bold ? "Bold.ttf" : "Regular.ttf";
@@ -58,7 +75,26 @@ void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
         text->bestFit = true;
         text->minSize = Palette::FontSize::small;
         text->maxSize = size;
-    });
+    };
+    engine::ComponentRegistry::RegisterStyle("Text", name, apply);
+    engine::ComponentRegistry::RegisterStyle("UILocalisedText", name, apply);
+}
+
+// The ring that flashes around a playable map button: hidden until "go", then one flash that swells and
+// fades out.
+void MapHighlightAnimator(engine::Component* c) {
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "Idle";
+    idle->AddKeys("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}});
+    auto flash = std::make_shared<engine::AnimationClip>();
+    flash->name = "Flash";
+    flash->length = 0.6f;
+    flash->AddKeys("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}});
+    flash->AddKeys("", engine::AnimatedProperty::LocalScale, {{0, 0.9f}, {0.6f, 1.15f}});
+    auto* animator = static_cast<engine::Animator*>(c);
+    animator->AddState("Idle", idle).AddState("Flash", flash).AddTrigger("go");
+    animator->AddTransition({"", "Flash", {{"go"}}, false, 1.0f});
+    animator->AddTransition({"Flash", "Idle", {}, true, 1.0f});
 }
 
 void Colour(const char* name, Palette::Rgba rgba) {
@@ -75,9 +111,25 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<TouchBox>("TouchBox");
         engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
 
+        engine::ComponentRegistry::Register<UILocalisedText>("UILocalisedText");
         engine::ComponentRegistry::Register<UIMenuBar>("UIMenuBar");
         engine::ComponentRegistry::Register<UIHomeScreen>("UIHomeScreen");
         engine::ComponentRegistry::Register<UIHomeChapterButtons>("UIHomeChapterButtons");
+
+        // The classic map
+        engine::ComponentRegistry::Register<UIMap>("UIMap");
+        engine::ComponentRegistry::Register<UIMapScrollingList>("UIMapScrollingList");
+        engine::ComponentRegistry::Register<UIMapChapter>("UIMapChapter");
+        engine::ComponentRegistry::Register<UIMapPuzzleButton>("UIMapPuzzleButton");
+        engine::ComponentRegistry::Register<UIMapBossGlow>("UIMapBossGlow");
+        engine::ComponentRegistry::Register<UIMapChapterNumber>("UIMapChapterNumber");
+        engine::ComponentRegistry::Register<UIMapProgressBar>("UIMapProgressBar");
+        engine::ComponentRegistry::Register<UIMapMore>("UIMapMore");
+        engine::ComponentRegistry::Register<UIMapNotEnglish>("UIMapNotEnglish");
+        engine::ComponentRegistry::Register<UIMapOverallProgressIndicator>("UIMapOverallProgressIndicator");
+        engine::ComponentRegistry::Register<UIMapButtonHighlight>("UIMapButtonHighlight");
+        engine::ComponentRegistry::Register<UIMapButtonHighlightPool>("UIMapButtonHighlightPool");
+        engine::ComponentRegistry::RegisterStyle("Animator", "mapHighlight", MapHighlightAnimator);
 
         // Popups
         engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
@@ -111,6 +163,11 @@ void GameComponents::Register() {
         TextStyle("bodyBold", Palette::FontSize::body, true, Palette::textDark);
         TextStyle("small", Palette::FontSize::small, false, Palette::textMuted);
         TextStyle("counter", Palette::FontSize::counter, true, Palette::textLight);
+        TextStyle("mapPrice", Palette::FontSize::mapPrice, true, Palette::textDark);
+        TextStyle("mapLetter", Palette::FontSize::mapLetter, true, Palette::textDark);
+        TextStyle("chapterNumber", Palette::FontSize::chapterNumber, true, Palette::textDark);
+        TextStyle("gridLetter", Palette::FontSize::gridLetter, true, Palette::textDark);
+        TextStyle("poolLetter", Palette::FontSize::poolLetter, true, Palette::poolLetter);
 
         Colour("backgroundTop", Palette::backgroundTop);
         Colour("backgroundBottom", Palette::backgroundBottom);
