@@ -13,8 +13,16 @@
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/UIFacebookPopup.h"
+#include "puzzle/UIAnagramGrid.h"
+#include "puzzle/UIAnagramGridCell.h"
+#include "puzzle/UIAnagramGridCellPool.h"
+#include "puzzle/UIAssistanceButton.h"
+#include "puzzle/UIBlank.h"
+#include "puzzle/UIBlankPool.h"
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"
+#include "puzzle/UIClueImage.h"
+#include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIMap.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
@@ -26,9 +34,15 @@
 #include "puzzle/UIMapProgressBar.h"
 #include "puzzle/UIMapPuzzleButton.h"
 #include "puzzle/UIMapScrollingList.h"
+#include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UITutorial.h"
+#include "puzzle/UIWordGrid.h"
+#include "puzzle/UIWordGridCell.h"
+#include "puzzle/UIWordGridCellPool.h"
+#include "puzzle/UIWordInfo.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
@@ -130,6 +144,22 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIMapButtonHighlight>("UIMapButtonHighlight");
         engine::ComponentRegistry::Register<UIMapButtonHighlightPool>("UIMapButtonHighlightPool");
         engine::ComponentRegistry::RegisterStyle("Animator", "mapHighlight", MapHighlightAnimator);
+
+        // The crossword screen
+        engine::ComponentRegistry::Register<UIPuzzleScreen>("UIPuzzleScreen");
+        engine::ComponentRegistry::Register<UIPuzzle>("UIPuzzle");
+        engine::ComponentRegistry::Register<UIWordGrid>("UIWordGrid");
+        engine::ComponentRegistry::Register<UIWordGridCell>("UIWordGridCell");
+        engine::ComponentRegistry::Register<UIWordGridCellPool>("UIWordGridCellPool");
+        engine::ComponentRegistry::Register<UIBlank>("UIBlank");
+        engine::ComponentRegistry::Register<UIBlankPool>("UIBlankPool");
+        engine::ComponentRegistry::Register<UIAnagramGrid>("UIAnagramGrid");
+        engine::ComponentRegistry::Register<UIAnagramGridCell>("UIAnagramGridCell");
+        engine::ComponentRegistry::Register<UIAnagramGridCellPool>("UIAnagramGridCellPool");
+        engine::ComponentRegistry::Register<UIAssistanceButton>("UIAssistanceButton");
+        engine::ComponentRegistry::Register<UIClueImage>("UIClueImage");
+        engine::ComponentRegistry::Register<UIClueImageBig>("UIClueImageBig");
+        engine::ComponentRegistry::Register<UIWordInfo>("UIWordInfo");
 
         // Popups
         engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
