@@ -18,6 +18,7 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
     template <class V> void Fields(V& v) {
+        v("uiScaleMode", uiScaleMode);
         v("referenceResolution", referenceResolution);
         v("matchWidthOrHeight", matchWidthOrHeight);
         v("scaleFactor", scaleFactor);

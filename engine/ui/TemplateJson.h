@@ -5,6 +5,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/math/ColorJson.h"
 #include "engine/math/Vector2Json.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +60,7 @@ inline constexpr std::array<const char*, 2> kVerticalOverflowNames = {"Truncate"
 inline constexpr std::array<const char*, 2> kTransitionNames = {"None", "ColorTint"};
 inline constexpr std::array<const char*, 3> kConstraintNames = {"Flexible", "FixedColumnCount",
                                                                 "FixedRowCount"};
+inline constexpr std::array<const char*, 2> kScaleModeNames = {"ConstantPixelSize", "ScaleWithScreenSize"};
 inline constexpr std::array<const char*, 3> kMovementTypeNames = {"Unrestricted", "Elastic", "Clamped"};
 
 template <> struct JsonCodec<TextAnchor> : NamedEnumJson<TextAnchor, 9, kTextAnchorNames> {};
@@ -74,6 +76,8 @@ struct JsonCodec<Selectable::Transition> : NamedEnumJson<Selectable::Transition,
 template <>
 struct JsonCodec<GridLayoutGroup::Constraint>
     : NamedEnumJson<GridLayoutGroup::Constraint, 3, kConstraintNames> {};
+template <>
+struct JsonCodec<CanvasScaler::ScaleMode> : NamedEnumJson<CanvasScaler::ScaleMode, 2, kScaleModeNames> {};
 template <>
 struct JsonCodec<ScrollRect::MovementType> : NamedEnumJson<ScrollRect::MovementType, 3, kMovementTypeNames> {
 };

@@ -9,9 +9,12 @@
 #include "economy/UIWOTDCompletedPopup.h"
 #include "economy/UIWatchVideoPopup.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
+#include "foundation/Boot.h"
+#include "foundation/BootLoadingAnimation.h"
 #include "foundation/UILanguagePopup.h"
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
+#include "online/BootMoreGames.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAnagramGridCell.h"
@@ -38,6 +41,7 @@
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIPuzzleScreen.h"
+#include "puzzle/UIPuzzleScreen2.h"
 #include "puzzle/UITutorial.h"
 #include "puzzle/UIWordGrid.h"
 #include "puzzle/UIWordGridCell.h"
@@ -48,6 +52,7 @@
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
 #include "ui/UIBasicPopup.h"
+#include "ui/UICoinRewardPool.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
 #include "ui/UIHomeChapterButtons.h"
@@ -55,7 +60,13 @@
 #include "ui/UIMenuBar.h"
 #include "ui/UIPopupButton.h"
 #include "ui/UIPopupContent.h"
+#include "ui/UIRewardAmount.h"
+#include "ui/UIRewardAmountPool.h"
+#include "ui/UIRewardAmountSpawner.h"
+#include "ui/UIRewardBox.h"
+#include "ui/UIRewardSpawner.h"
 #include "ui/UISettingsPopup.h"
+#include "ui/UITokenRewardPool.h"
 #include "ui/UITouchBox.h"
 
 #include "engine/anim/AnimationClip.h"
@@ -147,6 +158,7 @@ void GameComponents::Register() {
 
         // The crossword screen
         engine::ComponentRegistry::Register<UIPuzzleScreen>("UIPuzzleScreen");
+        engine::ComponentRegistry::Register<UIPuzzleScreen2>("UIPuzzleScreen2");
         engine::ComponentRegistry::Register<UIPuzzle>("UIPuzzle");
         engine::ComponentRegistry::Register<UIWordGrid>("UIWordGrid");
         engine::ComponentRegistry::Register<UIWordGridCell>("UIWordGridCell");
@@ -160,6 +172,26 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIClueImage>("UIClueImage");
         engine::ComponentRegistry::Register<UIClueImageBig>("UIClueImageBig");
         engine::ComponentRegistry::Register<UIWordInfo>("UIWordInfo");
+
+        // The boot overlay
+        engine::ComponentRegistry::Register<Boot>("Boot");
+        engine::ComponentRegistry::Register<BootLoadingAnimation>("BootLoadingAnimation");
+        engine::ComponentRegistry::Register<BootMoreGames>("BootMoreGames");
+
+        // Reward effects
+        engine::ComponentRegistry::Register<UIRewardSpawner>("UIRewardSpawner");
+        engine::ComponentRegistry::Register<UIRewardAmountSpawner>("UIRewardAmountSpawner");
+        engine::ComponentRegistry::Register<UICoinRewardPool>("UICoinRewardPool");
+        engine::ComponentRegistry::Register<UITokenRewardPool>("UITokenRewardPool");
+        engine::ComponentRegistry::Register<UICoinReward>("UICoinReward");
+        engine::ComponentRegistry::Register<UITokenReward>("UITokenReward");
+        engine::ComponentRegistry::Register<UIRewardAmountPool>("UIRewardAmountPool");
+        engine::ComponentRegistry::Register<UIRewardAmount>("UIRewardAmount");
+        engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        // The gift box swells, waits for UIRewardBox::ContinueAnimation, then opens.
+        engine::ComponentRegistry::RegisterStyle("Animator", "rewardBoxOpen", [](engine::Component* c) {
+            static_cast<engine::Animator*>(c)->AddState("Open", UIRewardBox::OpenClip());
+        });
 
         // Popups
         engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
