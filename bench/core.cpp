@@ -13,7 +13,8 @@ namespace {
 constexpr int kCount = 10'000;
 
 benchmark::Counter PerItem(int items) {
-    return benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return benchmark::Counter(items,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 struct Idle : engine::Component {
@@ -22,31 +23,37 @@ struct Idle : engine::Component {
 
 struct Waiter : engine::Component {
     engine::Routine Loop() {
-        while (true) co_await engine::NextFrame();
+        while (true)
+            co_await engine::NextFrame();
     }
 };
 
 void FrameOfUpdatingComponents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     engine::Player player;
-    // Ten components per object, spread over a thousand objects under a few parents.
-    for (int o = 0; o < kCount / 10; ++o) {
+    // Ten components per object, spread over objects.
+    for (int o = 0; o < count / 10; ++o) {
         auto* go = engine::GameObject::Create("Cell");
-        for (int c = 0; c < 10; ++c) go->AddComponent<Idle>();
+        for (int c = 0; c < 10; ++c)
+            go->AddComponent<Idle>();
     }
     player.Step(1.0 / 60); // starts
-    for (auto _ : state) player.Step(1.0 / 60);
-    state.counters["per_item"] = PerItem(kCount);
+    for (auto _ : state)
+        player.Step(1.0 / 60);
+    state.counters["per_item"] = PerItem(count);
 }
-BENCHMARK(FrameOfUpdatingComponents);
+BENCHMARK(FrameOfUpdatingComponents)->Arg(kCount)->Arg(100'000);
 
 void FrameOfWaitingRoutines(benchmark::State& state) {
     engine::Player player;
     for (int o = 0; o < kCount / 100; ++o) {
         auto* w = engine::GameObject::Create("Host")->AddComponent<Waiter>();
-        for (int r = 0; r < 100; ++r) w->StartCoroutine(w->Loop());
+        for (int r = 0; r < 100; ++r)
+            w->StartCoroutine(w->Loop());
     }
     player.Step(1.0 / 60);
-    for (auto _ : state) player.Step(1.0 / 60);
+    for (auto _ : state)
+        player.Step(1.0 / 60);
     state.counters["per_item"] = PerItem(kCount);
 }
 BENCHMARK(FrameOfWaitingRoutines);
@@ -54,7 +61,8 @@ BENCHMARK(FrameOfWaitingRoutines);
 void RaiseWithSubscribers(benchmark::State& state) {
     engine::Event<int> event;
     long sum = 0;
-    for (int i = 0; i < 100; ++i) event.Subscribe([&sum](int v) { sum += v; });
+    for (int i = 0; i < 100; ++i)
+        event.Subscribe([&sum](int v) { sum += v; });
     for (auto _ : state) {
         event.Raise(1);
         benchmark::DoNotOptimize(sum);

@@ -14,7 +14,8 @@
 //
 // Frames count from 1 (the first frame played). Canvas points are in the canvas's reference resolution,
 // origin at the lower-left, so a script plays the same at any window size. A line that can't be read is
-// logged with its number and skipped.
+// logged with its number and skipped. A tap on a widget that isn't there (or isn't active) when its
+// frame comes ends the run as failed: the script no longer matches the screens.
 #include "frontend/InputEvent.h"
 
 #include <filesystem>
@@ -26,6 +27,9 @@ namespace frontend {
 
 class InputScript {
 public:
+    // A frame past this (about nineteen days at 60 frames a second) is refused: no run gets there, and
+    // the release a frame later must not overflow.
+    static constexpr long MaxFrame = 100'000'000;
     struct Line {
         long frame;
         InputEvent event;

@@ -160,9 +160,82 @@ void UiRenderer::RadialFill(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Col
     }
 }
 
+namespace {
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether six vertices from Rect() make an upright rectangle of one colour whose picture is upright too
+// (only scaled or mirrored): such a rectangle is a plain (scaled) copy, which SDL's software renderer does
+// many times faster than the same two triangles.
+bool UprightRect(const SDL_Vertex* v) {
+    const SDL_Vertex &a = v[0], &b = v[1], &e = v[2], &d = v[5];
+    if (!(v[3].position.x == a.position.x && v[3].position.y == a.position.y &&
+          v[4].position.x == e.position.x && v[4].position.y == e.position.y))
+        return false;
+    for (int i = 1; i < 6; ++i)
+        if (!SameColor(v[i].color, a.color)) return false;
+    return a.position.y == b.position.y && d.position.y == e.position.y && a.position.x == d.position.x &&
+           b.position.x == e.position.x && a.tex_coord.y == b.tex_coord.y && d.tex_coord.y == e.tex_coord.y &&
+           a.tex_coord.x == d.tex_coord.x && b.tex_coord.x == e.tex_coord.x;
+}
+
+} // namespace
+
 void UiRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-    if (!vertices.empty())
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+    const std::size_t n = vertices.size();
+    std::size_t pending = 0; // start of the triangles not drawn yet
+    auto flush = [&](std::size_t end) {
+        if (end > pending)
+            SDL_RenderGeometry(renderer_, texture, vertices.data() + pending, int(end - pending), nullptr, 0);
+    };
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 6 > n || !UprightRect(&vertices[i])) {
+            i += 3;
+            continue;
+        }
+        flush(i);
+        const SDL_Vertex &a = vertices[i], &e = vertices[i + 2];
+        float x0 = std::min(a.position.x, e.position.x), x1 = std::max(a.position.x, e.position.x);
+        float y0 = std::min(a.position.y, e.position.y), y1 = std::max(a.position.y, e.position.y);
+        // Edges on whole pixels, each rounded on its own, so the pieces of a sliced image meet without seams.
+        float left = std::round(x0), top = std::round(y0);
+        SDL_FRect dst{left, top, std::round(x1) - left, std::round(y1) - top};
+        if (dst.w <= 0 || dst.h <= 0) {
+            i += 6;
+            pending = i;
+            continue;
+        }
+        const SDL_Color& c = a.color;
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            // The picture's corner at the rectangle's top-left, and whether it runs the other way.
+            float s0 = a.position.x <= e.position.x ? a.tex_coord.x : e.tex_coord.x;
+            float s1 = a.position.x <= e.position.x ? e.tex_coord.x : a.tex_coord.x;
+            float t0 = a.position.y <= e.position.y ? a.tex_coord.y : e.tex_coord.y;
+            float t1 = a.position.y <= e.position.y ? e.tex_coord.y : a.tex_coord.y;
+            int flip = (s0 > s1 ? SDL_FLIP_HORIZONTAL : 0) | (t0 > t1 ? SDL_FLIP_VERTICAL : 0);
+            SDL_Rect src{int(std::lround(std::min(s0, s1) * tw)), int(std::lround(std::min(t0, t1) * th)),
+                         int(std::lround(std::fabs(s1 - s0) * tw)),
+                         int(std::lround(std::fabs(t1 - t0) * th))};
+            if (src.w > 0 && src.h > 0) {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+        }
+        i += 6;
+        pending = i;
+    }
+    flush(n);
 }
 
 void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& image) {

@@ -5,7 +5,11 @@
 #include "foundation/AWSConfig.h"
 #include "foundation/Boot.h"
 #include "foundation/StringTableAsset.h"
+#include "telemetry/AF.h"
+#include "telemetry/ATT.h"
 #include "telemetry/CrashReporting.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 
 #include "engine/app/Application.h"
@@ -47,7 +51,12 @@ void BuildOverlay() {
 void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("CrashReporting")->AddComponent<CrashReporting>();
+    // The analytics wrapper starts before remote config, which waits for it up to a second.
+    engine::GameObject::Create("Frbs")->AddComponent<Common::Frbs>();
+    engine::GameObject::Create("FrbsAnalytics")->AddComponent<Common::FrbsAnalytics>();
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
+    engine::GameObject::Create("AF")->AddComponent<Common::AF>();
+    engine::GameObject::Create("ATT")->AddComponent<Common::ATT>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

@@ -14,6 +14,8 @@
 namespace engine {
 
 enum class InstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
+// The member's name: "Store", "DeveloperBuild"...
+const char* ToString(InstallMode mode);
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
@@ -56,7 +58,7 @@ public:
     static std::filesystem::path LinkControlFile();
     // Hands a link to the running game; false when it couldn't be written.
     static bool PostLink(const std::string& url);
-    // Takes the links handed over since the last call (the player calls it every frame).
+    // Takes the links handed over since the last call (the desktop game calls it four times a second).
     static void PollLinks();
     // True when this is the only running game on this data folder (held until the process ends).
     static bool ClaimSingleInstance();

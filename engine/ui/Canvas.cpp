@@ -24,6 +24,13 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 std::uint64_t nextEnableOrder = 0;
 
+// The root canvases in drawing order, as of the last rebuild; rebuilt when `rootsDirty`.
+std::vector<Canvas*>& Roots() {
+    static std::vector<Canvas*> roots;
+    return roots;
+}
+bool rootsDirty = true;
+
 // What the walk carries down the tree.
 struct WalkState {
     float alpha = 1.0f;
@@ -140,7 +147,7 @@ bool Hit(Transform* t, const WalkState& parent, Vector2 point, bool all, std::ve
 
 std::vector<RaycastResult> RaycastImpl(Vector2 point, bool all) {
     std::vector<RaycastResult> out;
-    auto roots = Canvas::RootCanvases();
+    const auto& roots = Canvas::RootCanvases();
     int depth = 1 << 30;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         Transform* t = Transform::Of((*it)->gameObject());
@@ -167,7 +174,9 @@ void RefreshSelectablesIn(Transform* t, bool interactable) {
 } // namespace
 
 void Canvas::RefreshSelectables() {
-    for (Canvas* c : RootCanvases())
+    // A copy: a selectable's new look may enable or disable a canvas.
+    std::vector<Canvas*> roots = RootCanvases();
+    for (Canvas* c : roots)
         if (Transform* t = Transform::Of(c->gameObject())) RefreshSelectablesIn(t, true);
 }
 
@@ -184,13 +193,45 @@ void Canvas::OnEnable() {
     enableOrder_ = ++nextEnableOrder;
     auto& list = EnabledCanvases();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
-    UpdateRootRect();
+    HierarchyChanged();
+    if (IsRootCanvas()) UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
     auto& list = EnabledCanvases();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    root_ = nullptr;
+    HierarchyChanged();
 }
+
+void Canvas::OnTransformParentChanged() {
+    // Moving a canvas (or anything above it) can make it a root or nest it under another canvas.
+    HierarchyChanged();
+}
+
+void Canvas::HierarchyChanged() {
+    rootsDirty = true;
+}
+
+// Rebuilds the root list and every enabled canvas's root: the only walk up the hierarchy, done on change.
+struct CanvasRoots {
+    static void Rebuild() {
+        auto& roots = Roots();
+        roots.clear();
+        for (Canvas* c : EnabledCanvases()) {
+            c->root_ = c->RootCanvas();
+            c->sortedOrder_ = c->sortingOrder;
+            if (c->root_ == c && c->IsActiveAndEnabled()) roots.push_back(c);
+        }
+        std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            return a->enableOrder_ < b->enableOrder_;
+        });
+        for (Canvas* r : roots)
+            r->scaler_ = r->GetComponent<CanvasScaler>();
+        rootsDirty = false;
+    }
+};
 
 namespace {
 Canvas* CanvasOn(const GameObject* o) {
@@ -215,28 +256,46 @@ Canvas* Canvas::RootCanvas() {
 }
 
 float Canvas::ScaleFactor() const {
+    if (!rootsDirty && root_) return root_->RootScale(root_->scaler_);
     Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-    auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler && scaler->Enabled() ? scaler->ComputeScaleFactor(Display::Size()) : 1.0f;
+    return root->RootScale(root->GetComponent<CanvasScaler>());
+}
+
+float Canvas::RootScale(const CanvasScaler* scaler) const {
+    ScaleInputs in;
+    in.screen = Display::Size();
+    if (scaler && scaler->Enabled()) {
+        in.scaled = true;
+        in.mode = static_cast<int>(scaler->uiScaleMode);
+        in.match = static_cast<int>(scaler->screenMatchMode);
+        in.constant = scaler->scaleFactor;
+        in.matchWidthOrHeight = scaler->matchWidthOrHeight;
+        in.reference = scaler->referenceResolution;
+    }
+    if (!(in == scaledFor_) || !scaleKnown_) {
+        scale_ = scaler && scaler->Enabled() ? scaler->ComputeScaleFactor(in.screen) : 1.0f;
+        scaledFor_ = in;
+        scaleKnown_ = true;
+    }
+    return scale_;
 }
 
 RectTransform* Canvas::rectTransform() const {
     return RectTransform::Of(gameObject());
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledCanvases())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableOrder_ < b->enableOrder_;
-    });
-    return roots;
+const std::vector<Canvas*>& Canvas::RootCanvases() {
+    if (!rootsDirty)
+        for (const Canvas* r : Roots())
+            if (r->sortingOrder != r->sortedOrder_) {
+                rootsDirty = true; // sortingOrder is a plain field: a change shows up here
+                break;
+            }
+    if (rootsDirty) CanvasRoots::Rebuild();
+    return Roots();
 }
 
 void Canvas::UpdateRootRect() {
-    if (!IsRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Vector2 screen = Display::Size();
@@ -252,6 +311,7 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::UpdateRootCanvases() {
+    // Sizing a root changes no canvas's enabled state or parent, so the list holds still meanwhile.
     for (Canvas* c : RootCanvases())
         c->UpdateRootRect();
 }

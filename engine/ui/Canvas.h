@@ -42,6 +42,8 @@ struct RaycastResult {
     int depth = 0; // larger is drawn later (on top)
 };
 
+class CanvasScaler;
+
 class Canvas : public Component {
 public:
     // Root canvases draw in ascending order (equal orders: the one enabled first draws first).
@@ -54,10 +56,15 @@ public:
     float ScaleFactor() const;
     RectTransform* rectTransform() const;
 
-    // Root canvases that are active and enabled, in drawing order.
-    static std::vector<Canvas*> RootCanvases();
-    // Sizes every root canvas to the screen (done before input and before drawing each frame).
+    // Root canvases that are active and enabled, in drawing order. Kept between calls and rebuilt only after
+    // a canvas or scaler is enabled, disabled or moved in the hierarchy (or a root's sortingOrder changed).
+    static const std::vector<Canvas*>& RootCanvases();
+    // Sizes every root canvas to the screen (done before input and before drawing each frame). When nothing
+    // changed since the last call, this only compares each root's screen size and scaler settings.
     static void UpdateRootCanvases();
+    // Tells the canvases that the set of root canvases may have changed (a canvas or scaler was enabled,
+    // disabled or reparented); the list is rebuilt at its next use.
+    static void HierarchyChanged();
     // Appends this canvas tree's drawing list.
     void BuildDrawList(std::vector<DrawItem>& out) const;
     static std::vector<DrawItem> FrameDrawList();
@@ -73,10 +80,28 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTransformParentChanged() override;
 
 private:
+    friend struct CanvasRoots;
+    // What a root's scale factor was computed from; recomputed only when one of these changes.
+    struct ScaleInputs {
+        bool scaled = false;
+        int mode = 0, match = 0;
+        float constant = 1, matchWidthOrHeight = 0;
+        Vector2 reference, screen;
+        bool operator==(const ScaleInputs&) const = default;
+    };
     void UpdateRootRect();
+    // This root's scale factor for the current screen and scaler settings.
+    float RootScale(const CanvasScaler* scaler) const;
     std::uint64_t enableOrder_ = 0;
+    Canvas* root_ = nullptr;         // the root canvas above (or this), valid while the root list is current
+    int sortedOrder_ = 0;            // the sortingOrder the root list was sorted with
+    CanvasScaler* scaler_ = nullptr; // a root's scaler, as of the last rebuild
+    mutable ScaleInputs scaledFor_;
+    mutable float scale_ = 1.0f;
+    mutable bool scaleKnown_ = false;
 };
 
 } // namespace engine

@@ -1,11 +1,22 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void CanvasScaler::OnEnable() {
+    Canvas::HierarchyChanged();
+}
+void CanvasScaler::OnDisable() {
+    Canvas::HierarchyChanged();
+}
+void CanvasScaler::OnDestroy() {
+    Canvas::HierarchyChanged();
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

@@ -25,6 +25,11 @@ public:
     }
 
     float ComputeScaleFactor(Vector2 screenSize) const;
+
+    // The canvases keep their root's scaler; they look again when one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 
 } // namespace engine

@@ -82,8 +82,9 @@ void GridLayoutGroup::Arrange() {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(children[i], 0, start.x + (cellSize.x + spacing.x) * px, cellSize.x);
-        SetChildAlongAxis(children[i], 1, start.y + (cellSize.y + spacing.y) * py, cellSize.y);
+        SetChildRect(children[i],
+                     {start.x + (cellSize.x + spacing.x) * px, start.y + (cellSize.y + spacing.y) * py},
+                     cellSize);
     }
 }
 

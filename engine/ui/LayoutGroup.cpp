@@ -51,6 +51,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     GameObject* go = gameObject();
     if (!go) return out;
+    out.reserve(go->ChildCount());
     for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
         GameObject* c = go->GetChild(i);
         if (!c->ActiveSelf()) continue;
@@ -85,13 +86,14 @@ void LayoutGroup::Rebuild() {
 }
 
 void LayoutGroup::RebuildDirty() {
-    std::vector<LayoutGroup*> todo;
+    // Outer groups first, so an inner group sees the size its parent gave it; each depth is found once.
+    std::vector<std::pair<int, LayoutGroup*>> todo;
+    todo.reserve(Groups().size());
     for (LayoutGroup* g : Groups())
-        if (g->IsActiveAndEnabled()) todo.push_back(g);
-    std::stable_sort(todo.begin(), todo.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->gameObject()) < Depth(b->gameObject());
-    });
-    for (LayoutGroup* g : todo)
+        if (g->IsActiveAndEnabled()) todo.emplace_back(Depth(g->gameObject()), g);
+    std::stable_sort(todo.begin(), todo.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, g] : todo)
         if (g->dirty_ || g->Signature() != g->signature_) g->Rebuild();
 }
 
@@ -120,6 +122,17 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
     else
         ap.y = -pos - size.y * (1.0f - pivot.y);
     child->AnchoredPosition(ap);
+}
+
+void LayoutGroup::SetChildRect(RectTransform* child, Vector2 pos, Vector2 size) {
+    if (!child) return;
+    Vector2 pivot = child->Pivot();
+    Vector2 ap{pos.x + size.x * pivot.x, -pos.y - size.y * (1.0f - pivot.y)};
+    // A still layout leaves the child (and its cached matrices) untouched.
+    if (child->AnchorMin() == Vector2{0, 1} && child->AnchorMax() == Vector2{0, 1} &&
+        child->SizeDelta() == size && child->AnchoredPosition() == ap)
+        return;
+    child->Set({0, 1}, {0, 1}, pivot, ap, size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {

@@ -69,6 +69,8 @@ protected:
     // Places a child with its top-left at `pos` from the group's top-left along the axis (y grows down).
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
+    // Both axes at once: the child's top-left corner at `pos` (down from the group's top) and its size.
+    static void SetChildRect(RectTransform* child, Vector2 pos, Vector2 size);
 
 private:
     std::uint64_t Signature() const;

@@ -1,6 +1,6 @@
 #pragma once
 // The glow that turns behind a boss button once the boss can be played: two images turning at their
-// own speeds, a little every frame.
+// own speeds, a little every frame while it is shown and on the screen.
 #include "foundation/BaseSceneComponent.h"
 
 #include "engine/core/GameObject.h"
@@ -27,4 +27,5 @@ public:
     void Show();
     void Hide();
     bool Shown() const;
+    bool OnScreen() const;
 };

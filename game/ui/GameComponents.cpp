@@ -2,6 +2,7 @@
 
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UICurrencyPopup.h"
+#include "economy/UIDailyRewardBox.h"
 #include "economy/UIDailyRewardPopup.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
@@ -188,6 +189,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIRewardAmountPool>("UIRewardAmountPool");
         engine::ComponentRegistry::Register<UIRewardAmount>("UIRewardAmount");
         engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
         // The gift box swells, waits for UIRewardBox::ContinueAnimation, then opens.
         engine::ComponentRegistry::RegisterStyle("Animator", "rewardBoxOpen", [](engine::Component* c) {
             static_cast<engine::Animator*>(c)->AddState("Open", UIRewardBox::OpenClip());

@@ -51,16 +51,18 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
                                      "9 pause on\n"
                                      "10 screenshot shots/home screen.png\n"
                                      "11 quit\n"
-                                     "12 down 0 1\n"    // too few numbers
-                                     "x quit\n"         // no frame
-                                     "0 quit\n"         // frames count from 1
-                                     "13 focus maybe\n" // neither on nor off
-                                     "14 jump\n"        // unknown
-                                     "15 back now\n");  // trailing words
+                                     "12 down 0 1\n"                        // too few numbers
+                                     "x quit\n"                             // no frame
+                                     "0 quit\n"                             // frames count from 1
+                                     "13 focus maybe\n"                     // neither on nor off
+                                     "14 jump\n"                            // unknown
+                                     "15 back now\n"                        // trailing words
+                                     "9223372036854775806 tap Far/Away\n"); // past any run
+
     engine::Debug::SetConsoleEnabled(true);
     engine::Debug::logMessageReceived.Unsubscribe(t);
     ASSERT_EQ(script.Lines().size(), 9u);
-    EXPECT_EQ(logged.size(), 6u);
+    EXPECT_EQ(logged.size(), 7u);
     EXPECT_NE(logged[0].find("Line 12"), std::string::npos);
 
     auto f4 = script.EventsFor(4);
@@ -166,5 +168,24 @@ TEST(SdlEventPump, MouseTouchKeysAndWindowEventsBecomeTheGamesInput) {
                                                      {K::Quit, true}}));
     EXPECT_TRUE(pump.TakeFullscreenToggle());
     EXPECT_FALSE(pump.TakeFullscreenToggle());
+
+    // the wheel turned one notch away from the player over (100, 60): the content goes down a twelfth of
+    // the 960-pixel screen; a flipped touchpad swipe of half a notch goes the other way
+    out.clear();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1.0f;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 60;
+    pump.Translate(wheel, box, out);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.preciseY = 0.5f;
+    pump.Translate(wheel, box, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, K::Scroll);
+    EXPECT_EQ(out[0].position, Vector2(100, 900));
+    EXPECT_EQ(out[0].delta, Vector2(0, -80));
+    EXPECT_EQ(out[1].delta, Vector2(0, 40));
     EXPECT_TRUE(pump.TakeResized());
 }

@@ -66,13 +66,11 @@ TEST(LocalRemoteConfigServiceTest, FileValuesAreActiveAndAFetchReadsTheFileAgain
     EXPECT_EQ(service.Keys(), (std::vector<std::string>{"ec_bin", "name", "vc_on", "wotd"}));
 
     file.Write(R"({"ec_bin": 30})");
+    // Nothing waits on a network here: each answer is in before the call returns.
     auto fetch = service.FetchAsync(std::nullopt);
-    EXPECT_FALSE(fetch->IsDone()); // answers come on a later frame
-    frames.Run(1);
     ASSERT_TRUE(fetch->IsCompletedSuccessfully());
     EXPECT_EQ(service.GetValue("ec_bin").LongValue(), 40); // fetched, not yet active
     auto activate = service.ActivateAsync();
-    frames.Run(1);
     ASSERT_TRUE(activate->IsCompletedSuccessfully());
     EXPECT_EQ(service.GetValue("ec_bin").LongValue(), 30);
     EXPECT_EQ(service.GetValue("name").source, RemoteConfigValueSource::Static);
@@ -87,7 +85,6 @@ TEST(LocalRemoteConfigServiceTest, MissingFileHasNoValuesAndABrokenOneFailsTheFe
 
     file.Write("[1, 2");
     auto fetch = service.FetchAsync(engine::TimeSpan::Zero());
-    frames.Run(1);
     EXPECT_EQ(fetch->Status(), RemoteConfigTaskStatus::Faulted);
     engine::Debug::SetConsoleEnabled(true);
 }
@@ -135,4 +132,42 @@ TEST(ScriptedRemoteConfigServiceTest, ATaskOutlivingItsServiceEndsWithoutTouchin
     service.reset();
     frames.Run(1);
     EXPECT_TRUE(fetch->IsCompletedSuccessfully());
+}
+
+TEST(LocalRemoteConfigServiceTest, KeepsItsFetchesBetweenRunsAndReadsTheFileOnlyPastTheCache) {
+    Frames frames;
+    TempFile file, state;
+    file.Write(R"({"ABTestName": "A"})");
+    {
+        LocalRemoteConfigService first(file.path, state.path);
+        EXPECT_EQ(first.GetValue("ABTestName").StringValue(), "A");
+        ASSERT_TRUE(first.Info().fetchTime.has_value()) << "the first run counts as fetched";
+    }
+    file.Write(R"({"ABTestName": "B"})");
+    LocalRemoteConfigService later(file.path, state.path);
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "A") << "what was active stays active";
+
+    // Within the default expiration the file isn't read again; with a zero expiration it is.
+    auto cached = later.FetchAsync(std::nullopt);
+    frames.Run(1);
+    ASSERT_TRUE(cached->IsCompletedSuccessfully());
+    auto activate = later.ActivateAsync();
+    frames.Run(1);
+    ASSERT_TRUE(activate->IsCompletedSuccessfully());
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "A");
+    auto fresh = later.FetchAsync(engine::TimeSpan::Zero());
+    frames.Run(1);
+    ASSERT_TRUE(fresh->IsCompletedSuccessfully());
+    auto again = later.ActivateAsync();
+    frames.Run(1);
+    ASSERT_TRUE(again->IsCompletedSuccessfully());
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "B");
+    EXPECT_EQ(later.Info().lastFetchStatus, "Success");
+
+    // A damaged state file: back to the file's values, with one line.
+    engine::Debug::SetConsoleEnabled(false);
+    state.Write("{broken");
+    LocalRemoteConfigService damaged(file.path, state.path);
+    engine::Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(damaged.GetValue("ABTestName").StringValue(), "B");
 }

@@ -14,7 +14,9 @@
 
 #include "game/LogCapture.h"
 #include "game/config/ConfigServer.h"
+#include "game/support/MapOfChapters.h"
 #include "game/support/RecordingStore.h"
+#include "game/support/TelemetryStandIns.h"
 #include "game/support/TempFolder.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
@@ -40,20 +42,6 @@
 #include <memory>
 #include <numeric>
 #include <thread>
-
-// A classic map of `chapters` chapters of 16 puzzles each, newest first as shipped.
-inline std::shared_ptr<MapAsset> MapOfChapters(int chapters) {
-    auto map = std::make_shared<MapAsset>();
-    for (int number = chapters; number >= 1; --number) {
-        MapAsset::Chapter chapter;
-        chapter.number = number;
-        chapter.puzzles.resize(16);
-        std::iota(chapter.puzzles.begin(), chapter.puzzles.end(), 16 * (number - 1) + 1);
-        chapter.bossPuzzle = 16 * number;
-        map->chapters.push_back(chapter);
-    }
-    return map;
-}
 
 class BootFixture : public ::testing::Test {
 protected:
@@ -121,6 +109,7 @@ protected:
                 engine::FindObjectOfType<Map>(true)->mapAsset = map;
             });
         if (!platform::RemoteConfigService::Instance()) InstallRemoteConfig();
+        telemetry.Start();
         ASSERT_TRUE(player->Boot(scenes::BootSceneName));
         boot = Boot::Instance();
         ASSERT_NE(boot, nullptr);
@@ -142,6 +131,7 @@ protected:
         store->SetString("GameSave." + key, json);
     }
 
+    TelemetryStandIns telemetry{{}, false};
     LogCapture log;
     TempFolder assets;
     ConfigServer server;

@@ -11,6 +11,8 @@
 #include "telemetry/InternalAnalytics.h"
 #include "ui/PopupAssistant.h"
 
+#include "platform/remoteconfig/LocalRemoteConfigService.h"
+
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -301,4 +303,17 @@ TEST_F(BootFixture, CrossPromotionTapsAreReported) {
     Frames(2);
     BootMoreGames::onClick.Raise(CrossPromo::Game::LetterFall);
     EXPECT_EQ(engine::Audio::Recorder()->Played().back(), "ButtonForward");
+}
+
+// On the desktop nothing of the two steps waits on a network when offline: the local remote config
+// answers every call at once and the download is skipped, so both steps end on the boot's first frame.
+TEST_F(BootFixture, LocalAnswersEndBothStepsInTheFrameTheyAreAsked) {
+    platform::RemoteConfigService::Install(
+        std::make_unique<platform::LocalRemoteConfigService>(assets.path / "no-remote-config.json"));
+    engine::Application::InternetReachability(engine::NetworkReachability::NotReachable);
+    Launch();
+    Frames(1);
+    EXPECT_TRUE(boot->finishedFirebase);
+    EXPECT_TRUE(boot->finishedAWS);
+    EXPECT_EQ(boot->RemoteConfigResult(), Boot::RemoteConfigOutcome::Activated);
 }

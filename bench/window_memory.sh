@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The desktop window's resident memory on the home screen, under a virtual X display (Xvfb), with the
+# renderer the game picks by itself and with SDL's OpenGL renderer forced, for comparison.
+#   bench/window_memory.sh [build-dir]      (default: build)
+# Prints VmRSS and VmHWM (peak) in MiB and the thread count a few seconds after the home screen is up, and
+# the share of a CPU the game used (all threads) over three seconds of the home screen; then the time a
+# frame of the home map takes to draw and present with each renderer.
+set -euo pipefail
+build=${1:-build}
+game="$build/pictogrid"
+[ -x "$game" ] || { echo "no $game: build the game first" >&2; exit 1; }
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+
+# A returning player's data (as the main-road play-through makes it); the classic map is picked on the
+# boot overlay at frame 180, so the home screen shows from then on.
+/usr/bin/python3 "$(dirname "$0")/../tests/play/main-road.setup" "$game" "$work/home" >/dev/null
+echo "180 tap ModeButtons/Classic" >"$work/to-home.txt"
+
+measure() { # label, then environment assignments for the game
+    local label=$1
+    shift
+    rm -rf "$work/data" && cp -r "$work/home" "$work/data"
+    env DISPLAY="$display" "$@" "$game" --offline --data-dir "$work/data" --input "$work/to-home.txt" \
+        >"$work/log" 2>&1 &
+    local pid=$!
+    sleep "${SETTLE_SECONDS:-6}"
+    local cpu0 cpu1
+    cpu0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    sleep 3
+    cpu1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "$label: the game ended early" >&2
+        cat "$work/log" >&2
+        return 1
+    fi
+    local rss hwm threads
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+    threads=$(awk '/^Threads/ {print $2}' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" || true
+    printf '%-26s resident %6.1f MiB  peak %6.1f MiB  threads %3d  CPU %4.0f%%  %s\n' "$label" \
+        "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)" "$threads" \
+        "$(echo "($cpu1 - $cpu0) * 100 / $(getconf CLK_TCK) / 3" | bc -l)" \
+        "$(grep -o 'OpenGL runs on.*' "$work/log" | head -1 || true)"
+}
+
+# Draw time on the home map: frames as fast as they go once it shows. The time of 300
+# frames more, over 300, is one frame of the home screen, drawn and presented.
+frame_time() { # label, then environment assignments
+    local label=$1 t=()
+    shift
+    for frames in 400 700; do
+        rm -rf "$work/run" && cp -r "$work/home" "$work/run"
+        local start end
+        start=$(date +%s.%N)
+        env DISPLAY="$display" "$@" "$game" --offline --data-dir "$work/run" --input "$work/to-home.txt" \
+            --fixed-step 0.0166667 --frames "$frames" >/dev/null 2>&1
+        end=$(date +%s.%N)
+        t+=("$(echo "$end - $start" | bc -l)")
+    done
+    printf '%-26s home map frame %6.2f ms\n' "$label" "$(echo "(${t[1]} - ${t[0]}) * 1000 / 300" | bc -l)"
+}
+
+measure "chosen renderer"
+measure "OpenGL renderer (forced)" SDL_RENDER_DRIVER=opengl
+frame_time "chosen renderer"
+frame_time "OpenGL renderer (forced)" SDL_RENDER_DRIVER=opengl
