@@ -59,8 +59,11 @@ bool FrontEnd::Start() {
     Vector2 screen = ScreenSize();
     engine::Display::Size(screen);
     engine::Display::SafeArea({0, 0, screen.x, screen.y});
-    gui_ = std::make_unique<engine::GuiContext>(screen.x, screen.y,
-                                                assets / "Fonts" / FontLibrary::kDefaultFont);
+    // The debug GUI bakes its atlas with a decoder that aborts on a damaged font: it gets the game's
+    // font only once SDL_ttf has opened it (which logs the failure), else its own built-in one.
+    gui_ = std::make_unique<engine::GuiContext>(
+        screen.x, screen.y,
+        fonts_->HasDefault() ? assets / "Fonts" / FontLibrary::kDefaultFont : std::filesystem::path{});
     if (window_) {
         windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
         pump_.Gui(gui_.get());

@@ -36,6 +36,8 @@ public:
     };
 
     static InputScript Parse(const std::string& text);
+    // Largest script file read (a play-through is a few kilobytes).
+    static constexpr std::size_t MaxFileBytes = 16u * 1024u * 1024u;
     // Null (logged) when the file can't be read.
     static std::optional<InputScript> Load(const std::filesystem::path& file);
 

@@ -35,6 +35,8 @@ void InstallQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A file-size limit reached is a failed write (EFBIG), handled like a full disk, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The boot scene the game starts with.

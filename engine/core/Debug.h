@@ -27,6 +27,8 @@ public:
     static bool Assert(bool condition, std::string_view message);
 
     static void Write(LogType type, std::string_view message, std::string_view detail = {});
+    // The text as written to stderr: control characters (but line breaks and tabs) as \xNN.
+    static std::string ForConsole(std::string_view text);
 
     // (text, detail, type)
     static Event<const std::string&, const std::string&, LogType> logMessageReceived;

@@ -325,3 +325,22 @@ TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
     EXPECT_FALSE(ScreenCapture::CaptureScreenshotAsTexture());
     Debug::SetConsoleEnabled(true);
 }
+
+// A damaged font file (random bytes) must not take the game down at start: the debug GUI falls back to
+// its built-in font, text to none, with one line saying which file failed.
+TEST_F(FrontEndScene, ADamagedFontFallsBackInsteadOfAborting) {
+    auto fonts = dir.Path() / "assets" / "Fonts";
+    std::ofstream(fonts / "Regular.ttf", std::ios::binary | std::ios::trunc)
+        << "GARBAGE FONT " << std::string(4000, '\x7f');
+    std::vector<std::string> warnings;
+    auto t = Debug::logMessageReceived.Subscribe([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    Debug::SetConsoleEnabled(false);
+    Start();
+    player.RunFrames(2);
+    Debug::SetConsoleEnabled(true);
+    Debug::logMessageReceived.Unsubscribe(t);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Regular.ttf"), std::string::npos) << warnings[0];
+}

@@ -256,7 +256,8 @@ TEST(UIMap, AFixedPricePerkChargesAndShowsThePriceOfPuzzlesWhoseRowIsFree) {
     UIMapPuzzleButton* free = w.Chapter(1)->Find(1); // the table prices it at 0
     free->Refresh();
     EXPECT_EQ(free->CurrentSprite().name, "map_open");
-    EXPECT_FALSE(Shown(free->tokenText));
+    EXPECT_TRUE(Shown(free->tokenText)) << "a free puzzle says so where a price would be";
+    EXPECT_NE(free->tokenText->text, "10");
     rewards->gameSaveData->rewardType = ChapterRewards::RewardType::PuzzleCost;
     rewards->gameSaveData->context = 10;
     rewards->gameSaveData->chapter = 1;
