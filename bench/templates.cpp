@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -105,5 +106,46 @@ void BM_InstantiateScreenTemplate(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_InstantiateScreenTemplate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The home screen as the main scene builds it: the home screen's template with the classic map's (its
+// chapter, puzzle-button and other item templates) in its map area, and the top bar, from the shipped
+// templates.
+void BM_InstantiateHomeScreenTemplates(benchmark::State& state) {
+    Player player;
+    Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+    Resources::ClearCache();
+    GameComponents::Register();
+    Display::Size({1080, 1920});
+    UIServices::Install(player);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto build = [&] {
+        GameObject* home = ObjectTemplate::Instantiate("Home/HomeScreen", canvas);
+        ObjectTemplate::Instantiate("Map/Map", home->Find("Body/Map"));
+        GameObject* bar = ObjectTemplate::Instantiate("Home/TopBar", canvas);
+        return std::pair{home, bar};
+    };
+    auto first = build(); // reads and caches the files
+    GameObject::DestroyImmediate(first.first);
+    GameObject::DestroyImmediate(first.second);
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        auto [home, bar] = build();
+        state.PauseTiming();
+        objects = 0;
+        home->ForEachInSubtree([&](GameObject*) { ++objects; });
+        bar->ForEachInSubtree([&](GameObject*) { ++objects; });
+        GameObject::DestroyImmediate(home);
+        GameObject::DestroyImmediate(bar);
+        player.RunFrames(1, 1.0 / 60.0);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_InstantiateHomeScreenTemplates)->Unit(benchmark::kMicrosecond);
 
 } // namespace

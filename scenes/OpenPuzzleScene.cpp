@@ -3,6 +3,7 @@
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
+#include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
 
 #include "economy/ChapterRewards.h"
@@ -29,11 +30,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenService.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -81,14 +78,7 @@ void Build(int puzzleNumber) {
     sfx->AddComponent<SfxPlayer>();
     sfx->AddComponent<Sfx>();
 
-    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
-    canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 0.5f;
-    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* canvasObject = scenes::MakeCanvas("Canvas", 0);
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvasObject);

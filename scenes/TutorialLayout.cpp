@@ -6,6 +6,7 @@
 #include "puzzle/UITutorial.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::GameObject;
 
@@ -14,8 +15,10 @@ namespace scenes {
 Tutorial* TutorialLayout::Build(GameObject* parent) {
     // The panel, its guide, text and per-language markers are the template; the manager is added here.
     GameObject* object = FromTemplate("Tutorial/TutorialPanel", parent);
-    if (!object)
-        object = MakeFill("Tutorial", parent)->gameObject(); // logged; the tutorial runs without a panel
+    if (!object) { // logged; the tutorial runs without a panel
+        object = GameObject::Create("Tutorial", parent);
+        object->AddComponent<engine::RectTransform>()->Stretch();
+    }
     auto* ui = object->GetComponent<UITutorial>();
     if (!ui) ui = object->AddComponent<UITutorial>();
     auto* tutorial = object->AddComponent<Tutorial>();

@@ -50,6 +50,22 @@ public:
     engine::Ref<engine::Text> mixupStatsText;
     engine::Ref<BootMoreGames> bootMoreGames;
     engine::Ref<TouchBox> touchBox;
+    template <class V> void Fields(V& v) {
+        v("modeButtons", modeButtons);
+        v("classicModeButton", classicModeButton);
+        v("mixupModeButton", mixupModeButton);
+        v("classicModeLabel", classicModeLabel);
+        v("mixupModeLabel", mixupModeLabel);
+        v("loadingAnimation", loadingAnimation);
+        v("germanText", germanText);
+        v("spanishText", spanishText);
+        v("frenchText", frenchText);
+        v("italianText", italianText);
+        v("classicStatsText", classicStatsText);
+        v("mixupStatsText", mixupStatsText);
+        v("bootMoreGames", bootMoreGames);
+        v("touchBox", touchBox);
+    }
 
     // ---- State ----
     engine::TweenHandle tweener;

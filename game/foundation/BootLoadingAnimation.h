@@ -15,6 +15,10 @@ class BootLoadingAnimation : public engine::Component {
 public:
     engine::Ref<engine::Image> image;
     std::vector<engine::Sprite> frames;
+    template <class V> void Fields(V& v) {
+        v("image", image);
+        v("frames", frames);
+    }
     float framesPerSecond = 12.0f;
 
     int CurrentFrame() const { return frame; }

@@ -19,6 +19,10 @@ public:
 
     engine::Ref<engine::Text> text; // set in the scene
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    template <class V> void Fields(V& v) {
+        v("text", text);
+        v("canvasGroup", canvasGroup);
+    }
 
     void Awake() override;
     // An animation still under way ends with its object: nothing of it is called later.

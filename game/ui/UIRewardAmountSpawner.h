@@ -19,6 +19,11 @@ public:
     engine::Ref<engine::Transform> coinTransform;
     engine::Ref<engine::Transform> tokenTransform;
     engine::Ref<UIRewardAmountPool> rewardAmountPool;
+    template <class V> void Fields(V& v) {
+        v("coinTransform", coinTransform);
+        v("tokenTransform", tokenTransform);
+        v("rewardAmountPool", rewardAmountPool);
+    }
 
     // After `delay` seconds, "+amount" rises at the counter of that currency; nothing for an amount of 0
     // or less. Start it on a component of your own; it ends once the text has faded.

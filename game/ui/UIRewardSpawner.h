@@ -27,6 +27,12 @@ public:
     engine::Ref<engine::Transform> tokenTarget;
     engine::Ref<UICoinRewardPool> coinRewardPool;
     engine::Ref<UITokenRewardPool> tokenRewardPool;
+    template <class V> void Fields(V& v) {
+        v("coinTarget", coinTarget);
+        v("tokenTarget", tokenTarget);
+        v("coinRewardPool", coinRewardPool);
+        v("tokenRewardPool", tokenRewardPool);
+    }
     // Seconds between two icons, and of one flight.
     float interval = 0.1f;
     float moveDuration = 1.0f;
