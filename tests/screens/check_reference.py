@@ -9,7 +9,10 @@ from pathlib import Path
 tool, game, compare, reference, work = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], Path(sys.argv[5])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
-names = subprocess.run([tool, "--list"], capture_output=True, text=True, check=True).stdout.split()
+# Screens caught in the middle of a count-up whose frame depends on the run's timing are not compared.
+VARIES = {"bonus-completed.png"}
+names = [n for n in subprocess.run([tool, "--list"], capture_output=True, text=True, check=True).stdout.split()
+         if n not in VARIES]
 if not names:
     sys.exit("the capture tool lists no screens")
 run = subprocess.run([tool, "--game", game, "--out", str(work)], capture_output=True, text=True, timeout=540)
