@@ -6,6 +6,7 @@
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "platform/store/LocalStoreService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
                                      : std::filesystem::path(options.remoteConfig)));
+    // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
+    platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();

@@ -14,6 +14,7 @@
 #include "ads/Interstitials.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
+#include "economy/AskForReview.h"
 #include "economy/Economy.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
@@ -78,6 +79,7 @@ void BuildMainManagers() {
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
+    Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");

@@ -26,6 +26,19 @@ public:
     static void OnView(const std::function<void()>& action) {
         if (action) action();
     }
+    // The settings popup's privacy controls: neither is exposed in this form.
+    static bool PrivacyOptionsButtonIsExposed() { return false; }
+    static bool TargetedAdsSettingIsExposed() { return false; }
+    // Each runs its completion step at once, changing nothing.
+    static void ShowPrivacyOptions() {}
+    static void ShowPrivacyPolicy() {}
+    static void ShowTermsAndConditions() {}
+    static void TargetedAdsConsentGiven(const std::function<void()>& done) {
+        if (done) done();
+    }
+    static void OnRevoke(const std::function<void()>& done) {
+        if (done) done();
+    }
     // Raised on every real change of the consent state (never in this form).
     static inline engine::Event<> OnConsentStateChangedEvent;
 };
