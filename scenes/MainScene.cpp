@@ -12,9 +12,9 @@
 
 #include "ads/Ads.h"
 #include "ads/Interstitials.h"
+#include "economy/AskForReview.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
-#include "economy/AskForReview.h"
 #include "economy/Economy.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"

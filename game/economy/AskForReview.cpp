@@ -42,7 +42,8 @@ void AskForReview::Start() {
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, false);
         store->Load(gameSaveData.get());
     } else {
-        engine::Debug::LogError("[AskForReview] No save store: the prompt's answers are kept for this run only");
+        engine::Debug::LogError(
+            "[AskForReview] No save store: the prompt's answers are kept for this run only");
     }
     // An update makes an accepted prompt eligible again.
     if (gameSaveData->appVersion && *gameSaveData->appVersion != App::version()) {

@@ -114,24 +114,27 @@ void UICurrencyPopup::Refresh() {
 
     AdWrapper* ads = Get<AdWrapper>();
     VideoAdsThrottle* throttle = Get<VideoAdsThrottle>();
-    if (video) video->Interactable(ads && ads->CanShowRewardedVideo() && throttle && throttle->CanOfferVideo());
+    if (video)
+        video->Interactable(ads && ads->CanShowRewardedVideo() && throttle && throttle->CanOfferVideo());
 
     bool reachable = Reachable();
     if (tokens) {
         SetActive(smallButtons.Get(), false);
         SetActive(more, !disableTapResearchSurveyWall);
         if (more)
-            more->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("tokens") && reachable);
+            more->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("tokens") &&
+                               reachable);
     } else {
         SetActive(more, false);
         SetActive(smallButtons.Get(), true);
         SetActive(tj, !disableTapjoyOfferwall);
         if (tj)
-            tj->Interactable(!disableTapjoyOfferwall && TapjoyController::IsPlacementAvailable("offerwall_unit") &&
-                             reachable);
+            tj->Interactable(!disableTapjoyOfferwall &&
+                             TapjoyController::IsPlacementAvailable("offerwall_unit") && reachable);
         SetActive(tr, !disableTapResearchSurveyWall);
         if (tr)
-            tr->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("coins") && reachable);
+            tr->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("coins") &&
+                             reachable);
     }
     SetActive(adsBanner.Get(), Ads::canShow());
     UIPopup::Refresh();

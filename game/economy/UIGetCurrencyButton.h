@@ -18,7 +18,8 @@ public:
     engine::Ref<engine::Text> text;
 
     UIGetCurrencyButton() = default;
-    UIGetCurrencyButton(const UIGetCurrencyButton& o) : BaseSceneComponent(o), button(o.button), text(o.text) {}
+    UIGetCurrencyButton(const UIGetCurrencyButton& o)
+        : BaseSceneComponent(o), button(o.button), text(o.text) {}
 
     CurrencyType currencyType() const { return currencyType_; }
     // Writes the label: "get_more_tokens" or "get_more_coins".

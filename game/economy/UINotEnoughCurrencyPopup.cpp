@@ -27,15 +27,18 @@ void UINotEnoughCurrencyPopup::Start() {
 }
 
 void UINotEnoughCurrencyPopup::OnDestroy() {
-    if (UIEarnCurrencyButton* b = earnCurrencyButton.Get(); b && earnToken_) b->onButtonClick.Unsubscribe(earnToken_);
-    if (UIGetCurrencyButton* b = getCurrencyButton.Get(); b && getToken_) b->onButtonClick.Unsubscribe(getToken_);
+    if (UIEarnCurrencyButton* b = earnCurrencyButton.Get(); b && earnToken_)
+        b->onButtonClick.Unsubscribe(earnToken_);
+    if (UIGetCurrencyButton* b = getCurrencyButton.Get(); b && getToken_)
+        b->onButtonClick.Unsubscribe(getToken_);
     UIPopup::OnDestroy();
 }
 
 void UINotEnoughCurrencyPopup::Show() {
     bool tokens = currencyType == CurrencyType::Tokens;
     if (engine::Text* text = messageText.Get())
-        text->text = StringTable::Get(tokens ? "not_enough_tokens" : "not_enough_coins").value_or(std::string());
+        text->text =
+            StringTable::Get(tokens ? "not_enough_tokens" : "not_enough_coins").value_or(std::string());
     Economy* economy = Get<Economy>();
     int n = economy ? economy->GetNotEnoughVideoFrequency() : 0;
     VideoAdsThrottle* throttle = Get<VideoAdsThrottle>();

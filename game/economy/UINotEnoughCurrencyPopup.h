@@ -31,7 +31,9 @@ public:
     void OnGetCurrencyButtonClick() { OnButtonClick(GET_MORE); }
 
     // Whether the showing after `showCount` earlier ones offers the video (videos allowed aside).
-    static bool VideoShowing(int showCount, int frequency) { return frequency > 0 && showCount % frequency == 0; }
+    static bool VideoShowing(int showCount, int frequency) {
+        return frequency > 0 && showCount % frequency == 0;
+    }
 
     template <class V> void Fields(V& v) {
         v("messageText", messageText);

@@ -28,7 +28,8 @@ void UIQuickStartPopup::Show() {
     if (engine::GameObject* b = okButton.Get()) b->SetActive(ButtonFlags & OkButton);
     if (engine::GameObject* b = coinsButton.Get()) b->SetActive(ButtonFlags & CoinsButton);
     if (engine::GameObject* b = videoButton.Get()) b->SetActive(ButtonFlags & VideoButton);
-    if (engine::Text* t = coinsText.Get()) t->text = StringTable::Get("x_coins", Coins).value_or(std::string());
+    if (engine::Text* t = coinsText.Get())
+        t->text = StringTable::Get("x_coins", Coins).value_or(std::string());
     playerCoinsBefore = Currency::InstanceExists() ? Currency::Instance()->coins() : 0;
     UIPopup::Show();
 }
@@ -40,7 +41,10 @@ void UIQuickStartPopup::InvokeAction(int result) {
     if (coinsButton && coinsButton.Get()->ActiveSelf()) shown |= CoinsButton;
     if (videoButton && videoButton.Get()->ActiveSelf()) shown |= VideoButton;
     std::string variant = Variant(shown);
-    const char* choice = result == OK ? "OK" : result == COINS ? "COINS" : result == VIDEO ? "VIDEO" : "DECLINE";
+    const char* choice = result == OK      ? "OK"
+                         : result == COINS ? "COINS"
+                         : result == VIDEO ? "VIDEO"
+                                           : "DECLINE";
     if (!variant.empty()) {
         Analytics::ClearParams();
         Analytics::AddParam(variant, choice);

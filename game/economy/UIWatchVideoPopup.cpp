@@ -43,7 +43,8 @@ void UIWatchVideoPopup::ApplyAltAppearance() {
         if (auto* image = button->gameObject()->GetComponent<engine::Image>())
             image->color = {0.6313726f, 0.78039217f, 0.35686275f, 1};
     }
-    for (engine::RectTransform* icon : {coinIconImage.Get(), tokenIconImage.Get()}) PlaceRect(icon, {0, -60}, {150, 150});
+    for (engine::RectTransform* icon : {coinIconImage.Get(), tokenIconImage.Get()})
+        PlaceRect(icon, {0, -60}, {150, 150});
     for (engine::Text* text : {coinsText.Get(), tokensText.Get()}) {
         if (!text) continue;
         PlaceRect(text->rectTransform(), {0, 80}, {380, 130});
@@ -75,7 +76,8 @@ void UIWatchVideoPopup::InvokeAction(int result) {
         Analytics::ClearParams();
         Analytics::LogEvent("WatchedVideoForExtraReward");
         Analytics::ClearParams();
-        Analytics::LogEvent(result == COINS ? "WatchedVideoForExtraCoinReward" : "WatchedVideoForExtraTokenReward");
+        Analytics::LogEvent(result == COINS ? "WatchedVideoForExtraCoinReward"
+                                            : "WatchedVideoForExtraTokenReward");
     }
     UIPopup::InvokeAction(result);
 }

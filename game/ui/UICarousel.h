@@ -114,8 +114,10 @@ public:
     }
 
     void UpdateElementNames() {
-        std::array<std::pair<TElement*, const char*>, 4> names{
-            {{frontElement, "Front"}, {upperElement, "Upper"}, {lowerElement, "Lower"}, {backElement, "Back"}}};
+        std::array<std::pair<TElement*, const char*>, 4> names{{{frontElement, "Front"},
+                                                                {upperElement, "Upper"},
+                                                                {lowerElement, "Lower"},
+                                                                {backElement, "Back"}}};
         for (auto& [e, name] : names)
             if (e) e->gameObject()->Name(name);
     }
@@ -125,7 +127,8 @@ public:
         if (!frontElement) return;
         int count = static_cast<int>(dataList.size());
         if (count == 0) {
-            for (TElement* e : elements) e->Hide();
+            for (TElement* e : elements)
+                e->Hide();
             currentIndex = 0;
             return;
         }
@@ -165,14 +168,16 @@ public:
         int count = static_cast<int>(dataList.size());
         if (dragT > dragThreshold) {
             if (dragDirection > 0 && currentIndex > 0) {
-                TElement *front = frontElement, *upper = upperElement, *lower = lowerElement, *back = backElement;
+                TElement *front = frontElement, *upper = upperElement, *lower = lowerElement,
+                         *back = backElement;
                 frontElement = lower;
                 lowerElement = back;
                 backElement = upper;
                 upperElement = front;
                 --currentIndex;
             } else if (dragDirection < 0 && currentIndex < count - 1) {
-                TElement *front = frontElement, *upper = upperElement, *lower = lowerElement, *back = backElement;
+                TElement *front = frontElement, *upper = upperElement, *lower = lowerElement,
+                         *back = backElement;
                 frontElement = upper;
                 upperElement = back;
                 backElement = lower;
@@ -239,7 +244,8 @@ public:
             upperElement->OnAnimate(UICarouselElementPosition::Upper, dragDirection, dragT);
         if (lowerElement->isVisible())
             lowerElement->OnAnimate(UICarouselElementPosition::Lower, dragDirection, dragT);
-        if (backElement->isVisible()) backElement->OnAnimate(UICarouselElementPosition::Back, dragDirection, dragT);
+        if (backElement->isVisible())
+            backElement->OnAnimate(UICarouselElementPosition::Back, dragDirection, dragT);
     }
 
     template <class V> void Fields(V& v) {
@@ -268,7 +274,9 @@ private:
         Refresh();
     }
 
-    float Along(engine::Vector2 p) const { return orientation == UICarouselOrientation::Vertical ? p.y : p.x; }
+    float Along(engine::Vector2 p) const {
+        return orientation == UICarouselOrientation::Vertical ? p.y : p.x;
+    }
 
     engine::Vector3 Centre() const {
         engine::GameObject* g = canvasGroup ? canvasGroup.Get()->gameObject() : gameObject();

@@ -86,6 +86,7 @@ engine::Routine UIDropdownPanel::HideCR() {
     engine::Tweens::Fade(group, 0, Duration);
     co_await engine::WaitForSeconds(Duration);
     // A show during the fold keeps the panel open.
-    if (engine::CanvasGroup* g = canvasGroup.Get(); g && !(touchBox.Get() && touchBox.Get()->gameObject()->ActiveSelf()))
+    if (engine::CanvasGroup* g = canvasGroup.Get();
+        g && !(touchBox.Get() && touchBox.Get()->gameObject()->ActiveSelf()))
         g->gameObject()->SetActive(false);
 }

@@ -22,7 +22,9 @@ void UISIWA::SetMode(Mode mode) {
     b->gameObject()->SetActive(mode != Mode::None);
     bool busy = mode == Mode::Connecting || mode == Mode::Disconnecting;
     b->Interactable(mode != Mode::None && !busy);
-    const char* id = mode == Mode::Connect ? "sign_in_with_apple" : mode == Mode::Disconnect ? "sign_out" : nullptr;
+    const char* id = mode == Mode::Connect      ? "sign_in_with_apple"
+                     : mode == Mode::Disconnect ? "sign_out"
+                                                : nullptr;
     if (engine::Text* t = text.Get(); t && id) t->text = StringTable::Get(id).value_or(std::string());
 }
 

@@ -21,7 +21,8 @@ public:
     engine::Event<Mode> onButtonClick;
 
     UISIWA() = default;
-    UISIWA(const UISIWA& o) : BaseSceneComponent(o), canvasGroup(o.canvasGroup), button(o.button), text(o.text) {}
+    UISIWA(const UISIWA& o)
+        : BaseSceneComponent(o), canvasGroup(o.canvasGroup), button(o.button), text(o.text) {}
 
     void SetMode(Mode mode);
     Mode GetMode() const { return mode_; }

@@ -67,7 +67,8 @@ void UISettingsPopup::Start() {
     // Credits and map mode are not offered here.
     SetActive(creditsButton.Get(), false);
     SetActive(mapModeButton.Get(), false);
-    connectToken_ = FacebookConnect::onConnectAttemptDone.Subscribe([this](bool ok) { OnConnectAttemptDone(ok); });
+    connectToken_ =
+        FacebookConnect::onConnectAttemptDone.Subscribe([this](bool ok) { OnConnectAttemptDone(ok); });
     disconnectToken_ = FacebookConnect::onDisconnectDone.Subscribe([this] { OnDisconnectDone(); });
     unreadToken_ = HSX::OnUnreadMessageCountChangedEvent.Subscribe([this] { RefreshHelpBadge(); });
     Subscribe(moreAppsButton.Get(), MORE_APPS);
@@ -146,7 +147,8 @@ void UISettingsPopup::Show() {
         if (toggle) {
             toggle->SetIsOnWithoutNotify(PrivacyFlow::TargetedAdsSettingState());
             if (targetedAdsToken_) toggle->onValueChanged.Unsubscribe(targetedAdsToken_);
-            targetedAdsToken_ = toggle->onValueChanged.Subscribe([this](bool on) { OnTargetedAdsToggle(on); });
+            targetedAdsToken_ =
+                toggle->onValueChanged.Subscribe([this](bool on) { OnTargetedAdsToggle(on); });
         }
     } else {
         SetActive(privacyOptionsButton.Get(), false);
@@ -211,7 +213,8 @@ void UISettingsPopup::OnTargetedAdsToggle(bool isOn) {
     if (isOn) {
         PrivacyFlow::TargetedAdsConsentGiven([self] {
             UISettingsPopup* popup = self.Get();
-            if (popup && !PrivacyFlow::TargetedAdsSettingIsExposed()) SetActive(popup->targetedAdsToggle.Get(), false);
+            if (popup && !PrivacyFlow::TargetedAdsSettingIsExposed())
+                SetActive(popup->targetedAdsToggle.Get(), false);
         });
     } else {
         PrivacyFlow::OnRevoke([self] {

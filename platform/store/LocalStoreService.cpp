@@ -36,8 +36,8 @@ LocalStoreService::LocalStoreService(std::filesystem::path file) : file_(std::mo
 bool LocalStoreService::OpenStorePage(const std::string& address) {
     bool web = StartsWith(address, "https://");
     if (!web && !StartsWith(address, "market://")) {
-        engine::Debug::LogWarning("[LocalStoreService] Refused a store page that is neither https nor market: \"" +
-                                  address + "\"");
+        engine::Debug::LogWarning(
+            "[LocalStoreService] Refused a store page that is neither https nor market: \"" + address + "\"");
         return false;
     }
     // OpenURL checks the address once more and opens the browser only in a windowed run.

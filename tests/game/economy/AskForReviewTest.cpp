@@ -55,7 +55,8 @@ protected:
     }
 
     void CompletePuzzles(int n) {
-        for (int i = 1; i <= n; ++i) progress->SetCompletedPuzzle(i);
+        for (int i = 1; i <= n; ++i)
+            progress->SetCompletedPuzzle(i);
     }
 
     // Shows the home screen animated and waits out the prompt's delay.
@@ -120,13 +121,15 @@ TEST_F(AskForReviewTest, ThePromptComesOnlyOnEveryThirdAnimatedHomeShowing) {
     EXPECT_EQ(UIPopup::activePopup.Get(), nullptr);
     home->Hide(false);
     std::vector<bool> prompts;
-    for (int i = 0; i < 2; ++i) prompts.push_back(PromptOnNextShowing());
+    for (int i = 0; i < 2; ++i)
+        prompts.push_back(PromptOnNextShowing());
     EXPECT_EQ(prompts, (std::vector<bool>{false, true})) << "showings 2 and 3";
     Answer(UIAskForReviewPopup::LATER);
     EXPECT_FALSE(review->CanShow()) << "12 hours of rest";
     engine::WallClock::Advance(engine::TimeSpan::FromHours(13));
     prompts.clear();
-    for (int i = 0; i < 3; ++i) prompts.push_back(PromptOnNextShowing());
+    for (int i = 0; i < 3; ++i)
+        prompts.push_back(PromptOnNextShowing());
     EXPECT_EQ(prompts, (std::vector<bool>{false, false, true})) << "showings 4, 5 and 6";
     engine::WallClock::UseSystemClock();
 }
@@ -184,7 +187,8 @@ TEST_F(AskForReviewTest, NeverAndCloseAreRememberedAndOkPaysWithNoStorePage) {
     EXPECT_EQ(currency->coins(), 200);
     EXPECT_TRUE(storePages->pages.empty()) << "no page configured";
     review->OnPopupResult(static_cast<int>(PopupAssistant::AskForReviewPopupResult::Cancel));
-    EXPECT_TRUE(engine::DateTime::Now().AddHours(11) < review->gameSaveData->when) << "a close counts as later";
+    EXPECT_TRUE(engine::DateTime::Now().AddHours(11) < review->gameSaveData->when)
+        << "a close counts as later";
     review->OnPopupResult(static_cast<int>(PopupAssistant::AskForReviewPopupResult::Never));
     EXPECT_TRUE(review->gameSaveData->neverShow);
     Step();

@@ -3,8 +3,8 @@
 #include "game/LogCapture.h"
 
 #include "ui/UICoinReward.h"
-#include "ui/UIPopup.h"
 #include "ui/UICoinRewardPool.h"
+#include "ui/UIPopup.h"
 #include "ui/UIRewardSpawner.h"
 
 #include "engine/ui/CanvasGroup.h"

@@ -189,7 +189,8 @@ TEST_F(ShopTest, QuickStartChoicesAreLoggedUnderTheOfferedVariant) {
         {UIQuickStartPopup::CoinsButton | UIQuickStartPopup::VideoButton, UIQuickStartPopup::COINS, 2500,
          "coins_or_video_or_decline", "COINS", "2500-4999", "COINS"},
         {UIQuickStartPopup::CoinsButton, UIPopup::CLOSE, 9999, "coins_or_decline", "DECLINE", "", ""},
-        {UIQuickStartPopup::VideoButton, UIQuickStartPopup::VIDEO, 10000, "video_or_decline", "VIDEO", "", "VIDEO"},
+        {UIQuickStartPopup::VideoButton, UIQuickStartPopup::VIDEO, 10000, "video_or_decline", "VIDEO", "",
+         "VIDEO"},
     };
     for (const Case& c : cases) {
         w.currency->coins(c.coins);
@@ -201,7 +202,8 @@ TEST_F(ShopTest, QuickStartChoicesAreLoggedUnderTheOfferedVariant) {
         ASSERT_FALSE(events.empty()) << c.variant;
         EXPECT_NE(events[0].name.find("QuickStart"), std::string::npos);
         EXPECT_EQ(events[0].parameters.at(c.variant), c.choice);
-        EXPECT_EQ(events[0].parameters.count("currency.coins") ? events[0].parameters.at("currency.coins") : "",
+        EXPECT_EQ(events[0].parameters.count("currency.coins") ? events[0].parameters.at("currency.coins")
+                                                               : "",
                   c.bucket);
         if (c.used.empty()) {
             EXPECT_EQ(events.size(), 1u) << "a decline is not a use";
