@@ -7,12 +7,16 @@
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/MemoryKeyValueStore.h"
+#include "engine/io/SqliteKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,5 +78,48 @@ void BM_EndOfFramePass_NothingMarked(benchmark::State& state) {
         bench.save->EndOfFramePass();
 }
 BENCHMARK(BM_EndOfFramePass_NothingMarked);
+
+// A frame that saves 30 records of about 2 KB and flushes, on the SQLite store the game uses: what the
+// main thread pays (writing the records and handing them to the store's worker). Between frames the
+// worker's commit is waited for, untimed, so every frame hands over to an idle worker.
+struct LargeRecord : GameSaveObject {
+    int turn = 0;
+    std::string text = std::string(2000, 'x');
+    template <class V> void Fields(V& v) {
+        v("turn", turn);
+        v("text", text);
+    }
+};
+
+void BM_EndOfFramePass_30Records2KBFlushSqlite(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pictogrid-bench-XXXXXX").string();
+    const std::filesystem::path folder = mkdtemp(pattern.data());
+    {
+        engine::Player player;
+        engine::KeyValueStore::Install(
+            std::make_unique<engine::SqliteKeyValueStore>(folder / "prefs.sqlite"));
+        engine::SceneManager::Register("Bench", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Bench");
+        GameSave* save = engine::GameObject::Create("GameSave")->AddComponent<GameSave>();
+        std::vector<std::shared_ptr<LargeRecord>> records;
+        for (int i = 0; i < 30; ++i)
+            records.push_back(
+                GameSaveExtensions::PrepareObject<LargeRecord>(save, "Large." + std::to_string(i), true));
+        for (auto _ : state) {
+            engine::KeyValueStore::Instance()->FlushAndWait();
+            for (auto& record : records) {
+                ++record->turn;
+                GameSaveObjectExtensions::Save(record, true);
+            }
+            const auto start = std::chrono::steady_clock::now();
+            save->EndOfFramePass();
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        engine::KeyValueStore::Install(nullptr);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_EndOfFramePass_30Records2KBFlushSqlite)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

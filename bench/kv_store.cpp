@@ -1,5 +1,6 @@
 // Flushing the key-value store: 30 changed keys of 2 KB in one transaction, as at the end of a busy
-// frame. Durable (fsync, what the game does) and without fsync, to show what the disk costs.
+// frame, waited for until the worker's commit is on the disk. Durable (fsync, what the game does) and
+// without fsync, to show what the disk costs.
 #include "engine/io/SqliteKeyValueStore.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,9 @@ std::filesystem::path BenchFolder() {
 void FlushThirtyKeys(benchmark::State& state, bool durable) {
     const std::filesystem::path folder = BenchFolder();
     {
-        engine::SqliteKeyValueStore store(folder / "prefs.sqlite", {durable});
+        engine::SqliteKeyValueStore::Options options;
+        options.durable = durable;
+        engine::SqliteKeyValueStore store(folder / "prefs.sqlite", options);
         std::string value(2048, 'x');
         int round = 0;
         for (auto _ : state) {
@@ -29,7 +32,7 @@ void FlushThirtyKeys(benchmark::State& state, bool durable) {
                 store.SetString("GameSave.Record" + std::to_string(k), value);
             }
             state.ResumeTiming();
-            if (!store.Flush()) state.SkipWithError("flush failed");
+            if (!store.FlushAndWait()) state.SkipWithError("flush failed");
         }
     }
     std::filesystem::remove_all(folder);

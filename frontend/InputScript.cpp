@@ -71,7 +71,7 @@ InputScript InputScript::Parse(const std::string& text) {
         long frame = 0;
         std::string word;
         std::optional<InputEvent> event;
-        if (in >> frame >> word && frame >= 1) event = ParseEvent(word, in);
+        if (in >> frame >> word && frame >= 1 && frame <= MaxFrame) event = ParseEvent(word, in);
         if (!event) {
             engine::Debug::LogWarning("[InputScript] Line " + std::to_string(number) +
                                       " can't be read, skipped: " + line);

@@ -26,6 +26,9 @@ namespace frontend {
 
 class InputScript {
 public:
+    // A frame past this (about nineteen days at 60 frames a second) is refused: no run gets there, and
+    // the release a frame later must not overflow.
+    static constexpr long MaxFrame = 100'000'000;
     struct Line {
         long frame;
         InputEvent event;

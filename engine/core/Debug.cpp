@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -11,8 +12,9 @@ namespace engine {
 Event<const std::string&, const std::string&, LogType> Debug::logMessageReceived;
 
 namespace {
-LogType consoleLevel = LogType::Log;
-bool consoleEnabled = true;
+// Read by every thread that logs.
+std::atomic<LogType> consoleLevel = LogType::Log;
+std::atomic<bool> consoleEnabled = true;
 thread_local bool raising = false;
 std::mutex writeMutex;
 
@@ -52,7 +54,7 @@ void Debug::SetConsoleEnabled(bool enabled) {
 }
 
 void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
-    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel)) {
+    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());

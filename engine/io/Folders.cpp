@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::optional<std::filesystem::path> data;
     bool dataCreated = false;
+    bool dataFailureLogged = false;
     std::optional<std::filesystem::path> assets;
 };
 
@@ -57,11 +58,12 @@ const std::filesystem::path& Folders::PersistentDataPath() {
     if (!s.dataCreated) {
         std::error_code ec;
         std::filesystem::create_directories(*s.data, ec);
-        if (ec)
+        if (!ec)
+            s.dataCreated = true;
+        else if (!s.dataFailureLogged) // asked for every frame; once in the log is enough
             Debug::LogError("[Folders] Could not create the data folder " + s.data->string() + ": " +
                             ec.message());
-        else
-            s.dataCreated = true;
+        s.dataFailureLogged = s.dataFailureLogged || ec;
     }
     return *s.data;
 }
@@ -72,6 +74,7 @@ void Folders::SetPersistentDataPath(std::filesystem::path path) {
     s.data = std::filesystem::absolute(path, ec);
     if (ec) s.data = std::move(path);
     s.dataCreated = false;
+    s.dataFailureLogged = false;
 }
 
 const std::filesystem::path& Folders::AssetsPath() {

@@ -23,12 +23,12 @@ KeyValueStore* KeyValueStore::Instance() {
 
 void KeyValueStore::Install(std::unique_ptr<KeyValueStore> store) {
     auto& current = Installed();
-    if (current) current->Flush();
+    if (current) current->FlushAndWait();
     current = std::move(store);
 }
 
 void KeyValueStore::FlushInstalled() {
-    if (auto& store = Installed()) store->Flush();
+    if (auto& store = Installed()) store->FlushAndWait();
 }
 
 } // namespace engine

@@ -24,16 +24,21 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes the changes since the last flush; false (and logged) when the disk refused them,
-    // in which case they stay pending for the next flush.
+    // Makes the changes since the last flush durable (a store may write them in the background); false
+    // (and logged) when the disk refused them, in which case they stay pending and are tried again.
     virtual bool Flush() = 0;
+    // Flushes and returns once the changes are on the disk (or writing them failed): what quit calls.
+    virtual bool FlushAndWait() { return Flush(); }
+    // False while the player's progress can't be written: the store lives in memory, its file is only
+    // read, or its last write failed. The game tells the player once.
+    virtual bool KeepsProgress() const { return true; }
 
     // ---- The store the game uses ----
     // Never null: without an installed store the game runs on a memory store (logged once).
     static KeyValueStore* Instance();
     // Replaces the current store (the old one is flushed first). Null goes back to none.
     static void Install(std::unique_ptr<KeyValueStore> store);
-    // Flushes the installed store, if any: the player calls it at quit.
+    // Flushes the installed store, if any, and waits for the disk: the player calls it at quit.
     static void FlushInstalled();
 };
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -30,95 +35,172 @@ std::filesystem::path Sibling(const std::filesystem::path& file, const char* suf
     return std::filesystem::path(file.string() + suffix);
 }
 
+// Damage is what SQLite finds wrong with the file itself; anything else is trouble around it.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A file name as an SQLite URI path (read-only opens need the URI's parameters).
+std::string UriPath(const std::filesystem::path& file) {
+    std::string out;
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file)
     : SqliteKeyValueStore(std::move(file), Options{}) {}
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Options options)
-    : file_(std::move(file)), options_(options) {
+    : file_(std::move(file)), options_(std::move(options)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
 
     std::string error;
-    if (Open(error) && Load(error)) return;
-
-    // Busy is not damaged: another run of the game holds the file, which must stay where it is.
-    const int code = db_ ? (sqlite3_errcode(db_) & 0xFF) : SQLITE_CANTOPEN;
+    Verdict verdict = Open(false, false, error);
+    if (verdict == Verdict::Ok) {
+        if (Load(error)) {
+            loaded_ = true;
+            worker_ = std::thread([this] { Work(); });
+            return;
+        }
+        const int rc = sqlite3_errcode(db_);
+        verdict = IsDamage(rc) ? Verdict::Damaged : IsBusy(rc) ? Verdict::Busy : Verdict::Trouble;
+    }
     Close();
     values_.clear();
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+
+    switch (verdict) {
+    case Verdict::Ok:
+        break;
+    case Verdict::Busy:
+        // Not damaged: another run of the game holds the file, which must stay where it is.
         Debug::LogError(std::string(kTag) + file_.string() + " is in use by another run of the game (" +
                         error + "); keeping values in memory for this run");
         return;
+    case Verdict::Damaged:
+        Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + ": " + error);
+        MoveAside();
+        error.clear();
+        if (Open(false, false, error) == Verdict::Ok && Load(error)) {
+            loaded_ = true;
+            worker_ = std::thread([this] { Work(); });
+            return;
+        }
+        Close();
+        values_.clear();
+        Debug::LogError(std::string(kTag) + "Could not create a fresh database at " + file_.string() + ": " +
+                        error + "; keeping values in memory for this run");
+        return;
+    case Verdict::Trouble:
+        break;
     }
-    Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + ": " + error);
-    MoveAside();
-    error.clear();
-    if (Open(error) && Load(error)) return;
-    Close();
-    values_.clear();
-    Debug::LogError(std::string(kTag) + "Could not create a fresh database at " + file_.string() + ": " +
-                    error + "; keeping values in memory for this run");
+
+    // Trouble around an intact file: read what it holds, leave it as it is, write again later.
+    Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + " for writing (" + error +
+                    "); the file is left as it is");
+    for (bool immutable : {false, true}) {
+        std::string readError;
+        if (Open(true, immutable, readError) == Verdict::Ok && Load(readError)) {
+            Close(); // the worker opens it again for writing when it next commits
+            loaded_ = true;
+            readOnly_ = true;
+            Debug::LogError(std::string(kTag) + "Read " + std::to_string(values_.size()) + " keys from " +
+                            file_.string() +
+                            " read-only; changes are kept in memory and written when the "
+                            "disk takes them again");
+            worker_ = std::thread([this] { Work(); });
+            return;
+        }
+        Close();
+        values_.clear();
+        error = readError;
+    }
+    Debug::LogError(std::string(kTag) + "Could not read " + file_.string() + " either (" + error +
+                    "); keeping values in memory for this run");
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+    }
     Close();
 }
 
-bool SqliteKeyValueStore::Open(std::string& error) {
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        error = Message(db_, rc);
-        return false;
+SqliteKeyValueStore::Verdict SqliteKeyValueStore::Open(bool readOnly, bool immutable, std::string& error) {
+    const char* vfs = options_.vfs.empty() ? nullptr : options_.vfs.c_str();
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        std::string uri = "file:" + UriPath(file_) + "?mode=ro" + (immutable ? "&immutable=1" : "");
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             vfs);
+    } else {
+        rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
     }
+    auto failed = [&](int code) {
+        error = Message(db_, code);
+        return IsDamage(code) ? Verdict::Damaged : IsBusy(code) ? Verdict::Busy : Verdict::Trouble;
+    };
+    if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
 
     // Check before anything writes to the file: a damaged database must be moved aside untouched.
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) {
-        error = Message(db_, rc);
-        return false;
-    }
+    if (rc != SQLITE_OK) return failed(rc);
     std::string verdict;
     while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         if (text && std::string_view(text) != "ok") verdict += std::string(text) + "; ";
     }
     sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) {
-        error = Message(db_, rc);
-        return false;
-    }
+    if (rc != SQLITE_DONE) return failed(rc);
     if (!verdict.empty()) {
         error = "integrity check failed: " + verdict;
-        return false;
+        return Verdict::Damaged;
+    }
+    if (readOnly) return Verdict::Ok;
+    // SQLite falls back to reading a file it may not write; that is trouble, not a writable store.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file or its folder can't be written";
+        return Verdict::Trouble;
     }
 
-    if (!Exec(db_, "PRAGMA journal_mode=WAL", error)) return false;
-    if (!Exec(db_, options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF", error))
-        return false;
-    if (!Exec(
-            db_,
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
-            "WITHOUT ROWID",
-            error))
-        return false;
-
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
+          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+          "WITHOUT ROWID"}) {
+        if (!Exec(db_, sql, error)) return failed(sqlite3_extended_errcode(db_));
+    }
     rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
                             &upsert_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
-    if (rc != SQLITE_OK) {
-        error = Message(db_, rc);
-        return false;
-    }
-    return true;
+    if (rc != SQLITE_OK) return failed(rc);
+    return Verdict::Ok;
 }
-
 bool SqliteKeyValueStore::Load(std::string& error) {
     sqlite3_stmt* all = nullptr;
     int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
@@ -189,6 +271,29 @@ void SqliteKeyValueStore::MoveAside() {
                     " aside: " + ec.message());
 }
 
+bool SqliteKeyValueStore::IsReadOnly() const {
+    std::lock_guard lock(mutex_);
+    return readOnly_;
+}
+
+int SqliteKeyValueStore::FailedCommits() const {
+    std::lock_guard lock(mutex_);
+    return failures_;
+}
+
+bool SqliteKeyValueStore::KeepsProgress() const {
+    std::lock_guard lock(mutex_);
+    return loaded_ && !readOnly_ && !failing_;
+}
+
+std::size_t SqliteKeyValueStore::PendingCount() const {
+    std::lock_guard lock(mutex_);
+    std::unordered_set<std::string_view> keys(pending_.begin(), pending_.end());
+    for (const auto& change : staged_.changes)
+        keys.insert(change.first);
+    return keys.size() + inFlight_ + ((clearPending_ || staged_.clear) ? 1 : 0);
+}
+
 void SqliteKeyValueStore::Changed(const std::string& key) {
     pending_.insert(key);
 }
@@ -200,24 +305,142 @@ void SqliteKeyValueStore::Cleared() {
 
 bool SqliteKeyValueStore::Flush() {
     ++flushCount_;
-    if (!db_) {
-        Debug::LogError(std::string(kTag) + "Flush skipped: no database is open");
+    if (!loaded_) {
+        if (!warnedUnsaved_)
+            Debug::LogError(std::string(kTag) + "Flush skipped: nothing was read from " + file_.string() +
+                            ", so nothing is written to it this run");
+        warnedUnsaved_ = true;
         return false;
     }
-    if (pending_.empty() && !clearPending_) return true;
+    Batch batch;
+    const bool changed = clearPending_ || !pending_.empty();
+    if (changed) {
+        batch.clear = clearPending_;
+        batch.changes.reserve(pending_.size());
+        for (const std::string& key : pending_) {
+            const StoredValue* value = Find(key);
+            batch.changes.emplace_back(key, value ? std::optional<StoredValue>(*value) : std::nullopt);
+        }
+    }
+    bool ok = true;
+    {
+        std::lock_guard lock(mutex_);
+        if (changed) {
+            if (batch.clear || staged_.Empty()) {
+                staged_ = std::move(batch);
+            } else {
+                staged_.changes.insert(staged_.changes.end(), std::make_move_iterator(batch.changes.begin()),
+                                       std::make_move_iterator(batch.changes.end()));
+            }
+            pending_.clear();
+            clearPending_ = false;
+            ++requested_;
+        }
+        kick_ = kick_ || changed || failing_;
+        ok = !failing_;
+    }
+    wake_.notify_one();
+    return ok;
+}
 
-    std::string error;
+bool SqliteKeyValueStore::FlushAndWait() {
+    if (!loaded_) return Flush();
+    Flush();
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = requested_;
+    const std::uint64_t attempts = attempts_;
+    done_.wait(lock, [&] { return committed_ >= target || (attempts_ > attempts && failing_); });
+    return committed_ >= target;
+}
+
+void SqliteKeyValueStore::Batch::Compact() {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::pair<std::string, std::optional<StoredValue>>> kept;
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        if (seen.insert(it->first).second) kept.push_back(std::move(*it));
+    std::reverse(kept.begin(), kept.end());
+    changes = std::move(kept);
+}
+
+void SqliteKeyValueStore::Requeue(Batch failed) {
+    // Changes handed over since the failed batch was taken are newer and go after it; a full delete among
+    // them makes the failed batch moot. Retries merge many flushes: only each key's last change is kept.
+    if (staged_.clear) return;
+    failed.changes.insert(failed.changes.end(), std::make_move_iterator(staged_.changes.begin()),
+                          std::make_move_iterator(staged_.changes.end()));
+    failed.Compact();
+    staged_ = std::move(failed);
+}
+
+void SqliteKeyValueStore::Work() {
+    // A batch thread is never woken in place of the thread that woke it: a flush mid-frame doesn't
+    // hand the game's core to the commit.
+    sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+    std::unique_lock lock(mutex_);
+    while (true) {
+        if (!kick_ && !stop_) {
+            if (failing_)
+                wake_.wait_for(lock, options_.retryDelay, [&] { return kick_ || stop_; });
+            else
+                wake_.wait(lock, [&] { return kick_ || stop_; });
+        }
+        kick_ = false;
+        const bool stopping = stop_;
+        if (!staged_.Empty()) {
+            Batch batch = std::move(staged_);
+            staged_ = Batch{};
+            const std::uint64_t upTo = requested_;
+            inFlight_ = batch.changes.size() + (batch.clear ? 1 : 0);
+            lock.unlock();
+            std::string error;
+            const bool ok = Commit(batch, error);
+            if (ok) batch = Batch{}; // freed before taking the lock the game's thread may be waiting on
+            lock.lock();
+            inFlight_ = 0;
+            ++attempts_;
+            if (ok) {
+                if (failing_) Debug::Log(std::string(kTag) + "Writing to " + file_.string() + " works again");
+                committed_ = upTo;
+                failing_ = false;
+            } else {
+                if (!failing_)
+                    Debug::LogError(std::string(kTag) +
+                                    "Flush failed, changes kept for the next one: " + error);
+                Requeue(std::move(batch));
+                failing_ = true;
+                ++failures_;
+            }
+            done_.notify_all();
+        }
+        if (stopping) break;
+    }
+}
+
+bool SqliteKeyValueStore::Reopen(std::string& error) {
+    Close();
+    if (Open(false, false, error) != Verdict::Ok) {
+        Close();
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    if (readOnly_) Debug::Log(std::string(kTag) + file_.string() + " can be written again");
+    readOnly_ = false;
+    return true;
+}
+
+bool SqliteKeyValueStore::Commit(const Batch& batch, std::string& error) {
+    if (!upsert_ && !Reopen(error)) return false;
     auto fail = [&](std::string what) {
         std::string ignored;
         Exec(db_, "ROLLBACK", ignored);
-        Debug::LogError(std::string(kTag) + "Flush failed, changes kept for the next one: " + what);
+        error = std::move(what);
         return false;
     };
     if (!Exec(db_, "BEGIN IMMEDIATE", error)) return fail(error);
-    if (clearPending_ && !Exec(db_, "DELETE FROM prefs", error)) return fail(error);
+    if (batch.clear && !Exec(db_, "DELETE FROM prefs", error)) return fail(error);
 
-    for (const std::string& key : pending_) {
-        const StoredValue* value = Find(key);
+    for (const auto& [key, value] : batch.changes) {
         sqlite3_stmt* st = value ? upsert_ : erase_;
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -242,8 +465,6 @@ bool SqliteKeyValueStore::Flush() {
         if (rc != SQLITE_DONE) return fail(Message(db_, rc));
     }
     if (!Exec(db_, "COMMIT", error)) return fail(error);
-    pending_.clear();
-    clearPending_ = false;
     return true;
 }
 

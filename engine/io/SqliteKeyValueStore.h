@@ -1,14 +1,31 @@
 #pragma once
 // Key-value store kept in an SQLite database file (in the persistent-data folder).
-// Every value lives in memory; Flush writes the keys changed or deleted since the last flush in one
-// transaction (WAL journal, synchronous FULL), so a crash or kill at any moment leaves each key at its
-// last flushed value. A file that can't be opened as a database is moved aside, never overwritten,
-// and the game starts with an empty store.
+// Every value lives in memory. Flush hands a copy of the keys changed or deleted since the last flush to
+// a worker thread and returns at once; the worker commits each hand-over in one transaction (WAL journal,
+// synchronous FULL), in the order they were handed over, so a crash or kill at any moment leaves each key
+// at the value of one flushed moment. A commit that fails keeps its changes and is tried again, merged
+// with whatever came after it.
+//
+// At open, damage and trouble are told apart. Only a file SQLite finds is not a database, is malformed or
+// fails its integrity check is moved aside (numbered copies, never overwritten) and the game starts with
+// an empty store. Anything else (a full disk, a read-only file system, a permission or I/O error) leaves
+// the file as it is: it is read read-only where it can be, so the player keeps their progress for the
+// session, and writing is tried again at later flushes.
 #include "engine/io/MemoryKeyValueStore.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,43 +39,90 @@ public:
         bool durable = true;
         // How long to wait for a database another run of the game holds before giving up on it.
         int busyTimeoutMs = 2000;
+        // After a failed commit, the worker tries again at the next flush or after this long.
+        std::chrono::milliseconds retryDelay{2000};
+        // The SQLite file layer to use; empty for the system's (tests put a faulty one in between).
+        std::string vfs;
     };
 
     explicit SqliteKeyValueStore(std::filesystem::path file);
     SqliteKeyValueStore(std::filesystem::path file, Options options);
-    // Closing doesn't flush: what wasn't flushed is dropped, as after a crash. Quit flushes first.
+    // What was handed to the worker is committed (or tried once more) before the store closes. What was
+    // never flushed is dropped, as after a crash. Quit flushes first.
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
+    // Hands the changes to the worker. False when they can't be written: nothing was loaded (the store
+    // lives in memory), or the last commit failed (they are kept and tried again with the ones after).
     bool Flush() override;
+    // Flushes and waits until every hand-over so far is committed or has failed; true when committed.
+    bool FlushAndWait() override;
+    bool KeepsProgress() const override;
 
     const std::filesystem::path& File() const { return file_; }
     // Where an unreadable database was moved at open, if one was.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
-    // False when not even a fresh database could be made; the store then lives in memory only.
-    bool IsOpen() const { return db_ != nullptr; }
-    // Keys changed since the last successful flush.
-    std::size_t PendingCount() const { return pending_.size() + (clearPending_ ? 1 : 0); }
+    // False when the file couldn't be read at all; the store then lives in memory only and never writes.
+    bool IsOpen() const { return loaded_; }
+    // True while the database is open read-only (kept after trouble at open until a write gets through).
+    bool IsReadOnly() const;
+    // Keys changed since the last successful commit (a full delete counts as one).
+    std::size_t PendingCount() const;
+    // Commits that failed since the store opened.
+    int FailedCommits() const;
 
 protected:
     void Changed(const std::string& key) override;
     void Cleared() override;
 
 private:
-    bool Open(std::string& error);
+    enum class Verdict { Ok, Damaged, Busy, Trouble };
+    // The changes one or more flushes handed over, applied in order (a later change to a key wins): a key
+    // without a value is deleted. With clear, everything is deleted first.
+    struct Batch {
+        bool clear = false;
+        std::vector<std::pair<std::string, std::optional<StoredValue>>> changes;
+        bool Empty() const { return !clear && changes.empty(); }
+        // Keeps only the last change of each key.
+        void Compact();
+    };
+
+    Verdict Open(bool readOnly, bool immutable, std::string& error);
     bool Load(std::string& error);
+    bool Prepare(std::string& error);
     void Close();
     void MoveAside();
+    bool Reopen(std::string& error);
+    bool Commit(const Batch& batch, std::string& error);
+    // Puts a batch that failed back under the changes handed over since.
+    void Requeue(Batch failed);
+    void Work();
 
     std::filesystem::path file_;
     Options options_;
+    std::optional<std::filesystem::path> movedAside_;
+    bool loaded_ = false;
+
+    // Main thread only.
+    std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
+    bool clearPending_ = false;
+    bool warnedUnsaved_ = false;
+
+    // The worker's after the constructor.
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
-    std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
-    bool clearPending_ = false;
-    std::optional<std::filesystem::path> movedAside_;
+
+    // Shared between the two, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Batch staged_;
+    std::uint64_t requested_ = 0, committed_ = 0, attempts_ = 0;
+    bool kick_ = false, stop_ = false, failing_ = false, readOnly_ = false;
+    std::size_t inFlight_ = 0;
+    int failures_ = 0;
+    std::thread worker_;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -93,11 +95,29 @@ void JsonWriter::Double(double d) {
     Put(Floating(buf, d));
 }
 
+namespace {
+// True when none of the eight bytes needs escaping or checking: no control character, quote, backslash
+// or byte of a multi-byte sequence.
+bool PlainAscii8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t control = (w - ones * 0x20) & ~w & highs; // a byte below 0x20 (or high bit)
+    return ((w & highs) | control | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\'))) == 0;
+}
+} // namespace
+
 void JsonWriter::String(std::string_view s) {
     Separate();
     Put('"');
     std::size_t run = 0; // start of the bytes that go out unchanged
     for (std::size_t i = 0; i < s.size();) {
+        // Long texts are mostly plain ASCII: step over eight such bytes at a time.
+        if (i + 8 <= s.size() && PlainAscii8(s.data() + i)) {
+            i += 8;
+            continue;
+        }
         unsigned char kind = kBytes.of[static_cast<unsigned char>(s[i])];
         if (kind == 0) {
             ++i;

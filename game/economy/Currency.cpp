@@ -203,6 +203,17 @@ void Currency::UpdateTokens() {
     GameSaveData& data = *gameSaveData;
     std::int64_t now = InstantTicks(engine::DateTime::Now());
     std::int64_t next = InstantTicks(data.nextTokenTime);
+    // A deadline more than one wait away can't come from this game (a clock set back, a damaged save):
+    // the wait starts again from now rather than blocking refills for as long as it says.
+    const std::int64_t wait =
+        std::int64_t{std::max(gameConfigData.freeTokenWait, 0)} * engine::TimeSpan::TicksPerSecond;
+    if (data.nextTokenTime.Ticks() != 0 && next > now && next - now > wait) {
+        engine::Debug::LogWarning(
+            "[Currency] The next free token was due too far ahead; its wait starts again");
+        data.nextTokenTime = NextTokenTimeFromNow();
+        Save();
+        return;
+    }
     if (now <= next) return;
     int threshold = gameConfigData.freeTokenThreshold;
     if (data.tokens >= threshold) {

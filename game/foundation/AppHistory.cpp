@@ -1,4 +1,5 @@
 #include "foundation/AppHistory.h"
+#include "foundation/Saturating.h"
 
 #include "engine/gui/Gui.h"
 
@@ -24,7 +25,7 @@ void AppHistory::Start() {
     } else {
         CheckDay();
     }
-    ++data->launchCount;
+    Toolbox::Saturating::Increment(data->launchCount);
     GameSaveObjectExtensions::Save(data, true);
 }
 
@@ -38,7 +39,7 @@ bool AppHistory::CheckDay() {
     while (static_cast<int>(data->days.size()) >= MaxNumDays)
         data->days.pop_back();
     data->days.insert(data->days.begin(), now);
-    ++data->day;
+    Toolbox::Saturating::Increment(data->day);
     return true;
 }
 

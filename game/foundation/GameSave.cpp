@@ -158,7 +158,17 @@ bool GameSave::Load(const GameSaveObject* record) {
         if (Fill(*info, text, error)) return true;
         // The record keeps its values and will overwrite the stored text at its next write, so the
         // unreadable text is put aside first: nothing the player had is silently lost.
+        // Each unreadable text gets a copy of its own, numbered; one already kept is not kept twice.
         std::string corruptKey = info->systemKey + ".corrupt";
+        for (int n = 2;
+             store.HasKey(corruptKey) && store.GetString(corruptKey) != text && n <= MaxCorruptCopies; ++n)
+            corruptKey = info->systemKey + ".corrupt-" + std::to_string(n);
+        if (store.HasKey(corruptKey) && store.GetString(corruptKey) != text) {
+            engine::Debug::LogError("[GameSave] " + info->userKey + " can't be read (" + error + "); " +
+                                    std::to_string(MaxCorruptCopies) +
+                                    " copies are kept already, keeping its defaults");
+            return false;
+        }
         store.SetString(corruptKey, text);
         engine::Debug::LogError("[GameSave] " + info->userKey + " can't be read (" + error +
                                 "); keeping its defaults, the stored text is kept under " + corruptKey);

@@ -41,6 +41,8 @@
 class GameSave : public Singleton<GameSave>, public IControlPanelDrawer, public IControlPanelEventHandler {
 public:
     static constexpr const char* PrefsLastSavedKey = "GameSave.PrefsLastSaved";
+    // Copies kept of a record's unreadable texts (".corrupt", then ".corrupt-2" and on).
+    static constexpr int MaxCorruptCopies = 100;
 
     // One registered record.
     struct ObjectInfo {

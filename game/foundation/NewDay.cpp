@@ -1,4 +1,5 @@
 #include "foundation/NewDay.h"
+#include "foundation/Saturating.h"
 
 #include "foundation/GameSave.h"
 #include "foundation/GameSaveExtensions.h"
@@ -20,7 +21,7 @@ void NewDay::CheckDay() {
     if (data->dayOfYear == today.DayOfYear() && data->year == today.Year()) return;
     data->dayOfYear = today.DayOfYear();
     data->year = today.Year();
-    ++data->day;
+    Toolbox::Saturating::Increment(data->day);
     GameSaveObjectExtensions::Save(data, true);
     engine::Debug::Log("[NewDay] Day " + std::to_string(data->day));
     OnNewDayEvent.Raise();

@@ -52,7 +52,30 @@ void Progress::Start() {
         return;
     }
     gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, false);
-    if (store->Load(gameSaveData.get())) StartCoroutine(TidyUpCR());
+    if (store->Load(gameSaveData.get())) {
+        ClampChapters();
+        StartCoroutine(TidyUpCR());
+    }
+}
+
+void Progress::ClampChapters() {
+    // A saved chapter past the map (or below the first) would have every chapter before it walked and
+    // counted; it is held to the map's chapters, one past the last meaning all of them are done.
+    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    int last = 0;
+    for (int i = 0; map && i < map->GetChapterCount(); ++i)
+        last = std::max(last, map->GetChapterWithIndex(i)->number + 1);
+    if (last == 0) last = MaxSavedChapter;
+    int& chapter = gameSaveData->currentChapter;
+    int& chapterSH = gameSaveData->shardplay.currentChapter;
+    const int classic = std::clamp(chapter, 1, last);
+    const int mixup = std::clamp(chapterSH, 1, Map2::NumChapters + 1);
+    if (classic != chapter || mixup != chapterSH)
+        engine::Debug::LogError(
+            engine::Format("[Progress] Saved chapters {0} and {1} are out of range; using {2} and {3}",
+                           chapter, chapterSH, classic, mixup));
+    chapter = classic;
+    chapterSH = mixup;
 }
 
 void Progress::Save(bool flush) {
@@ -362,6 +385,7 @@ engine::Routine Progress::TidyUpCR() {
 }
 
 void Progress::TidyUpChapters() {
+    ClampChapters(); // the map is surely there by now
     Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
     if (map) {
         for (int chapter = 1; chapter < GetCurrentChapter(); ++chapter) {

@@ -214,6 +214,9 @@ private:
     // frame so the maps and catalogues have started.
     engine::Routine TidyUpCR();
     void TidyUpChapters();
+    // Holds the saved chapters to the map (before the map is up, to a bound no map reaches).
+    void ClampChapters();
+    static constexpr int MaxSavedChapter = 1000;
     void Save(bool flush);
     static void LogEvent(const std::string& text);
     void ForgetClassicPuzzle(int puzzleNumber);

@@ -1,4 +1,5 @@
 #include "telemetry/InternalAnalytics.h"
+#include "foundation/Saturating.h"
 
 #include "foundation/App.h"
 #include "foundation/GameSave.h"
@@ -32,11 +33,11 @@ void InternalAnalytics::Start() {
         data->firstLaunchVersion = App::version();
         if (App::IsLiveBuild()) Analytics::FirstLaunch();
     }
-    ++data->launchCount;
+    Toolbox::Saturating::Increment(data->launchCount);
     if (data->recentLaunches.empty())
         data->dayCount = 1;
     else if (data->recentLaunches.front().DayOfYear() != now.DayOfYear())
-        ++data->dayCount;
+        Toolbox::Saturating::Increment(data->dayCount);
     while (static_cast<int>(data->recentLaunches.size()) >= MaxNumRecentLaunches)
         data->recentLaunches.pop_back();
     data->recentLaunches.insert(data->recentLaunches.begin(), now);
@@ -64,7 +65,7 @@ void InternalAnalytics::OnDestroy() {
 void InternalAnalytics::OnApplicationFocus(bool focused) {
     if (!focused || !data) return;
     engine::DateTime now = engine::DateTime::Now();
-    if (data->session.DayOfYear() != now.DayOfYear()) ++data->dayCount;
+    if (data->session.DayOfYear() != now.DayOfYear()) Toolbox::Saturating::Increment(data->dayCount);
     data->session = now;
     Save();
 }
@@ -94,13 +95,15 @@ float InternalAnalytics::GetDayRatio() const {
 
 void InternalAnalytics::ReportX2PuzzleRewardCoinsOnly(bool yes) {
     if (!data) return;
-    (yes ? data->x2PuzzleRewardCoinsOnly.yesCount : data->x2PuzzleRewardCoinsOnly.noCount)++;
+    Toolbox::Saturating::Increment(yes ? data->x2PuzzleRewardCoinsOnly.yesCount
+                                       : data->x2PuzzleRewardCoinsOnly.noCount);
     Save();
 }
 
 void InternalAnalytics::ReportX2PuzzleRewardCoinsAndTokens(bool yes) {
     if (!data) return;
-    (yes ? data->x2PuzzleRewardCoinsAndTokens.yesCount : data->x2PuzzleRewardCoinsAndTokens.noCount)++;
+    Toolbox::Saturating::Increment(yes ? data->x2PuzzleRewardCoinsAndTokens.yesCount
+                                       : data->x2PuzzleRewardCoinsAndTokens.noCount);
     Save();
 }
 
@@ -125,7 +128,7 @@ void InternalAnalytics::OnCompletedPuzzle(int /*puzzleNumber*/, bool replaying) 
 }
 
 void InternalAnalytics::Count(std::vector<int>& counts, bool replaying) {
-    ++counts[replaying ? 1 : 0];
+    Toolbox::Saturating::Increment(counts[replaying ? 1 : 0]);
     Save();
 }
 

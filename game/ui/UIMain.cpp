@@ -24,6 +24,7 @@
 #include "telemetry/InternalAnalytics.h"
 #include "ui/IHomeMapView.h"
 #include "ui/PopupAssistant.h"
+#include "ui/SaveTroubleNotice.h"
 #include "ui/UIBasicPopup.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMenuBar.h"
@@ -109,6 +110,7 @@ engine::Routine UIMain::StartCR() {
     }
     co_await engine::NextFrame{};
     ShowFirstScreen();
+    if (!GetComponent<SaveTroubleNotice>()) gameObject()->AddComponent<SaveTroubleNotice>();
     // Currency changes are logged once the support desk is up; earlier ones are not.
     co_await engine::WaitUntil([] { return HSX::Instance() && HSX::Instance()->IsInitialised(); });
     if (!currencyLogSubscribed_) {

@@ -51,16 +51,18 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
                                      "9 pause on\n"
                                      "10 screenshot shots/home screen.png\n"
                                      "11 quit\n"
-                                     "12 down 0 1\n"    // too few numbers
-                                     "x quit\n"         // no frame
-                                     "0 quit\n"         // frames count from 1
-                                     "13 focus maybe\n" // neither on nor off
-                                     "14 jump\n"        // unknown
-                                     "15 back now\n");  // trailing words
+                                     "12 down 0 1\n"                        // too few numbers
+                                     "x quit\n"                             // no frame
+                                     "0 quit\n"                             // frames count from 1
+                                     "13 focus maybe\n"                     // neither on nor off
+                                     "14 jump\n"                            // unknown
+                                     "15 back now\n"                        // trailing words
+                                     "9223372036854775806 tap Far/Away\n"); // past any run
+
     engine::Debug::SetConsoleEnabled(true);
     engine::Debug::logMessageReceived.Unsubscribe(t);
     ASSERT_EQ(script.Lines().size(), 9u);
-    EXPECT_EQ(logged.size(), 6u);
+    EXPECT_EQ(logged.size(), 7u);
     EXPECT_NE(logged[0].find("Line 12"), std::string::npos);
 
     auto f4 = script.EventsFor(4);

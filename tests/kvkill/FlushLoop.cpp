@@ -1,5 +1,6 @@
 // Sets and flushes keys for ever, carrying on from the round the database holds; after each flush it
-// appends the round to a log, so the test knows which round was certainly flushed when it kills us.
+// appends the round to a log (every other round, once it is on the disk), so the test knows which round was
+// certainly flushed when it kills us.
 #include "engine/io/SqliteKeyValueStore.h"
 #include "tests/kvkill/FlushPattern.h"
 
@@ -21,7 +22,13 @@ int main(int argc, char** argv) {
         else
             store.DeleteKey("odd");
         store.SetInt("round", round);
-        if (!store.Flush()) return 5;
+        // The worker commits. Odd rounds are only handed over, so they meet the next round's commit in
+        // flight; even rounds are waited for and logged once they are on the disk.
+        if (round % 2) {
+            store.Flush();
+            continue;
+        }
+        if (!store.FlushAndWait()) return 5;
         std::string line = std::to_string(round) + "\n";
         if (::write(log, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return 6;
     }

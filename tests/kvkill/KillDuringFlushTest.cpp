@@ -81,10 +81,11 @@ TEST(KeyValueStore, SurvivesKillDuringFlush) {
         ASSERT_TRUE(store.IsOpen());
         ASSERT_FALSE(store.MovedAside().has_value()) << "the database did not open after kill " << kill;
         const int round = store.GetInt("round", 0);
-        // The logged round, and the round found after the last kill, were flushed for certain; the next
-        // one may have committed just before the kill, before it could be logged.
+        // The logged round, and the round found after the last kill, were flushed for certain; the two
+        // after it (handed over without waiting, then waited for) may have committed before the kill
+        // could be logged.
         const int certain = std::max(logged, previous);
-        ASSERT_TRUE(round == certain || round == certain + 1)
+        ASSERT_TRUE(round >= certain && round <= certain + 2)
             << "round " << round << ", logged " << logged << ", previous " << previous;
         for (int k = 0; k < kvkill::kKeys && round > 0; ++k)
             ASSERT_EQ(store.GetString(kvkill::Key(k), "<missing>"), kvkill::Value(round, k))

@@ -1,12 +1,18 @@
+#include "engine/io/Files.h"
 #include "engine/io/MemoryKeyValueStore.h"
 #include "engine/io/SqliteKeyValueStore.h"
+#include "tests/engine/io/FaultVfs.h"
 #include "tests/engine/io/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 using engine::KeyValueStore;
 using engine::LogType;
@@ -79,7 +85,7 @@ TEST(SqliteKeyValueStore, OnlyFlushedChangesSurviveReopening) {
         EXPECT_EQ(store.GetFloat("f"), 0.5f);
         EXPECT_EQ(store.GetString("nul"), std::string("a\0b", 3));
         store.DeleteKey("gone");
-        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.FlushAndWait());
         EXPECT_EQ(store.PendingCount(), 0u);
     }
     {
@@ -148,7 +154,7 @@ TEST(SqliteKeyValueStore, DatabaseHeldByAnotherRunIsLeftAlone) {
               SQLITE_OK);
     {
         iotest::LogCapture log;
-        SqliteKeyValueStore store(file, {true, 50});
+        SqliteKeyValueStore store(file, {true, 50, std::chrono::milliseconds(2000), {}});
         EXPECT_FALSE(store.IsOpen());
         EXPECT_FALSE(store.MovedAside().has_value());
         EXPECT_TRUE(log.Has("in use by another run"));
@@ -158,27 +164,191 @@ TEST(SqliteKeyValueStore, DatabaseHeldByAnotherRunIsLeftAlone) {
     EXPECT_EQ(store.GetString("progress"), "kept");
 }
 
-TEST(SqliteKeyValueStore, RefusedFlushKeepsItsChangesForTheNextOne) {
+TEST(SqliteKeyValueStore, RefusedCommitKeepsItsChangesForTheNextOne) {
     iotest::TempFolder folder;
     auto file = folder / "prefs.db";
-    SqliteKeyValueStore store(file, {true, 50});
+    SqliteKeyValueStore store(file, {true, 50, std::chrono::hours(1), {}});
     store.SetString("coins", "10");
     store.DeleteKey("never");
-    // Another writer holds the database, so this flush can't commit.
+    // Another writer holds the database, so this commit can't go through.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         iotest::LogCapture log;
-        EXPECT_FALSE(store.Flush());
+        EXPECT_FALSE(store.FlushAndWait());
+        engine::Debug::DeliverQueued();
         EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_FALSE(store.KeepsProgress());
     }
     EXPECT_EQ(store.PendingCount(), 1u);
+    // A change made meanwhile goes with the retried one.
+    store.SetString("gems", "3");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.FlushAndWait());
+    EXPECT_TRUE(store.KeepsProgress());
+    EXPECT_EQ(store.PendingCount(), 0u);
     SqliteKeyValueStore reopened(file);
     EXPECT_EQ(reopened.GetString("coins"), "10");
+    EXPECT_EQ(reopened.GetString("gems"), "3");
+}
+
+// The worker commits what each flush handed over in order, and quit waits for it.
+TEST(SqliteKeyValueStore, CommitsInOrderAndQuitWaitsForThem) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    struct Case {
+        const char* name;
+        std::function<void(SqliteKeyValueStore&)> flushes;
+        std::map<std::string, std::string> expected; // "" means the key is gone
+    };
+    const std::vector<Case> cases = {
+        {"two flushes in a row: the second wins",
+         [](SqliteKeyValueStore& s) {
+             s.SetString("a", "first");
+             s.SetString("b", "first");
+             s.Flush();
+             s.SetString("a", "second");
+             s.Flush();
+         },
+         {{"a", "second"}, {"b", "first"}}},
+        {"a delete after a set",
+         [](SqliteKeyValueStore& s) {
+             s.SetString("a", "set");
+             s.Flush();
+             s.DeleteKey("a");
+             s.Flush();
+         },
+         {{"a", ""}}},
+        {"everything deleted, then one key set, then another flush",
+         [](SqliteKeyValueStore& s) {
+             s.SetString("a", "old");
+             s.SetString("b", "old");
+             s.Flush();
+             s.DeleteAll();
+             s.SetString("b", "new");
+             s.Flush();
+             s.SetString("c", "newer");
+             s.Flush();
+         },
+         {{"a", ""}, {"b", "new"}, {"c", "newer"}}},
+        {"many flushes while the worker is busy",
+         [](SqliteKeyValueStore& s) {
+             for (int i = 0; i < 200; ++i) {
+                 s.SetString("n", std::to_string(i));
+                 s.SetString("k" + std::to_string(i % 7), std::to_string(i));
+                 s.Flush();
+             }
+         },
+         {{"n", "199"}, {"k0", "196"}, {"k6", "195"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        {
+            SqliteKeyValueStore store(file);
+            c.flushes(store);
+            // The store closes right after the last flush, as at quit: it must not drop the commit.
+        }
+        SqliteKeyValueStore reopened(file);
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(reopened.GetString(key, ""), value) << key;
+    }
+
+    // Through the installed store, as the player quits.
+    std::filesystem::remove(file);
+    auto installed = std::make_unique<SqliteKeyValueStore>(file);
+    installed->SetString("quit", "kept");
+    KeyValueStore::Install(std::move(installed));
+    KeyValueStore::FlushInstalled();
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'quit'", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW) << "the quit flush returned before its commit";
+        sqlite3_finalize(st);
+        sqlite3_close(reader);
+    }
+    KeyValueStore::Install(nullptr);
+}
+
+// Damage is moved aside; trouble around an intact file leaves it untouched and keeps the progress.
+TEST(SqliteKeyValueStore, TellsDamageFromTrouble) {
+    using iotest::DiskFault;
+    struct Case {
+        const char* name;
+        DiskFault fault;
+        std::function<void(const std::filesystem::path&)> harm; // done to the intact file
+        bool movedAside;
+        bool progressKept; // the player's values are read
+    };
+    auto noHarm = [](const std::filesystem::path&) {};
+    const std::vector<Case> cases = {
+        {"not a database", DiskFault::None,
+         [](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << "just some bytes"; },
+         true, false},
+        {"malformed", DiskFault::None,
+         [](const std::filesystem::path& f) {
+             std::fstream out(f, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(4096 + 8); // the table's page, past the file's header
+             out << std::string(200, '\x7f');
+         },
+         true, false},
+        {"disk full", DiskFault::Full, noHarm, false, true},
+        {"read-only file system", DiskFault::ReadOnly, noHarm, false, true},
+        {"permission denied", DiskFault::Permission, noHarm, false, false},
+        {"I/O error", DiskFault::IoError, noHarm, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        iotest::TempFolder folder;
+        auto file = folder / "prefs.db";
+        SqliteKeyValueStore::Options options;
+        options.vfs = iotest::FaultVfs::Name();
+        options.retryDelay = std::chrono::hours(1);
+        {
+            SqliteKeyValueStore store(file, options);
+            for (int i = 0; i < 50; ++i)
+                store.SetString("GameSave.Progress." + std::to_string(i), std::string(100, 'p'));
+            store.SetInt("coins", 350);
+            ASSERT_TRUE(store.FlushAndWait());
+        }
+        c.harm(file);
+        const std::string before = *engine::Files::ReadText(file);
+
+        iotest::LogCapture log;
+        {
+            iotest::ScopedDiskFault fault(c.fault);
+            SqliteKeyValueStore store(file, options);
+            EXPECT_EQ(store.MovedAside().has_value(), c.movedAside);
+            EXPECT_EQ(store.GetInt("coins"), c.progressKept ? 350 : 0);
+            // Moved aside, the game starts afresh on a new file it can write; otherwise it can't write.
+            EXPECT_EQ(store.KeepsProgress(), c.movedAside);
+            store.SetInt("coins", 400);
+            EXPECT_EQ(store.FlushAndWait(), c.movedAside);
+            if (!c.movedAside) {
+                EXPECT_TRUE(*engine::Files::ReadText(file) == before) << "the intact file was changed";
+                EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt-1"));
+            }
+            // The trouble goes away: a store that read the file writes it again at its next flush.
+            iotest::FaultVfs::Set(DiskFault::None);
+            EXPECT_EQ(store.FlushAndWait(), c.movedAside || c.progressKept);
+            EXPECT_EQ(store.KeepsProgress(), c.movedAside || c.progressKept);
+        }
+        if (c.movedAside) {
+            std::ifstream in(file.string() + ".corrupt-1", std::ios::binary);
+            EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)), {}) == before);
+        }
+        SqliteKeyValueStore after(file, options);
+        EXPECT_EQ(after.GetInt("coins"), c.movedAside || c.progressKept ? 400 : 350);
+        if (c.progressKept) {
+            EXPECT_EQ(after.Count(), 51u);
+        }
+        engine::Debug::DeliverQueued();
+        EXPECT_GE(log.Count(LogType::Error), 1);
+    }
 }
 
 TEST(KeyValueStore, InstalledStoreIsFlushedWhenReplacedAndAtQuit) {

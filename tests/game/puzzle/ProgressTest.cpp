@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 using Record = Progress::GameSaveData;
@@ -243,7 +245,15 @@ TEST_F(ProgressTest, SplitWordModeOpensAfterChapter46AndPromotesSolvedPuzzles) {
                  Json(Range(93, 691, 46)) +
                  R"(,"unlockedPuzzles":[1,47,5],"puzzles":{"1":{"completedWords":[1,0,1]},)"
                  R"("47":{"completedWords":[0,1]},"5":{"completedWords":[0,1]}}}})");
-    w.Build(TwoChapterMap(), sh);
+    // The map reaches chapter 46, or a saved chapter 47 would be past it.
+    auto map = TwoChapterMap();
+    MapAsset::Chapter last;
+    last.number = 46;
+    last.puzzles.resize(16);
+    std::iota(last.puzzles.begin(), last.puzzles.end(), 721);
+    last.bossPuzzle = 736;
+    map->chapters.insert(map->chapters.begin(), last);
+    w.Build(map, sh);
     EXPECT_FALSE(w.progress->CanOpenSH()); // nothing loaded yet
     w.Start();
     Progress& p = *w.progress;
