@@ -1,5 +1,5 @@
 #pragma once
-// The home screen, laid out for a phone held upright (1080 x 1920 canvas units): the strip of feature
+// The home screen (template "Home/HomeScreen"): the strip of feature
 // buttons under the top bar (sticker album, word of the day, bonus puzzles, and the dropdown with the
 // chapter rewards), and below it the map area. Build it under the canvas before the top bar; the screen
 // starts hidden and the root UI shows it.
@@ -13,8 +13,6 @@ class UIHomeScreen;
 
 class HomeScreenLayout {
 public:
-    // Below the top bar and the strip; the map area fills the rest of the screen.
-    static constexpr float MapTop = 420.0f;
     static UIHomeScreen* Build(engine::GameObject* canvas);
     // The container the maps go in.
     static engine::GameObject* MapArea(UIHomeScreen* home);

@@ -1,7 +1,8 @@
 #pragma once
-// The classic chapter map's views: the scrolling list, the templates its chapters are cloned from
-// (puzzle button, blank, number badge, bars, boss glow, "more" item, language note) and the pool of
-// highlight rings. The map builds its chapters from the map asset when it starts.
+// The classic chapter map (template "Map/Map"): the scrolling list, the templates its chapters are cloned
+// from (puzzle button "Map/MapPuzzleButton", chapter "Map/MapChapter", blank, number badge, bars, boss
+// glow, "more" item, language note) and the pool of highlight rings. The map builds its chapters from the
+// map asset when it starts.
 namespace engine {
 class GameObject;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The crossword screen, laid out for a phone held upright (1080 x 1920 canvas units): the clue picture
+// The crossword screen (template "Puzzle/PuzzleScreen"): the clue picture
 // between the two hint buttons at the top, the word info under it, the grid in the middle and the letter
 // pool at the bottom; the full-screen picture over everything. Build it under any canvas; the screen
 // starts hidden and is shown with UIScreen::Show.

@@ -1,14 +1,20 @@
 #include "engine/ui/ComponentRegistry.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <map>
 #include <mutex>
@@ -41,6 +47,13 @@ void RegisterEngineTypes() {
         ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
         ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
         ComponentRegistry::Register<RectMask2D>("RectMask2D");
+        ComponentRegistry::Register<RawImage>("RawImage");
+        ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+        ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+        ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+        ComponentRegistry::Register<ScrollRect>("ScrollRect");
+        // Its states and clips come from a style (a preset the game registers by name).
+        ComponentRegistry::Register<Animator>("Animator");
     });
 }
 

@@ -29,6 +29,8 @@ public:
     struct Entry {
         std::string type;
         Component* (*add)(GameObject* object) = nullptr;
+        // The object's first component of this type, or null.
+        Component* (*find)(GameObject* object) = nullptr;
         // Reads one property from {"name": value}; throws JsonReadError on a value that doesn't fit.
         void (*read)(Component* component, std::string_view json) = nullptr;
         bool (*hasProperty)(Component* component, std::string_view name) = nullptr;
@@ -56,15 +58,22 @@ template <class T> void ComponentRegistry::Register(std::string type) {
     Entry entry;
     entry.type = std::move(type);
     entry.add = [](GameObject* object) -> Component* { return object->AddComponent<T>(); };
-    entry.read = [](Component* component, std::string_view json) {
-        JsonReader reader(json);
-        reader.FillMembers(*static_cast<T*>(component));
-    };
-    entry.hasProperty = [](Component* component, std::string_view name) {
-        Probe<T> probe{name};
-        static_cast<T*>(component)->Fields(probe);
-        return probe.found;
-    };
+    entry.find = [](GameObject* object) -> Component* { return object->GetComponent<T>(); };
+    // A type without a Fields member has no properties.
+    if constexpr (requires(T & t, Probe<T> & probe) { t.Fields(probe); }) {
+        entry.read = [](Component* component, std::string_view json) {
+            JsonReader reader(json);
+            reader.FillMembers(*static_cast<T*>(component));
+        };
+        entry.hasProperty = [](Component* component, std::string_view name) {
+            Probe<T> probe{name};
+            static_cast<T*>(component)->Fields(probe);
+            return probe.found;
+        };
+    } else {
+        entry.read = [](Component*, std::string_view) {};
+        entry.hasProperty = [](Component*, std::string_view) { return false; };
+    }
     Add(std::move(entry));
 }
 

@@ -17,6 +17,15 @@ public:
     StartAxis startAxis = StartAxis::Horizontal;
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
+    template <class V> void Fields(V& v) {
+        LayoutGroupFields(v);
+        v("cellSize", cellSize);
+        v("spacing", spacing);
+        v("startCorner", startCorner);
+        v("startAxis", startAxis);
+        v("constraint", constraint);
+        v("constraintCount", constraintCount);
+    }
 
     // Columns and rows the children take as things stand.
     int ColumnCount();

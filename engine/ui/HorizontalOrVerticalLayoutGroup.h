@@ -13,6 +13,14 @@ public:
     bool childForceExpandHeight = true;
     bool childControlWidth = false;
     bool childControlHeight = false;
+    template <class V> void Fields(V& v) {
+        LayoutGroupFields(v);
+        v("spacing", spacing);
+        v("childForceExpandWidth", childForceExpandWidth);
+        v("childForceExpandHeight", childForceExpandHeight);
+        v("childControlWidth", childControlWidth);
+        v("childControlHeight", childControlHeight);
+    }
 
     float PreferredSize(int axis) override;
     float MinSize(int axis) override;

@@ -20,12 +20,22 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    template <class V> void Fields(V& v) {
+        v("left", left);
+        v("right", right);
+        v("top", top);
+        v("bottom", bottom);
+    }
 };
 
 class LayoutGroup : public Component {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+    template <class V> void LayoutGroupFields(V& v) {
+        v("padding", padding);
+        v("childAlignment", childAlignment);
+    }
 
     // Lays out at the next layout pass.
     void SetLayoutDirty() { dirty_ = true; }

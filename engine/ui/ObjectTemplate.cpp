@@ -40,24 +40,32 @@ class Builder {
 public:
     Builder(std::string_view file, TemplateReferences& refs) : file_(file), refs_(refs) {}
 
-    GameObject* Build(const ObjectTemplate::Node& node, GameObject* parent, const std::string& place) {
+    // `overlay`: `parent` came from a nested template, so a child named like one of its children is
+    // that child, given more (rect, components, children), not a new one.
+    GameObject* Build(const ObjectTemplate::Node& node, GameObject* parent, const std::string& place,
+                      bool overlay = false) {
         GameObject* object = nullptr;
+        bool existing = false;
         if (!node.templatePath.empty()) {
             object = Nested(node, parent, place);
             if (!object) return nullptr;
             if (!node.name.empty()) object->Name(node.name);
+            existing = true;
+        } else if (overlay && (object = ChildNamed(parent, node.name))) {
+            existing = true;
         } else {
             object = GameObject::Create(node.name.empty() ? "GameObject" : node.name, parent);
             object->AddComponent<RectTransform>();
         }
-        object->SetActive(node.active);
+        if (node.active) object->SetActive(*node.active);
         if (node.rect) ApplyRect(*node.rect, RectTransform::Of(object));
         for (std::size_t i = 0; i < node.components.size(); ++i)
-            AddComponent(node.components[i], object, place + " components[" + std::to_string(i) + "]");
+            AddComponent(node.components[i], object, place + " components[" + std::to_string(i) + "]",
+                         existing);
         for (std::size_t i = 0; i < node.children.size(); ++i) {
             const auto& child = node.children[i];
             Build(child, object,
-                  place + "/" + (child.name.empty() ? "[" + std::to_string(i) + "]" : child.name));
+                  place + "/" + (child.name.empty() ? "[" + std::to_string(i) + "]" : child.name), existing);
         }
         return object;
     }
@@ -81,6 +89,13 @@ private:
         return inner->Instantiate(parent, ObjectTemplate::FileOf(path));
     }
 
+    static GameObject* ChildNamed(GameObject* parent, const std::string& name) {
+        if (!parent || name.empty()) return nullptr;
+        for (GameObject* child : parent->Children())
+            if (child->Name() == name) return child;
+        return nullptr;
+    }
+
     static void ApplyRect(const ObjectTemplate::RectSpec& spec, RectTransform* rt) {
         if (!rt) return;
         if (spec.fill) rt->Stretch();
@@ -89,17 +104,21 @@ private:
         if (spec.pivot) rt->Pivot(*spec.pivot);
         if (spec.position) rt->AnchoredPosition(*spec.position);
         if (spec.size) rt->SizeDelta(*spec.size);
+        if (spec.scale) rt->LocalScale({spec.scale->x, spec.scale->y, 1.0f});
     }
 
-    void AddComponent(const ObjectTemplate::ComponentSpec& spec, GameObject* object,
-                      const std::string& place) {
+    // On an object of a nested template (`existing`), a type it has already is that component, given
+    // more properties, not a second one.
+    void AddComponent(const ObjectTemplate::ComponentSpec& spec, GameObject* object, const std::string& place,
+                      bool existing) {
         const auto* entry = ComponentRegistry::Find(spec.type);
         if (!entry) {
             LogFault(file_, place, "unknown component type \"" + spec.type + "\"; left out");
             return;
         }
         const std::string where = place + " (" + spec.type + ")";
-        Component* component = entry->add(object);
+        Component* component = existing ? entry->find(object) : nullptr;
+        if (!component) component = entry->add(object);
         if (!component) return;
         if (!spec.enabled) component->Enabled(false);
         if (!spec.style.empty()) {

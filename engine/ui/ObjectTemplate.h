@@ -32,7 +32,7 @@ public:
 
     struct RectSpec {
         bool fill = false; // stretch over the parent first (anchors 0..1, no offsets)
-        std::optional<Vector2> anchorMin, anchorMax, pivot, position, size;
+        std::optional<Vector2> anchorMin, anchorMax, pivot, position, size, scale;
         template <class V> void Fields(V& v) {
             v("fill", fill);
             v("anchorMin", anchorMin);
@@ -40,6 +40,7 @@ public:
             v("pivot", pivot);
             v("position", position);
             v("size", size);
+            v("scale", scale);
         }
     };
     struct ComponentSpec {
@@ -58,8 +59,8 @@ public:
     };
     struct Node {
         std::string name;
-        bool active = true;
-        std::string templatePath; // "template": this object is an instance of another template
+        std::optional<bool> active; // not given: active, or as the nested template has it
+        std::string templatePath;   // "template": this object is an instance of another template
         std::optional<RectSpec> rect;
         std::vector<ComponentSpec> components;
         std::vector<Node> children;

@@ -13,6 +13,7 @@ class Texture;
 class RawImage : public Graphic {
 public:
     RawImage() : Graphic(GraphicKind::RawImage) {}
+    template <class V> void Fields(V& v) { GraphicFields(v); }
 
     std::shared_ptr<Texture> texture;
     engine::Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};

@@ -34,6 +34,16 @@ public:
     bool inertia = true;
     // Share of the speed kept after one second of gliding.
     float decelerationRate = 0.135f;
+    template <class V> void Fields(V& v) {
+        v("content", content);
+        v("viewport", viewport);
+        v("horizontal", horizontal);
+        v("vertical", vertical);
+        v("movementType", movementType);
+        v("elasticity", elasticity);
+        v("inertia", inertia);
+        v("decelerationRate", decelerationRate);
+    }
     Vector2 velocity;
     // Raised with the normalized position whenever the content moved (not cloned).
     Event<Vector2> onValueChanged;

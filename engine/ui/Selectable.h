@@ -17,6 +17,13 @@ struct ColorBlock {
     engine::Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
     engine::Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5f};
     float colorMultiplier = 1.0f;
+    template <class V> void Fields(V& v) {
+        v("normalColor", normalColor);
+        v("highlightedColor", highlightedColor);
+        v("pressedColor", pressedColor);
+        v("disabledColor", disabledColor);
+        v("colorMultiplier", colorMultiplier);
+    }
 };
 
 class Selectable : public Component,
@@ -39,7 +46,11 @@ public:
     ColorBlock colors;
     // The graphic that shows the state (usually the widget's own image).
     Ref<Graphic> targetGraphic;
-    template <class V> void Fields(V& v) { v("targetGraphic", targetGraphic); }
+    template <class V> void Fields(V& v) {
+        v("targetGraphic", targetGraphic);
+        v("transition", transition);
+        v("colors", colors);
+    }
 
     bool Interactable() const { return interactable_; }
     void Interactable(bool value);

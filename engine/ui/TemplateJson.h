@@ -5,7 +5,11 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/math/ColorJson.h"
 #include "engine/math/Vector2Json.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteJson.h"
 #include "engine/ui/TemplateReferences.h"
 #include "engine/ui/Text.h"
@@ -40,27 +44,38 @@ template <class E, std::size_t N> struct NamedEnumCodec {
     }
 };
 
+// The codec of an enumeration written by the names in `Names`.
+template <class E, std::size_t N, const std::array<const char*, N>& Names> struct NamedEnumJson {
+    static void Write(JsonWriter& out, const E& v) { NamedEnumCodec<E, N>::Write(out, v, Names); }
+    static void Read(JsonReader& in, E& v) { NamedEnumCodec<E, N>::Read(in, v, Names); }
+};
+
 inline constexpr std::array<const char*, 9> kTextAnchorNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                                                 "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                                 "LowerLeft",  "LowerCenter",  "LowerRight"};
 inline constexpr std::array<const char*, 4> kImageTypeNames = {"Simple", "Sliced", "Tiled", "Filled"};
+inline constexpr std::array<const char*, 2> kHorizontalOverflowNames = {"Wrap", "Overflow"};
+inline constexpr std::array<const char*, 2> kVerticalOverflowNames = {"Truncate", "Overflow"};
+inline constexpr std::array<const char*, 2> kTransitionNames = {"None", "ColorTint"};
+inline constexpr std::array<const char*, 3> kConstraintNames = {"Flexible", "FixedColumnCount",
+                                                                "FixedRowCount"};
+inline constexpr std::array<const char*, 3> kMovementTypeNames = {"Unrestricted", "Elastic", "Clamped"};
 
-template <> struct JsonCodec<TextAnchor> {
-    static void Write(JsonWriter& out, const TextAnchor& v) {
-        NamedEnumCodec<TextAnchor, 9>::Write(out, v, kTextAnchorNames);
-    }
-    static void Read(JsonReader& in, TextAnchor& v) {
-        NamedEnumCodec<TextAnchor, 9>::Read(in, v, kTextAnchorNames);
-    }
+template <> struct JsonCodec<TextAnchor> : NamedEnumJson<TextAnchor, 9, kTextAnchorNames> {};
+template <> struct JsonCodec<Image::Type> : NamedEnumJson<Image::Type, 4, kImageTypeNames> {};
+template <>
+struct JsonCodec<Text::HorizontalOverflow>
+    : NamedEnumJson<Text::HorizontalOverflow, 2, kHorizontalOverflowNames> {};
+template <>
+struct JsonCodec<Text::VerticalOverflow> : NamedEnumJson<Text::VerticalOverflow, 2, kVerticalOverflowNames> {
 };
-
-template <> struct JsonCodec<Image::Type> {
-    static void Write(JsonWriter& out, const Image::Type& v) {
-        NamedEnumCodec<Image::Type, 4>::Write(out, v, kImageTypeNames);
-    }
-    static void Read(JsonReader& in, Image::Type& v) {
-        NamedEnumCodec<Image::Type, 4>::Read(in, v, kImageTypeNames);
-    }
+template <>
+struct JsonCodec<Selectable::Transition> : NamedEnumJson<Selectable::Transition, 2, kTransitionNames> {};
+template <>
+struct JsonCodec<GridLayoutGroup::Constraint>
+    : NamedEnumJson<GridLayoutGroup::Constraint, 3, kConstraintNames> {};
+template <>
+struct JsonCodec<ScrollRect::MovementType> : NamedEnumJson<ScrollRect::MovementType, 3, kMovementTypeNames> {
 };
 
 } // namespace engine

@@ -40,6 +40,8 @@ public:
         v("minSize", minSize);
         v("maxSize", maxSize);
         v("lineSpacing", lineSpacing);
+        v("horizontalOverflow", horizontalOverflow);
+        v("verticalOverflow", verticalOverflow);
     }
     std::string text;
     int fontSize = 14;

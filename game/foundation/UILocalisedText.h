@@ -20,6 +20,12 @@ public:
     std::string p1;
     std::vector<FontSizeSetting> fontSizeSettings;
     bool textSet = false;
+    template <class V> void Fields(V& v) {
+        Text::Fields(v);
+        v("id", id);
+        v("p0", p0);
+        v("p1", p1);
+    }
 
     // Puts the table text on the label: with both arguments, with p0 alone, or with none; an empty id
     // leaves the text as authored.

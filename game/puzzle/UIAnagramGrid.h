@@ -25,6 +25,11 @@ public:
     engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<UIAnagramGridCellPool> cellPool;
+    template <class V> void Fields(V& v) {
+        v("gridLayoutGroup", gridLayoutGroup);
+        v("canvasGroup", canvasGroup);
+        v("cellPool", cellPool);
+    }
     std::vector<UIAnagramGridCell*> allCells;
     int numCells = 0;
     float cellHeight = 160.0f;

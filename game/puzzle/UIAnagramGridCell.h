@@ -30,6 +30,12 @@ public:
     engine::Color inactiveColour{0.5f, 0.5f, 0.5f, 1};
     engine::Color letterColour{1, 1, 1, 1};
     engine::Color pressedLetterColour{0, 0, 0, 1};
+    template <class V> void Fields(V& v) {
+        v("activeColour", activeColour);
+        v("inactiveColour", inactiveColour);
+        v("letterColour", letterColour);
+        v("pressedLetterColour", pressedLetterColour);
+    }
     engine::Ref<engine::RectTransform> imageRectTransform;
     char16_t letter = 0;
 

@@ -21,6 +21,13 @@ public:
     engine::Ref<engine::GameObject> coinImage;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> freeText;
+    template <class V> void Fields(V& v) {
+        v("canvasGroup", canvasGroup);
+        v("button", button);
+        v("coinImage", coinImage);
+        v("coinText", coinText);
+        v("freeText", freeText);
+    }
     // The attention pulse's object (shown while the button can be pressed).
     engine::Ref<engine::GameObject> highlight;
     int highlightCount = 0;

@@ -18,6 +18,11 @@ public:
     engine::Ref<engine::RawImage> image;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    template <class V> void Fields(V& v) {
+        v("image", image);
+        v("button", button);
+        v("canvasGroup", canvasGroup);
+    }
     // The puzzle whose picture is shown or on its way.
     int puzzleNumber = 0;
 

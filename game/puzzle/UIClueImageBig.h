@@ -20,6 +20,11 @@ public:
     engine::Ref<engine::RawImage> image;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<UITouchBox> fullScreenTouchBox;
+    template <class V> void Fields(V& v) {
+        v("image", image);
+        v("canvasGroup", canvasGroup);
+        v("fullScreenTouchBox", fullScreenTouchBox);
+    }
     int puzzleNumber = 0;
 
     void Start() override;

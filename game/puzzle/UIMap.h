@@ -32,6 +32,14 @@ public:
     engine::Ref<UIMapOverallProgressIndicator> mapOverallProgressIndicator;
     // The rings of the playable buttons.
     engine::Ref<UIMapButtonHighlightPool> mapButtonHighlightPool;
+    template <class V> void Fields(V& v) {
+        v("mapScrollingList", mapScrollingList);
+        v("mapChapterTemplate", mapChapterTemplate);
+        v("mapMoreTemplate", mapMoreTemplate);
+        v("mapNotEnglishTemplate", mapNotEnglishTemplate);
+        v("mapOverallProgressIndicator", mapOverallProgressIndicator);
+        v("mapButtonHighlightPool", mapButtonHighlightPool);
+    }
     // True while the pulse of an affordable puzzle waits; unset: while the home screen plays its progress
     // animation or has just opened a chapter.
     std::function<bool()> pulseHeld;

@@ -13,6 +13,11 @@ class UIMapBossGlow : public BaseSceneComponent {
 public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Transform> image1, image2;
+    template <class V> void Fields(V& v) {
+        v("canvasGroup", canvasGroup);
+        v("image1", image1);
+        v("image2", image2);
+    }
     // Degrees per frame.
     float image1Rotation = 0.5f;
     float image2Rotation = -0.3f;

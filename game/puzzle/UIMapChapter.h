@@ -50,6 +50,13 @@ public:
     engine::Ref<UIMapChapterNumber> mapChapterNumberTemplate;
     engine::Ref<UIMapProgressBar> mapProgressBarTemplate;
     engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
+    template <class V> void Fields(V& v) {
+        v("mapBlankTemplate", mapBlankTemplate);
+        v("mapPuzzleButtonTemplate", mapPuzzleButtonTemplate);
+        v("mapChapterNumberTemplate", mapChapterNumberTemplate);
+        v("mapProgressBarTemplate", mapProgressBarTemplate);
+        v("gridLayoutGroup", gridLayoutGroup);
+    }
     MapAsset::Chapter chapter;
     float size = 0;
     std::vector<engine::Ref<UIMapPuzzleButton>> mapPuzzleButtons;

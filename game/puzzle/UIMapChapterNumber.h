@@ -22,6 +22,17 @@ public:
     engine::Color currentChapterTextColor = engine::Color::White();
     engine::Color lockedChapterTextColor = engine::Color::Black();
     engine::Color completedChapterTextColor = engine::Color::White();
+    template <class V> void Fields(V& v) {
+        v("image", image);
+        v("numberText", numberText);
+        v("chapterText", chapterText);
+        v("currentChapterSprite", currentChapterSprite);
+        v("lockedChapterSprite", lockedChapterSprite);
+        v("completedChapterSprite", completedChapterSprite);
+        v("currentChapterTextColor", currentChapterTextColor);
+        v("lockedChapterTextColor", lockedChapterTextColor);
+        v("completedChapterTextColor", completedChapterTextColor);
+    }
     int chapterNumber = 0;
 
     void RemapReferences(const engine::CloneMap& map) override;

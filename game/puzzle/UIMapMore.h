@@ -18,6 +18,17 @@ public:
     engine::Ref<engine::GameObject> mixUp, mixUpLocked, mixUpUnlocked;
     engine::Ref<engine::Button> playNowbutton;
     engine::Ref<engine::GameObject> siblingAdvertEnglish;
+    template <class V> void Fields(V& v) {
+        v("size", size);
+        v("moreGames", moreGames);
+        v("moreGamesButton", moreGamesButton);
+        v("message", message);
+        v("mixUp", mixUp);
+        v("mixUpLocked", mixUpLocked);
+        v("mixUpUnlocked", mixUpUnlocked);
+        v("playNowbutton", playNowbutton);
+        v("siblingAdvertEnglish", siblingAdvertEnglish);
+    }
 
     void RemapReferences(const engine::CloneMap& map) override;
     void OnDestroy() override;

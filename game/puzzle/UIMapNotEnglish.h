@@ -10,6 +10,10 @@ class UIMapNotEnglish : public UIMapScrollingListItem {
 public:
     float size = 300.0f;
     engine::Ref<engine::Text> message;
+    template <class V> void Fields(V& v) {
+        v("size", size);
+        v("message", message);
+    }
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Init() {}

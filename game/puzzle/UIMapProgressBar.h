@@ -11,6 +11,7 @@ class Image;
 class UIMapProgressBar : public engine::Component {
 public:
     engine::Ref<engine::Image> barImage;
+    template <class V> void Fields(V& v) { v("barImage", barImage); }
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override { SetValue(0); }

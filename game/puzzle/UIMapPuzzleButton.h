@@ -46,6 +46,28 @@ public:
         bossSprite, bossSprite2, partiallyCompletedBossSprite, videoSprite, lockedSprite2, bossSprite3;
     engine::Color letterColour1 = engine::Color::Black();
     engine::Color letterColour2 = engine::Color::White();
+    template <class V> void Fields(V& v) {
+        v("mapBossGlowTemplate", mapBossGlowTemplate);
+        v("gfx", gfx);
+        v("button", button);
+        v("image", image);
+        v("tokenText", tokenText);
+        v("letterText", letterText);
+        v("devText", devText);
+        v("openSprite", openSprite);
+        v("lockedSprite", lockedSprite);
+        v("partiallyCompletedSprite", partiallyCompletedSprite);
+        v("completedSprite", completedSprite);
+        v("completedSprite2", completedSprite2);
+        v("bossSprite", bossSprite);
+        v("bossSprite2", bossSprite2);
+        v("partiallyCompletedBossSprite", partiallyCompletedBossSprite);
+        v("videoSprite", videoSprite);
+        v("lockedSprite2", lockedSprite2);
+        v("bossSprite3", bossSprite3);
+        v("letterColour1", letterColour1);
+        v("letterColour2", letterColour2);
+    }
     int chapterNumber = 0;
     int puzzleNumber = 0;
     engine::Ref<UIMapButtonHighlight> highlight;

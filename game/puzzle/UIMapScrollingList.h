@@ -11,6 +11,10 @@ public:
     engine::Rect worldRect;
     // Room left under the last item, so the lowest chapter's badge isn't cut by the screen's edge.
     float bottomPadding = 0;
+    template <class V> void Fields(V& v) {
+        ListFields(v);
+        v("bottomPadding", bottomPadding);
+    }
 
     void Refresh() override;
     // Each chapter item's part of the animation, top to bottom.

@@ -106,6 +106,19 @@ public:
     engine::Ref<engine::Text> touchSquareText;
     engine::Ref<engine::GameObject> bonusPuzzleRoot;
     engine::Ref<engine::Text> bonusPuzzlePhraseText;
+    template <class V> void Fields(V& v) {
+        v("wordGrid", wordGrid);
+        v("clueImage", clueImage);
+        v("clueImageBig", clueImageBig);
+        v("addButton", addButton);
+        v("binButton", binButton);
+        v("anagramGrid", anagramGrid);
+        v("wordInfo", wordInfo);
+        v("canvasGroup", canvasGroup);
+        v("touchSquareText", touchSquareText);
+        v("bonusPuzzleRoot", bonusPuzzleRoot);
+        v("bonusPuzzlePhraseText", bonusPuzzlePhraseText);
+    }
 
     // ---- State ----
     int coinReward = 0;

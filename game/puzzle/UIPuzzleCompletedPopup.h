@@ -79,6 +79,27 @@ public:
     // The two share groups stay hidden.
     engine::Ref<engine::GameObject> facebook;
     engine::Ref<engine::GameObject> twitter;
+    template <class V> void Fields(V& v) {
+        v("disableTouchBox", disableTouchBox);
+        v("clueImage", clueImage);
+        v("mainButton", mainButton);
+        v("mainButtonText", mainButtonText);
+        v("infoText", infoText);
+        v("coinImage", coinImage);
+        v("coinText", coinText);
+        v("tokenImage", tokenImage);
+        v("tokenText", tokenText);
+        v("coinSpawnPos", coinSpawnPos);
+        v("tokenSpawnPos", tokenSpawnPos);
+        v("touchBoxSceneObject", touchBoxSceneObject);
+        v("rosette", rosette);
+        v("watchVideoSubGroup", watchVideoSubGroup);
+        v("watchVideoText", watchVideoText);
+        v("watchVideoYesText", watchVideoYesText);
+        v("watchVideoNoText", watchVideoNoText);
+        v("facebook", facebook);
+        v("twitter", twitter);
+    }
 
     // ---- State ----
     // The answer to the video question; none until answered.

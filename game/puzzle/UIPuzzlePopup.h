@@ -41,6 +41,21 @@ public:
     // The buttons of a finished puzzle (view and replay).
     engine::Ref<engine::GameObject> gridLayoutGroup;
     engine::Ref<engine::GameObject> viewButton;
+    template <class V> void Fields(V& v) {
+        v("clueImage", clueImage);
+        v("infoText", infoText);
+        v("infoTextBannerImage", infoTextBannerImage);
+        v("bannerSpriteNormal", bannerSpriteNormal);
+        v("bannerSpriteBoss", bannerSpriteBoss);
+        v("playButton", playButton);
+        v("playButtonText", playButtonText);
+        v("tokenImage", tokenImage);
+        v("tokenText", tokenText);
+        v("costText", costText);
+        v("videoButton", videoButton);
+        v("gridLayoutGroup", gridLayoutGroup);
+        v("viewButton", viewButton);
+    }
 
     // The tokens the player pays to open the puzzle now, 0 when it opens free (free, unlocked, started,
     // completed or a boss). The popup shows exactly this price and the play handler takes exactly it.

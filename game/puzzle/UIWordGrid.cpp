@@ -49,6 +49,8 @@ UIWordGrid::UIWordGrid()
 }
 
 void UIWordGrid::Awake() {
+    if (sizeRectToMaxGridSize)
+        if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SizeDelta(maxGridSize);
     tutorialToken_ = Tutorial::onNextStep.Subscribe([this] { gridRefreshRequired = true; });
     currentWordIndex = -1;
     currentCursorIndex = -1;

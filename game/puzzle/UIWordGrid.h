@@ -56,10 +56,20 @@ public:
     engine::Color cursorCellColour;
     engine::Color incorrectWordCellColour;
     engine::Color cellColour{1, 1, 1, 1};
+    template <class V> void Fields(V& v) {
+        v("gridLayoutGroup", gridLayoutGroup);
+        v("canvasGroup", canvasGroup);
+        v("cellPool", cellPool);
+        v("blankPool", blankPool);
+        v("cellColour", cellColour);
+        v("sizeRectToMaxGridSize", sizeRectToMaxGridSize);
+    }
     // Largest square and the room the grid may take; the square size shrinks to fit big layouts.
     float maxCellSize = 112.0f;
     float cellSpacing = 6.0f;
     engine::Vector2 maxGridSize{1040.0f, 820.0f};
+    // The screen's grid takes exactly that room (its rect is sized on waking); UIPuzzle places it.
+    bool sizeRectToMaxGridSize = false;
 
     std::vector<GridWord> gridWords;
     int numGridWords = 0;

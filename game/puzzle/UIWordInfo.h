@@ -14,6 +14,7 @@ class Text;
 class UIWordInfo : public engine::Component {
 public:
     engine::Ref<engine::Text> text;
+    template <class V> void Fields(V& v) { v("text", text); }
 
     void Show();
     void Hide();

@@ -1,21 +1,85 @@
 #include "ui/GameComponents.h"
 
+#include "economy/UIChapterRewardsPopup.h"
+#include "economy/UICurrencyPopup.h"
+#include "economy/UIDailyRewardPopup.h"
+#include "economy/UINotEnoughCurrencyPopup.h"
+#include "economy/UIQuickStartPopup.h"
+#include "economy/UIStickerCollectionPopup.h"
+#include "economy/UIWOTDCompletedPopup.h"
+#include "economy/UIWatchVideoPopup.h"
+#include "economy/UIWatchVideoToPlayPopup.h"
+#include "foundation/UILanguagePopup.h"
+#include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
+#include "online/UIFacebookPopup.h"
+#include "puzzle/UIAnagramGrid.h"
+#include "puzzle/UIAnagramGridCell.h"
+#include "puzzle/UIAnagramGridCellPool.h"
+#include "puzzle/UIAssistanceButton.h"
+#include "puzzle/UIBlank.h"
+#include "puzzle/UIBlankPool.h"
+#include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "puzzle/UIBonusPuzzlesPopup.h"
+#include "puzzle/UIClueImage.h"
+#include "puzzle/UIClueImageBig.h"
+#include "puzzle/UIMap.h"
+#include "puzzle/UIMapBossGlow.h"
+#include "puzzle/UIMapButtonHighlight.h"
+#include "puzzle/UIMapChapter.h"
+#include "puzzle/UIMapChapterNumber.h"
+#include "puzzle/UIMapMore.h"
+#include "puzzle/UIMapNotEnglish.h"
+#include "puzzle/UIMapOverallProgressIndicator.h"
+#include "puzzle/UIMapProgressBar.h"
+#include "puzzle/UIMapPuzzleButton.h"
+#include "puzzle/UIMapScrollingList.h"
+#include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleCompletedPopup.h"
+#include "puzzle/UIPuzzlePopup.h"
+#include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UITutorial.h"
+#include "puzzle/UIWordGrid.h"
+#include "puzzle/UIWordGridCell.h"
+#include "puzzle/UIWordGridCellPool.h"
+#include "puzzle/UIWordInfo.h"
 #include "ui/Palette.h"
+#include "ui/TouchBox.h"
+#include "ui/UIATTPopup.h"
+#include "ui/UIAskForReviewPopup.h"
+#include "ui/UIBasicPopup.h"
+#include "ui/UIConsentPopup.h"
+#include "ui/UICreditsPopup.h"
+#include "ui/UIHomeChapterButtons.h"
+#include "ui/UIHomeScreen.h"
+#include "ui/UIMenuBar.h"
+#include "ui/UIPopupButton.h"
+#include "ui/UIPopupContent.h"
+#include "ui/UISettingsPopup.h"
+#include "ui/UITouchBox.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/ColorNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 
+#include <memory>
 #include <mutex>
 
 namespace {
 
 // The design system's type: font, size, colour; long texts of other languages shrink before they wrap.
+// A style serves a plain text and a localised one alike.
 void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
-    engine::ComponentRegistry::RegisterStyle("Text", name, [=](engine::Component* c) {
+    auto apply = [=](engine::Component* c) {
         auto* text = static_cast<engine::Text*>(c);
         text->fontSize = size;
         text->font = bold ? "Bold.ttf" : "Regular.ttf";
@@ -25,7 +89,26 @@ void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
         text->bestFit = true;
         text->minSize = Palette::FontSize::small;
         text->maxSize = size;
-    });
+    };
+    engine::ComponentRegistry::RegisterStyle("Text", name, apply);
+    engine::ComponentRegistry::RegisterStyle("UILocalisedText", name, apply);
+}
+
+// The ring that flashes around a playable map button: hidden until "go", then one flash that swells and
+// fades out.
+void MapHighlightAnimator(engine::Component* c) {
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "Idle";
+    idle->AddKeys("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}});
+    auto flash = std::make_shared<engine::AnimationClip>();
+    flash->name = "Flash";
+    flash->length = 0.6f;
+    flash->AddKeys("", engine::AnimatedProperty::GraphicAlpha, {{0, 0}, {0.15f, 1}, {0.6f, 0}});
+    flash->AddKeys("", engine::AnimatedProperty::LocalScale, {{0, 0.9f}, {0.6f, 1.15f}});
+    auto* animator = static_cast<engine::Animator*>(c);
+    animator->AddState("Idle", idle).AddState("Flash", flash).AddTrigger("go");
+    animator->AddTransition({"", "Flash", {{"go"}}, false, 1.0f});
+    animator->AddTransition({"Flash", "Idle", {}, true, 1.0f});
 }
 
 void Colour(const char* name, Palette::Rgba rgba) {
@@ -39,6 +122,69 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        engine::ComponentRegistry::Register<TouchBox>("TouchBox");
+        engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+
+        engine::ComponentRegistry::Register<UILocalisedText>("UILocalisedText");
+        engine::ComponentRegistry::Register<UIMenuBar>("UIMenuBar");
+        engine::ComponentRegistry::Register<UIHomeScreen>("UIHomeScreen");
+        engine::ComponentRegistry::Register<UIHomeChapterButtons>("UIHomeChapterButtons");
+
+        // The classic map
+        engine::ComponentRegistry::Register<UIMap>("UIMap");
+        engine::ComponentRegistry::Register<UIMapScrollingList>("UIMapScrollingList");
+        engine::ComponentRegistry::Register<UIMapChapter>("UIMapChapter");
+        engine::ComponentRegistry::Register<UIMapPuzzleButton>("UIMapPuzzleButton");
+        engine::ComponentRegistry::Register<UIMapBossGlow>("UIMapBossGlow");
+        engine::ComponentRegistry::Register<UIMapChapterNumber>("UIMapChapterNumber");
+        engine::ComponentRegistry::Register<UIMapProgressBar>("UIMapProgressBar");
+        engine::ComponentRegistry::Register<UIMapMore>("UIMapMore");
+        engine::ComponentRegistry::Register<UIMapNotEnglish>("UIMapNotEnglish");
+        engine::ComponentRegistry::Register<UIMapOverallProgressIndicator>("UIMapOverallProgressIndicator");
+        engine::ComponentRegistry::Register<UIMapButtonHighlight>("UIMapButtonHighlight");
+        engine::ComponentRegistry::Register<UIMapButtonHighlightPool>("UIMapButtonHighlightPool");
+        engine::ComponentRegistry::RegisterStyle("Animator", "mapHighlight", MapHighlightAnimator);
+
+        // The crossword screen
+        engine::ComponentRegistry::Register<UIPuzzleScreen>("UIPuzzleScreen");
+        engine::ComponentRegistry::Register<UIPuzzle>("UIPuzzle");
+        engine::ComponentRegistry::Register<UIWordGrid>("UIWordGrid");
+        engine::ComponentRegistry::Register<UIWordGridCell>("UIWordGridCell");
+        engine::ComponentRegistry::Register<UIWordGridCellPool>("UIWordGridCellPool");
+        engine::ComponentRegistry::Register<UIBlank>("UIBlank");
+        engine::ComponentRegistry::Register<UIBlankPool>("UIBlankPool");
+        engine::ComponentRegistry::Register<UIAnagramGrid>("UIAnagramGrid");
+        engine::ComponentRegistry::Register<UIAnagramGridCell>("UIAnagramGridCell");
+        engine::ComponentRegistry::Register<UIAnagramGridCellPool>("UIAnagramGridCellPool");
+        engine::ComponentRegistry::Register<UIAssistanceButton>("UIAssistanceButton");
+        engine::ComponentRegistry::Register<UIClueImage>("UIClueImage");
+        engine::ComponentRegistry::Register<UIClueImageBig>("UIClueImageBig");
+        engine::ComponentRegistry::Register<UIWordInfo>("UIWordInfo");
+
+        // Popups
+        engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIPopupButton>("UIPopupButton");
+        engine::ComponentRegistry::Register<UIBasicPopup>("UIBasicPopup");
+        engine::ComponentRegistry::Register<UIAskForReviewPopup>("UIAskForReviewPopup");
+        engine::ComponentRegistry::Register<UICreditsPopup>("UICreditsPopup");
+        engine::ComponentRegistry::Register<UIConsentPopup>("UIConsentPopup");
+        engine::ComponentRegistry::Register<UIATTPopup>("UIATTPopup");
+        engine::ComponentRegistry::Register<UIPuzzlePopup>("UIPuzzlePopup");
+        engine::ComponentRegistry::Register<UIPuzzleCompletedPopup>("UIPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIWOTDCompletedPopup>("UIWOTDCompletedPopup");
+        engine::ComponentRegistry::Register<UIWatchVideoPopup>("UIWatchVideoPopup");
+        engine::ComponentRegistry::Register<UINotEnoughCurrencyPopup>("UINotEnoughCurrencyPopup");
+        engine::ComponentRegistry::Register<UICurrencyPopup>("UICurrencyPopup");
+        engine::ComponentRegistry::Register<UISettingsPopup>("UISettingsPopup");
+        engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
+        engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
+        engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
+        engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
+        engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzlesPopup>("UIBonusPuzzlesPopup");
+        engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
+        engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
+        engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);
@@ -47,6 +193,11 @@ void GameComponents::Register() {
         TextStyle("bodyBold", Palette::FontSize::body, true, Palette::textDark);
         TextStyle("small", Palette::FontSize::small, false, Palette::textMuted);
         TextStyle("counter", Palette::FontSize::counter, true, Palette::textLight);
+        TextStyle("mapPrice", Palette::FontSize::mapPrice, true, Palette::textDark);
+        TextStyle("mapLetter", Palette::FontSize::mapLetter, true, Palette::textDark);
+        TextStyle("chapterNumber", Palette::FontSize::chapterNumber, true, Palette::textDark);
+        TextStyle("gridLetter", Palette::FontSize::gridLetter, true, Palette::textDark);
+        TextStyle("poolLetter", Palette::FontSize::poolLetter, true, Palette::poolLetter);
 
         Colour("backgroundTop", Palette::backgroundTop);
         Colour("backgroundBottom", Palette::backgroundBottom);
@@ -66,5 +217,13 @@ void GameComponents::Register() {
         Colour("alert", Palette::alert);
         Colour("correct", Palette::correct);
         Colour("incorrect", Palette::incorrect);
+        Colour("counter", Palette::counter);
+        Colour("timerText", Palette::timerText);
+        Colour("chapterLockedText", Palette::chapterLockedText);
+        Colour("gridSquare", Palette::gridSquare);
+        Colour("poolTile", Palette::poolTile);
+        Colour("poolTileUsed", Palette::poolTileUsed);
+        Colour("poolLetter", Palette::poolLetter);
+        Colour("poolLetterPressed", Palette::poolLetterPressed);
     });
 }

@@ -26,6 +26,7 @@ template <class T> class ScrollingList : public engine::Component {
 public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Axis axis = engine::Axis::Vertical;
+    template <class V> void ListFields(V& v) { v("scrollRect", scrollRect); }
 
     ScrollingList() = default;
     // A clone starts empty; its scroll view is remapped.

@@ -14,6 +14,9 @@ public:
     static inline engine::Ref<UIATTPopup> popup;
 
     engine::Ref<engine::Text> messageText;
+    template <class V> void Fields(V& v) {
+        v("messageText", messageText);
+    }
 
     void Awake() override {
         UIPopup::Awake();

@@ -13,6 +13,9 @@ public:
     static constexpr int NEVER = 3;
 
     engine::Ref<engine::Text> messageText;
+    template <class V> void Fields(V& v) {
+        v("messageText", messageText);
+    }
 
     void Show() override;
     // Every answer is logged before it is passed on.

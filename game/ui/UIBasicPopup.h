@@ -27,6 +27,15 @@ public:
     engine::Ref<engine::RectTransform> panelImage;
     engine::Ref<engine::GameObject> xButton;
     engine::Ref<engine::Image> backgroundImage;
+    template <class V> void Fields(V& v) {
+        v("messageText", messageText);
+        v("okText", okText);
+        v("cancelText", cancelText);
+        v("cancelButton", cancelButton);
+        v("panelImage", panelImage);
+        v("xButton", xButton);
+        v("backgroundImage", backgroundImage);
+    }
 
     // Parameters of the next show.
     int buttonCount = 2;

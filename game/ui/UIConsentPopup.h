@@ -18,6 +18,10 @@ public:
 
     engine::Ref<engine::Text> privacyPolicyText;
     engine::Ref<UITouchBox> privacyPolicyTouchBox;
+    template <class V> void Fields(V& v) {
+        v("privacyPolicyText", privacyPolicyText);
+        v("privacyPolicyTouchBox", privacyPolicyTouchBox);
+    }
 
     void Awake() override;
     void Start() override;

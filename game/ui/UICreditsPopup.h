@@ -9,6 +9,9 @@ class Text;
 class UICreditsPopup : public UIPopup {
 public:
     engine::Ref<engine::Text> names;
+    template <class V> void Fields(V& v) {
+        v("names", names);
+    }
 
     // The team, one name a line.
     static const char* const kNames;

@@ -52,6 +52,20 @@ public:
     engine::Ref<engine::Button> dropdownButton;
     engine::Ref<engine::GameObject> dropdownBadge;
     engine::Ref<engine::GameObject> dropdownPanel;
+    template <class V> void Fields(V& v) {
+        v("top", top);
+        v("stickerCollectionButton", stickerCollectionButton);
+        v("stickerCollectionBadge", stickerCollectionBadge);
+        v("wotdButton", wotdButton);
+        v("wotdBadge", wotdBadge);
+        v("bonusPuzzlesButton", bonusPuzzlesButton);
+        v("bonusPuzzlesBadge", bonusPuzzlesBadge);
+        v("chapterRewardsButton", chapterRewardsButton);
+        v("chapterRewardsBadge", chapterRewardsBadge);
+        v("dropdownButton", dropdownButton);
+        v("dropdownBadge", dropdownBadge);
+        v("dropdownPanel", dropdownPanel);
+    }
 
     PuzzleCompleted puzzleCompleted;
     // True while a map's progress animation runs; the interstitial, the review prompt and the map's

@@ -39,6 +39,22 @@ public:
     engine::Ref<engine::Text> coinsText;
     engine::Ref<engine::GameObject> modeButtonBadge;
     engine::Ref<engine::GameObject> settingsButtonBadge;
+    template <class V> void Fields(V& v) {
+        v("canvasGroup", canvasGroup);
+        v("modeButton", modeButton);
+        v("modeText", modeText);
+        v("homeButton", homeButton);
+        v("homeLabel", homeLabel);
+        v("homeButtonIconCanvasGroup", homeButtonIconCanvasGroup);
+        v("settingsButton", settingsButton);
+        v("tokensButton", tokensButton);
+        v("coinsButton", coinsButton);
+        v("tokensText", tokensText);
+        v("tokenTimeText", tokenTimeText);
+        v("coinsText", coinsText);
+        v("modeButtonBadge", modeButtonBadge);
+        v("settingsButtonBadge", settingsButtonBadge);
+    }
 
     // What the counters show; differs from the balances while a count-up runs.
     int displayedCoins = 0;

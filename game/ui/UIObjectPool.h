@@ -23,6 +23,10 @@ public:
     // The template that is cloned, and how many clones to make on waking.
     engine::Ref<T> originalObject;
     std::int32_t initialCount = 0;
+    template <class V> void Fields(V& v) {
+        v("originalObject", originalObject);
+        v("initialCount", initialCount);
+    }
 
     // Every clone made, in creation order.
     std::vector<engine::Ref<T>> list;
