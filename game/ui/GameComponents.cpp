@@ -3,6 +3,8 @@
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIDailyRewardPopup.h"
+#include "economy/UIEarnCurrencyButton.h"
+#include "economy/UIGetCurrencyButton.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
 #include "economy/UIStickerCollectionPopup.h"
@@ -47,14 +49,17 @@
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
+#include "ui/UIBadge.h"
 #include "ui/UIBasicPopup.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
+#include "ui/UIDropdownPanel.h"
 #include "ui/UIHomeChapterButtons.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMenuBar.h"
 #include "ui/UIPopupButton.h"
 #include "ui/UIPopupContent.h"
+#include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
 #include "ui/UITouchBox.h"
 
@@ -68,7 +73,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Transform.h"
 
 #include <memory>
@@ -185,6 +192,13 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIBonusPuzzleCompletedPopup>("UIBonusPuzzleCompletedPopup");
         engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
         engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");
+        engine::ComponentRegistry::Register<UIEarnCurrencyButton>("UIEarnCurrencyButton");
+        engine::ComponentRegistry::Register<UIGetCurrencyButton>("UIGetCurrencyButton");
+        engine::ComponentRegistry::Register<UISIWA>("UISIWA");
+        engine::ComponentRegistry::Register<UIBadge>("UIBadge");
+        engine::ComponentRegistry::Register<UIDropdownPanel>("UIDropdownPanel");
+        engine::ComponentRegistry::Register<engine::Slider>("Slider");
+        engine::ComponentRegistry::Register<engine::Toggle>("Toggle");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -1,4 +1,6 @@
 #include "ui/UIHomeScreen.h"
+#include "ui/UIBadge.h"
+#include "ui/UIDropdownPanel.h"
 
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
@@ -49,6 +51,15 @@ void SetActive(engine::GameObject* o, bool active) {
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
     SetActive(o.Get(), active);
+}
+
+// A badge object: through its UIBadge, so listeners hear of a real change.
+void ShowBadge(const engine::Ref<engine::GameObject>& badge, bool show) {
+    UIBadge::Show(badge.Get(), show);
+}
+
+UIDropdownPanel* Dropdown(const engine::Ref<engine::GameObject>& body) {
+    return body ? body->GetComponentInParent<UIDropdownPanel>(true) : nullptr;
 }
 
 void UnloadUnusedAssetsSoon() {
@@ -135,6 +146,10 @@ void UIHomeScreen::Start() {
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
+    // The dropdown's badge follows the badges inside it.
+    if (engine::GameObject* badge = chapterRewardsBadge.Get())
+        if (UIBadge* b = badge->GetComponent<UIBadge>())
+            b->OnVisibilityChangedEvent.Subscribe([this] { RefreshDropdownBadge(); });
 }
 
 void UIHomeScreen::OnDestroy() {
@@ -253,7 +268,7 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
         WOTD* wotd = Find<WOTD>();
-        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -263,10 +278,10 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 void UIHomeScreen::RefreshBadges() {
     // The features behind the strip land later; until then only the word of the day can be new.
     WOTD* wotd = Find<WOTD>();
-    SetActive(wotdBadge, wotd && !wotd->IsComplete());
-    SetActive(stickerCollectionBadge, false);
-    SetActive(bonusPuzzlesBadge, false);
-    SetActive(chapterRewardsBadge, false);
+    ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
+    ShowBadge(stickerCollectionBadge, false);
+    ShowBadge(bonusPuzzlesBadge, false);
+    ShowBadge(chapterRewardsBadge, false);
     if (engine::Button* b = chapterRewardsButton.Get())
         b->Interactable(!(map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy()));
     RefreshDropdownBadge();
@@ -274,7 +289,7 @@ void UIHomeScreen::RefreshBadges() {
 
 void UIHomeScreen::RefreshDropdownBadge() {
     bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
-    SetActive(dropdownBadge, any);
+    ShowBadge(dropdownBadge, any);
 }
 
 void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
@@ -293,7 +308,15 @@ bool UIHomeScreen::IsDropdownPanelVisible() const {
 
 void UIHomeScreen::OnDropdownButton() {
     PlaySound("ButtonForward");
-    if (engine::GameObject* panel = dropdownPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+    // Unfolds and folds with its tweens; a tap outside the panel folds it too.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) {
+        if (dropdown->IsVisible())
+            dropdown->Hide();
+        else
+            dropdown->Show();
+    } else if (engine::GameObject* panel = dropdownPanel.Get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
 }
 
 void UIHomeScreen::OnStickerCollectionButton() {
