@@ -29,6 +29,14 @@ FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
 ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
 ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
 TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+# Settings, the shop's two views and the dropdown; quick start in chapter 2; the review prompt on the third
+# animated home showing; a player with no coins asking for a letter.
+SETTINGS_SCRIPT = ROOT / "tests" / "play" / "settings-shop.txt"
+QUICKSTART_SCRIPT = ROOT / "tests" / "play" / "quickstart.txt"
+QUICKSTART_SETUP = ROOT / "tests" / "play" / "quickstart.setup"
+REVIEW_SCRIPT = ROOT / "tests" / "play" / "review.txt"
+REVIEW_SETUP = ROOT / "tests" / "play" / "review.setup"
+NO_COINS_SETUP = ROOT / "tools" / "screens" / "no-coins.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -54,6 +62,17 @@ def screens():
         {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": script_lines(SOLVE_SCRIPT), "frames": 760},
         {"file": "completed-popup.png", "args": ["--open-puzzle", "1"], "script": script_lines(FINISH_SCRIPT),
          "frames": 785},
+        {"file": "settings.png", "setup": ROAD_SETUP, "script": script_lines(SETTINGS_SCRIPT), "frames": 700,
+         "shots": {300: "settings.png", 420: "shop-coins.png", 530: "shop-tokens.png", 640: "home-dropdown.png"}},
+        {"file": "language.png", "setup": ROAD_SETUP, "frames": 340,
+         "script": ["180 tap ModeButtons/Classic", "240 tap SettingsButton",
+                    "280 tap SettingsPopup/Body/Content/LanguageButton"]},
+        {"file": "quick-start.png", "setup": QUICKSTART_SETUP, "script": script_lines(QUICKSTART_SCRIPT)[:3],
+         "frames": 420},
+        {"file": "review.png", "setup": REVIEW_SETUP, "script": script_lines(REVIEW_SCRIPT)[:9], "frames": 950},
+        {"file": "not-enough.png", "setup": NO_COINS_SETUP, "frames": 530,
+         "script": ["180 tap ModeButtons/Classic", "250 tap Puzzle_5", "300 tap PuzzlePopup/Body/Content/PlayButton",
+                    "380 tap Cell_0_2", "400 tap AddButton", "440 tap AddButton", "480 tap AddButton"]},
     ]
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
