@@ -98,12 +98,22 @@ const std::vector<Option>& Options() {
              o.offline = true;
              return std::string();
          }},
+        {"--verbose", nullptr, "development builds: also write developers' traces to stderr",
+         [](CommandLineOptions& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
         {"--open-puzzle", "N", "development: start on the crossword screen with puzzle N",
          [](CommandLineOptions& o, const std::string& v) {
              long n = 0;
              auto err = ParseCount(v, n);
              if (err.empty()) o.openPuzzle = n;
              return err;
+         }},
+        {"--location", "ANSWER", "development: the privacy location answer",
+         [](CommandLineOptions& o, const std::string& v) {
+             o.location = v;
+             return std::string();
          }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {

@@ -77,6 +77,7 @@ InputScript InputScript::Parse(const std::string& text) {
                                       " can't be read, skipped: " + line);
             continue;
         }
+        event->line = number;
         script.lines_.push_back({frame, *event});
     }
     return script;

@@ -1,14 +1,23 @@
 // Entry point of the game: reads the command line, makes the player, boots the first scene and runs
 // frames until asked to quit (or for --frames N frames).
 #include "engine/app/AppServices.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "platform/analytics/LocalAnalyticsCore.h"
+#include "platform/analytics/LocalAnalyticsEventService.h"
+#include "platform/analytics/LocalEngineAnalyticsService.h"
+#include "platform/attribution/LocalAttributionService.h"
+#include "platform/crashreporter/LocalCrashReporter.h"
+#include "platform/nativeads/LocalNativeAds.h"
+#include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/store/LocalStoreService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "telemetry/Frbs.h"
 
 #include <csignal>
 #include <cstdio>
@@ -47,15 +56,59 @@ int main(int argc, char** argv) {
     }
 
     InstallQuitSignals();
+    engine::Debug::SetVerbose(options.verbose && engine::Application::IsDevelopmentBuild());
     engine::Player player;
     // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
-    if (!engine::AppServices::Start(
-            player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
+    using Outcome = engine::AppServices::Outcome;
+    switch (engine::AppServices::Start(
+        player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline})) {
+    case Outcome::Run:
+        break;
+    case Outcome::HandedOver:
+        std::fputs("pictogrid: the game is already running on this data folder; the link went to it\n",
+                   stderr);
         return 0;
-    // Remote config on the desktop comes from a local file of keys and values.
-    platform::RemoteConfigService::Install(std::make_unique<platform::LocalRemoteConfigService>(
+    case Outcome::AlreadyRunning:
+        std::fputs("pictogrid: the game is already running on this data folder; not starting a second one\n",
+                   stderr);
+        return 1;
+    }
+    // The outside services' desktop stand-ins keep their records in the data folder.
+    auto analyticsCore = std::make_unique<platform::LocalAnalyticsCore>();
+    player.AddFrameHook(engine::FramePhase::Input, [core = analyticsCore.get()] { core->FrameTick(); });
+    platform::AnalyticsCore::Install(std::move(analyticsCore));
+    platform::AnalyticsEventService::Install(std::make_unique<platform::LocalAnalyticsEventService>());
+    platform::EngineAnalyticsService::Install(std::make_unique<platform::LocalEngineAnalyticsService>());
+    platform::CrashReporter::Install(std::make_unique<platform::LocalCrashReporter>());
+    platform::AttributionService::Install(std::make_unique<platform::LocalAttributionService>());
+    platform::OsServices::Install(std::make_unique<platform::LocalOsServices>());
+    // Remote config on the desktop comes from a local file of keys and values; what was fetched and
+    // activated is kept between runs, and the service is there once the analytics platform is.
+    auto remoteConfig = std::make_unique<platform::LocalRemoteConfigService>(
         options.remoteConfig.empty() ? platform::LocalRemoteConfigService::DefaultFile()
-                                     : std::filesystem::path(options.remoteConfig)));
+                                     : std::filesystem::path(options.remoteConfig),
+        platform::LocalRemoteConfigService::DefaultStateFile());
+    remoteConfig->FollowAvailability([] {
+        switch (Common::Frbs::App::CurrentState()) {
+        case Common::Frbs::App::State::Initialising:
+            return platform::RemoteConfigAvailability::Starting;
+        case Common::Frbs::App::State::Available:
+            return platform::RemoteConfigAvailability::Available;
+        case Common::Frbs::App::State::Unavailable:
+            break;
+        }
+        return platform::RemoteConfigAvailability::Unavailable;
+    });
+    platform::RemoteConfigService::Install(std::move(remoteConfig));
+    // Adverts on the desktop are pretend ones on screen, set up by NativeAds.json in the data folder.
+    {
+        bool fromFile = false;
+        const auto file = platform::NativeAdsSettings::DefaultFile();
+        platform::NativeAdsSettings settings = platform::NativeAdsSettings::Read(file, &fromFile);
+        engine::Debug::Log("[Main] Adverts: " + settings.Describe() +
+                           (fromFile ? " (from " + file.string() + ")" : " (defaults)"));
+        platform::NativeAdsService::Install(std::make_unique<platform::LocalNativeAds>(settings, &player));
+    }
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
@@ -72,6 +125,13 @@ int main(int argc, char** argv) {
     scenes::GameScenes::Register(player);
     const char* firstScene = kBootScene;
     if (options.openPuzzle) {
+        if (!OpenPuzzleScene::CatalogueHas(static_cast<int>(*options.openPuzzle))) {
+            std::fprintf(
+                stderr,
+                "pictogrid: --open-puzzle: the catalogue has no puzzle %ld\nTry 'pictogrid --help'.\n",
+                *options.openPuzzle);
+            return 2;
+        }
         OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
         firstScene = OpenPuzzleScene::Name;
     }
@@ -87,6 +147,14 @@ int main(int argc, char** argv) {
     }
     // the last frame's picture first, while the world it shows still stands
     bool shot = frontEnd.Finish();
+    // The adverts' worker stops before the quit step stops the main-thread dispatcher.
+    platform::NativeAdsService::Install(nullptr);
     player.Quit();
+    // The stand-ins' threads end before the program does.
+    platform::AnalyticsCore::Install(nullptr);
+    if (const auto& failure = frontEnd.ScriptFailure()) {
+        std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
+        return 3;
+    }
     return shot ? 0 : 1;
 }

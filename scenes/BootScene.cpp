@@ -7,7 +7,11 @@
 #include "foundation/BootLoadingAnimation.h"
 #include "foundation/StringTableAsset.h"
 #include "online/BootMoreGames.h"
+#include "telemetry/AF.h"
+#include "telemetry/ATT.h"
 #include "telemetry/CrashReporting.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
@@ -103,7 +107,12 @@ void BuildOverlay() {
 void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::GameObject::Create("CrashReporting")->AddComponent<CrashReporting>();
+    // The analytics wrapper starts before remote config, which waits for it up to a second.
+    engine::GameObject::Create("Frbs")->AddComponent<Common::Frbs>();
+    engine::GameObject::Create("FrbsAnalytics")->AddComponent<Common::FrbsAnalytics>();
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
+    engine::GameObject::Create("AF")->AddComponent<Common::AF>();
+    engine::GameObject::Create("ATT")->AddComponent<Common::ATT>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

@@ -1,5 +1,5 @@
 #pragma once
-// The first scene: the event system, the crash reporter's entry, the remote-config wrapper, the
+// The first scene: the event system, the crash reporter's entry, the analytics platform's wrappers, the
 // per-version configuration store and the boot overlay over everything.
 #include "engine/core/Scene.h"
 

@@ -12,9 +12,11 @@
 
 #include "ads/Ads.h"
 #include "ads/Interstitials.h"
+#include "ads/QAdsController.h"
 #include "economy/AskForReview.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
+#include "economy/DailyReward.h"
 #include "economy/Economy.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
@@ -39,6 +41,8 @@
 #include "puzzle/UIMap.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
+#include "telemetry/Analytics.h"
+#include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/InternalAnalytics.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
@@ -79,12 +83,18 @@ void BuildMainManagers() {
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
+    Manager<DailyReward>("DailyReward");
     Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
+    // The event facade finds its logger on its own object; both wake before the launch statistics start.
+    auto* analytics = engine::GameObject::Create("Analytics");
+    analytics->AddComponent<AnalyticsEventLogger>();
+    analytics->AddComponent<Analytics>();
     Manager<InternalAnalytics>("InternalAnalytics");
     Manager<StringTable>("StringTable");
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
+    Manager<QAdsController>("QAdsController");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

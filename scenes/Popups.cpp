@@ -17,6 +17,7 @@
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
+#include "scenes/RewardPopupsLayout.h"
 #include "ui/PopupAssistant.h"
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
@@ -53,7 +54,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->notEnoughCurrencyPopup = Popup<UINotEnoughCurrencyPopup>(parent, "NotEnoughCurrencyPopup");
     popups->currencyPopup = Popup<UICurrencyPopup>(parent, "CurrencyPopup");
     popups->settingsPopup = Popup<UISettingsPopup>(parent, "SettingsPopup");
-    popups->dailyRewardPopup = Popup<UIDailyRewardPopup>(parent, "DailyRewardPopup");
+    popups->dailyRewardPopup = scenes::RewardPopupsLayout::BuildDailyRewardPopup(parent);
     popups->facebookPopup = Popup<UIFacebookPopup>(parent, "FacebookPopup");
     popups->askForReviewPopup = Popup<UIAskForReviewPopup>(parent, "AskForReviewPopup");
     popups->creditsPopup = Popup<UICreditsPopup>(parent, "CreditsPopup");
@@ -63,7 +64,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->bonusPuzzlesPopup = Popup<UIBonusPuzzlesPopup>(parent, "BonusPuzzlesPopup");
     popups->bonusPuzzleCompletedPopup =
         Popup<UIBonusPuzzleCompletedPopup>(parent, "BonusPuzzleCompletedPopup");
-    popups->chapterRewardsPopup = Popup<UIChapterRewardsPopup>(parent, "ChapterRewardsPopup");
+    popups->chapterRewardsPopup = scenes::RewardPopupsLayout::BuildChapterRewardsPopup(parent);
     popups->attPopup = Popup<UIATTPopup>(parent, "ATTPopup");
     // These two record themselves.
     scenes::FromTemplate("Popups/QuickStartPopup", parent);

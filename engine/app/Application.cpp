@@ -20,6 +20,24 @@ extern char** environ;
 
 namespace engine {
 
+const char* ToString(InstallMode mode) {
+    switch (mode) {
+    case InstallMode::Store:
+        return "Store";
+    case InstallMode::DeveloperBuild:
+        return "DeveloperBuild";
+    case InstallMode::Adhoc:
+        return "Adhoc";
+    case InstallMode::Enterprise:
+        return "Enterprise";
+    case InstallMode::Editor:
+        return "Editor";
+    case InstallMode::Unknown:
+        break;
+    }
+    return "Unknown";
+}
+
 Event<const std::string&> Application::deepLinkActivated;
 Event<> Application::quitRequested;
 

@@ -14,6 +14,8 @@
 namespace engine {
 
 enum class InstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
+// The member's name: "Store", "DeveloperBuild"...
+const char* ToString(InstallMode mode);
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {

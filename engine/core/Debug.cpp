@@ -15,6 +15,7 @@ namespace {
 // Read by every thread that logs.
 std::atomic<LogType> consoleLevel = LogType::Log;
 std::atomic<bool> consoleEnabled = true;
+std::atomic<bool> verbose = false;
 thread_local bool raising = false;
 std::mutex writeMutex;
 
@@ -53,8 +54,23 @@ void Debug::SetConsoleEnabled(bool enabled) {
     consoleEnabled = enabled;
 }
 
+void Debug::SetVerbose(bool on) {
+    verbose = on;
+}
+bool Debug::Verbose() {
+    return verbose;
+}
+
+void Debug::LogVerbose(std::string_view message) {
+    Write(LogType::Log, message, {}, verbose);
+}
+
 void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
-    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
+    Write(type, message, detail, true);
+}
+
+void Debug::Write(LogType type, std::string_view message, std::string_view detail, bool console) {
+    if (console && consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());

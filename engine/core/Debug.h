@@ -17,6 +17,8 @@ const char* ToString(LogType type);
 class Debug {
 public:
     static void Log(std::string_view message);
+    // A developer's trace: listeners hear it, but it is written to stderr only when verbose is on.
+    static void LogVerbose(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogException(const std::exception& ex);
@@ -38,6 +40,12 @@ public:
     static void SetConsoleLevel(LogType lowest);
     // Off: nothing is written to stderr at all.
     static void SetConsoleEnabled(bool enabled);
+    // Developers' traces on stderr (--verbose, development builds only); off by default.
+    static void SetVerbose(bool on);
+    static bool Verbose();
+
+private:
+    static void Write(LogType type, std::string_view message, std::string_view detail, bool console);
 };
 
 } // namespace engine

@@ -373,7 +373,8 @@ void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
     Component* const* items = list.items.data();
     for (std::size_t i = 0; i < n; ++i) {
         // A long list's components are spread over the heap: ask for the ones a few steps on now, so the
-        // memory is there when their turn comes (a list of 100,000 that outgrows the caches runs about a third faster).
+        // memory is there when their turn comes (a list of 100,000 that outgrows the caches runs about a
+        // third faster).
         if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead]);
         Component* c = list.items[i];
         if (!c) continue;

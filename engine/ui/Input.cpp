@@ -18,6 +18,9 @@ void Input::PointerMove(int id, Vector2 p) {
 void Input::PointerUp(int id, Vector2 p) {
     queue_.push_back({InputEventType::PointerUp, id, p, false});
 }
+void Input::Scroll(Vector2 p, Vector2 delta) {
+    queue_.push_back({InputEventType::Scroll, 0, p, false, delta});
+}
 void Input::BackKey() {
     queue_.push_back({InputEventType::BackKey, 0, {}, false});
 }
@@ -50,6 +53,9 @@ std::vector<InputEvent> Input::ProcessFrame() {
             break;
         case InputEventType::PointerUp:
             if (it != touches_.end()) touches_.erase(it);
+            pointerEvents.push_back(e);
+            break;
+        case InputEventType::Scroll:
             pointerEvents.push_back(e);
             break;
         case InputEventType::BackKey:

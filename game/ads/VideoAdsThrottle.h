@@ -18,4 +18,6 @@ public:
         return watchVideoToPlayPuzzle != 0 && watchVideoToPlayPuzzle == puzzleNumber;
     }
     void DidWatchVideoToPlayPuzzle() { watchVideoToPlayPuzzle = 0; }
+    // Rewarded videos watched a day, on average; none are counted yet.
+    double GetAverageVideosPerDay() const { return 0.0; }
 };

@@ -27,6 +27,7 @@
 #include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIWordGrid.h"
 #include "puzzle/UIWordInfo.h"
+#include "telemetry/Analytics.h"
 #include "telemetry/CrashReporting.h"
 #include "ui/UIScreen.h"
 
@@ -770,7 +771,9 @@ engine::Routine UIPuzzle::PuzzleCompletedCR() {
     if (startTime) {
         float seconds = static_cast<float>(engine::Time::ScaledTime()) - *startTime;
         int minutes = static_cast<int>(std::ceil(seconds / 60.0f));
-        engine::Debug::Log("[UIPuzzle] CompletedPuzzle duration=" + std::to_string(minutes));
+        Analytics::ClearParams();
+        Analytics::AddParam("duration", minutes);
+        Analytics::LogEvent("CompletedPuzzle");
     }
     co_await engine::NextFrame{};
 }

@@ -12,6 +12,7 @@
 #include "puzzle/Puzzles.h"
 #include "puzzle/Tutorial.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/InternalAnalytics.h"
 #include "ui/UIRewardSpawner.h"
 
@@ -158,8 +159,15 @@ void UIPuzzleCompletedPopup::Show() {
 }
 
 bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {
-    // The chapter reward that doubles a boss's rewards comes with the chapter rewards; none is current yet.
-    return false;
+    // The boss's chapter doubled its puzzles' rewards, and that reward was the one current until the boss
+    // activated the next chapter's.
+    if (!ChapterRewards::InstanceExists()) return false;
+    ChapterRewards* rewards = ChapterRewards::Instance();
+    ChapterRewards::RewardType kind = ChapterRewards::RewardType::None;
+    int context = 0;
+    rewards->GetReward(chapterNumber, kind, context);
+    return kind == ChapterRewards::RewardType::DoublePuzzleRewards &&
+           rewards->GetPreviousRewardType() == ChapterRewards::RewardType::DoublePuzzleRewards;
 }
 
 void UIPuzzleCompletedPopup::AddPending() const {
@@ -235,6 +243,11 @@ void UIPuzzleCompletedPopup::LogAnswer(bool yes) const {
                                      : "watchvideo.coinsandtokens";
     Analytics::AddParam(param, yes);
     Analytics::LogEvent("PuzzleCompletedPopup");
+    Common::FrbsAnalytics* platform = Common::FrbsAnalytics::Instance();
+    if (yes && platform) {
+        platform->LogEvent("PuzzleRewardDoubled");
+        platform->LogEvent(tokens > 0 ? "PuzzleRewardCoinsAndTokensX2" : "PuzzleRewardCoinsX2");
+    }
     if (coins > 0 && InternalAnalytics::InstanceExists()) {
         if (tokens > 0)
             InternalAnalytics::Instance()->ReportX2PuzzleRewardCoinsAndTokens(yes);

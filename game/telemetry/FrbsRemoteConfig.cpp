@@ -1,8 +1,14 @@
 #include "telemetry/FrbsRemoteConfig.h"
 
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
+#include "engine/io/KeyValueStore.h"
 
 #include <algorithm>
 #include <exception>
@@ -34,29 +40,84 @@ RemoteConfigService* FrbsRemoteConfig::Service() const {
 
 engine::Routine FrbsRemoteConfig::StartCR() {
     // The platform may take a while to come up; there is no limit on this wait.
-    while (RemoteConfigService::Instance() &&
-           RemoteConfigService::Instance()->Availability() == RemoteConfigAvailability::Starting)
+    while (Frbs::App::IsInitialising() ||
+           (RemoteConfigService::Instance() &&
+            RemoteConfigService::Instance()->Availability() == RemoteConfigAvailability::Starting))
         co_await engine::NextFrame();
+    // The analytics wrapper gets a second to come up, so the A/B bookkeeping can report through it.
+    const double since = engine::Time::RealtimeSinceStartup();
+    bool analyticsReady = false;
+    for (;;) {
+        FrbsAnalytics* analytics = FrbsAnalytics::Instance();
+        if (analytics && analytics->IsInitialised()) {
+            analyticsReady = true;
+            break;
+        }
+        if (engine::Time::RealtimeSinceStartup() - since > AnalyticsWaitSeconds) break;
+        auto tick = engine::WaitForSecondsRealtime(0.1f);
+        co_await tick;
+    }
     RemoteConfigService* service = RemoteConfigService::Instance();
-    if (!service || service->Availability() != RemoteConfigAvailability::Available) {
+    if (!Frbs::App::IsInitialised() || !service ||
+        service->Availability() != RemoteConfigAvailability::Available) {
         engine::Debug::LogWarning("[FrbsRemoteConfig] The remote-config service is not available");
         initialisationState = InitState::InitialisationFailed;
         co_return;
     }
     tookService = true;
 
+    std::map<std::string, std::string> defaults;
+    if (analyticsReady) ABTestSetUp(defaults);
     bool defaultsSet = false;
-    co_await Await([] { return RemoteConfigService::Instance()->SetDefaultsAsync({}); },
-                   [&defaultsSet](bool ok) { defaultsSet = ok; });
+    // Named, not a temporary inside co_await: the compiler would destroy the captures twice.
+    engine::Routine giveDefaults =
+        Await([defaults] { return RemoteConfigService::Instance()->SetDefaultsAsync(defaults); },
+              [&defaultsSet](bool ok) { defaultsSet = ok; });
+    co_await std::move(giveDefaults);
     if (!defaultsSet) {
         engine::Debug::LogWarning("[FrbsRemoteConfig] Setting the defaults failed");
         initialisationState = InitState::InitialisationFailed;
         co_return;
     }
-    // What an earlier run fetched becomes active now; the outcome doesn't matter.
-    co_await Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, {});
+    // What an earlier run fetched becomes active now; whatever the outcome, the A/B test follows.
+    engine::Routine activate = Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, {});
+    co_await std::move(activate);
     gotData = true;
+    ABTestUpdate();
     initialisationState = InitState::Initialised;
+}
+
+void FrbsRemoteConfig::ABTestSetUp(std::map<std::string, std::string>& defaults) {
+    try {
+        std::string stored = engine::KeyValueStore::Instance()->GetString(playerPrefs_KeyName);
+        abTestName = stored.empty() ? std::nullopt : std::optional<std::string>(stored);
+        defaults.erase(dictionary_KeyName);
+        // The stored name stays in force until the service says otherwise.
+        if (abTestName) defaults[dictionary_KeyName] = *abTestName;
+    } catch (const std::exception& ex) {
+        engine::Debug::LogWarning(std::string("[FrbsRemoteConfig] A/B test set-up: ") + ex.what());
+    }
+}
+
+void FrbsRemoteConfig::ABTestUpdate() {
+    RemoteConfigService* service = Service();
+    if (!service || !initialized) return;
+    std::optional<std::string> name;
+    try {
+        std::string text = service->GetValue(dictionary_KeyName).StringValue();
+        if (!text.empty()) name = text;
+    } catch (const std::exception& ex) {
+        engine::Debug::LogWarning(std::string("[FrbsRemoteConfig] Reading the A/B test name: ") + ex.what());
+    }
+    if (name == abTestName) return;
+    abTestName = name;
+    FrbsAnalytics::Record_ABTest(name);
+    engine::KeyValueStore* store = engine::KeyValueStore::Instance();
+    if (name)
+        store->SetString(playerPrefs_KeyName, *name);
+    else
+        store->DeleteKey(playerPrefs_KeyName);
+    store->Flush();
 }
 
 engine::Routine FrbsRemoteConfig::Await(std::function<platform::RemoteConfigTaskPtr()> start,
@@ -97,11 +158,29 @@ engine::Routine FrbsRemoteConfig::FetchAsync(std::optional<engine::TimeSpan> cac
                  std::move(callback));
 }
 
+engine::Routine FrbsRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults,
+                                                   Callback callback) {
+    return Await([defaults = std::move(
+                      defaults)] { return RemoteConfigService::Instance()->SetDefaultsAsync(defaults); },
+                 std::move(callback));
+}
+
 engine::Routine FrbsRemoteConfig::ActivateAsync(Callback callback) {
     return Await([] { return RemoteConfigService::Instance()->ActivateAsync(); }, std::move(callback),
                  // The routine may run on another component; the wrapper may be gone by its end.
                  [self = engine::Ref<FrbsRemoteConfig>(this)](bool ok) {
-                     if (ok && self) self->gotData = true;
+                     if (!ok || !self) return;
+                     self->gotData = true;
+                     self->ABTestUpdate();
+                 });
+}
+
+engine::Routine FrbsRemoteConfig::FetchAndActivateAsync(Callback callback) {
+    return Await([] { return RemoteConfigService::Instance()->FetchAndActivateAsync(); }, std::move(callback),
+                 [self = engine::Ref<FrbsRemoteConfig>(this)](bool ok) {
+                     if (!ok || !self) return;
+                     self->gotData = true;
+                     self->ABTestUpdate();
                  });
 }
 
@@ -152,8 +231,42 @@ std::optional<std::vector<std::string>> FrbsRemoteConfig::GetKeys() const {
 }
 
 bool FrbsRemoteConfig::ContainsKey(const std::string& key) const {
-    auto keys = GetKeys();
-    return keys && std::find(keys->begin(), keys->end(), key) != keys->end();
+    const RemoteConfigService* service = Service();
+    if (!service) return false;
+    try {
+        return service->GetValue(key).source == platform::RemoteConfigValueSource::Remote;
+    } catch (const std::exception& ex) {
+        engine::Debug::LogWarning("[FrbsRemoteConfig] ContainsKey " + key + ": " + ex.what());
+        return false;
+    }
+}
+
+std::vector<std::uint8_t>
+FrbsRemoteConfig::GetByteArray(const std::string& key, const std::vector<std::uint8_t>& defaultValue) const {
+    return ReadOr(Service(), key, defaultValue, [](const platform::RemoteConfigValue& v) {
+        return std::vector<std::uint8_t>(v.text.begin(), v.text.end());
+    });
+}
+
+std::optional<platform::RemoteConfigInfo> FrbsRemoteConfig::GetInfo() const {
+    const RemoteConfigService* service = Service();
+    if (!service) return std::nullopt;
+    try {
+        return service->Info();
+    } catch (const std::exception& ex) {
+        engine::Debug::LogWarning(std::string("[FrbsRemoteConfig] GetInfo: ") + ex.what());
+        return std::nullopt;
+    }
+}
+
+bool FrbsRemoteConfig::IsMaskedKey(const std::string& key) {
+    // The chat webhook's address lets anyone post to the studio's channel.
+    static const char* const masked[] = {"slackWebhook"};
+    for (const char* name : masked)
+        if (key == name) return true;
+    std::string lower = engine::Text::ToLowerInvariant(key);
+    return lower.find("token") != std::string::npos || lower.find("secret") != std::string::npos ||
+           lower.find("password") != std::string::npos || lower.find("webhook") != std::string::npos;
 }
 
 // ---- Debug page ----
@@ -180,6 +293,12 @@ void FrbsRemoteConfig::Draw(const engine::Rect& rect) {
     if (initialisationState != InitState::Initialising) {
         if (RemoteConfigService* service = Service()) {
             platform::RemoteConfigSettings settings = service->ConfigSettings();
+            platform::RemoteConfigInfo info = service->Info();
+            Gui::Label(engine::Format("Info: {{\"FetchTime\":\"{0}\",\"LastFetchStatus\":\"{1}\","
+                                      "\"LastFetchFailureReason\":\"{2}\"}}",
+                                      info.fetchTime ? info.fetchTime->ToIsoString() : std::string(),
+                                      info.lastFetchStatus, info.lastFetchFailureReason),
+                       GuiOptions::Width(w));
             Gui::Label(engine::Format("ConfigSettings: {{\"FetchTimeoutInMilliseconds\":{0},"
                                       "\"MinimumFetchIntervalInMilliseconds\":{1}}}",
                                       settings.fetchTimeoutInMilliseconds,
@@ -206,7 +325,8 @@ void FrbsRemoteConfig::Draw(const engine::Rect& rect) {
                 if (Gui::Button("Get string", GuiOptions::Size(w / 4, h)))
                     pageValue = GetString(key, std::string());
                 Gui::EndHorizontal();
-                Gui::Label(pageValue, GuiOptions::Width(w));
+                Gui::Label(IsMaskedKey(key) && !pageValue.empty() ? std::string("***") : pageValue,
+                           GuiOptions::Width(w));
             }
         }
         Gui::BeginHorizontal();
@@ -214,16 +334,11 @@ void FrbsRemoteConfig::Draw(const engine::Rect& rect) {
         if (Gui::Button("Fetch\n[TimeSpan.Zero]", GuiOptions::Size(w / 4, h)))
             StartCoroutine(FetchAsync(engine::TimeSpan::Zero(), {}));
         if (Gui::Button("Activate", GuiOptions::Size(w / 4, h))) StartCoroutine(ActivateAsync({}));
-        if (Gui::Button("Fetch & activate", GuiOptions::Size(w / 4, h))) StartCoroutine(FetchAndActivateCR());
+        if (Gui::Button("Fetch & activate", GuiOptions::Size(w / 4, h)))
+            StartCoroutine(FetchAndActivateAsync({}));
         Gui::EndHorizontal();
     }
     Gui::EndArea();
-}
-
-engine::Routine FrbsRemoteConfig::FetchAndActivateCR() {
-    bool fetched = false;
-    co_await FetchAsync(std::nullopt, [&fetched](bool ok) { fetched = ok; });
-    if (fetched) co_await ActivateAsync({});
 }
 
 } // namespace Common

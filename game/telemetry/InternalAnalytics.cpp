@@ -34,9 +34,11 @@ void InternalAnalytics::Start() {
         if (App::IsLiveBuild()) Analytics::FirstLaunch();
     }
     Toolbox::Saturating::Increment(data->launchCount);
+    // A day counts once: the calendar date of the last counted moment (the session's start, which a
+    // regained focus moves on too) against today's.
     if (data->recentLaunches.empty())
         data->dayCount = 1;
-    else if (data->recentLaunches.front().DayOfYear() != now.DayOfYear())
+    else if (data->session.Date() != now.Date())
         Toolbox::Saturating::Increment(data->dayCount);
     while (static_cast<int>(data->recentLaunches.size()) >= MaxNumRecentLaunches)
         data->recentLaunches.pop_back();
@@ -65,7 +67,7 @@ void InternalAnalytics::OnDestroy() {
 void InternalAnalytics::OnApplicationFocus(bool focused) {
     if (!focused || !data) return;
     engine::DateTime now = engine::DateTime::Now();
-    if (data->session.DayOfYear() != now.DayOfYear()) Toolbox::Saturating::Increment(data->dayCount);
+    if (data->session.Date() != now.Date()) Toolbox::Saturating::Increment(data->dayCount);
     data->session = now;
     Save();
 }

@@ -13,6 +13,7 @@
 #include "economy/UIWatchVideoToPlayPopup.h"
 #include "foundation/UILanguagePopup.h"
 #include "foundation/UILocalisedText.h"
+#include "economy/UIDailyRewardBox.h"
 #include "foundation/UISetText.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/UIAnagramGrid.h"
@@ -61,6 +62,7 @@
 #include "ui/UIPopupContent.h"
 #include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
+#include "ui/UIRewardBox.h"
 #include "ui/UITouchBox.h"
 
 #include "engine/anim/AnimationClip.h"
@@ -199,6 +201,8 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIDropdownPanel>("UIDropdownPanel");
         engine::ComponentRegistry::Register<engine::Slider>("Slider");
         engine::ComponentRegistry::Register<engine::Toggle>("Toggle");
+        engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -8,6 +8,7 @@
 #include "platform/remoteconfig/RemoteConfigTask.h"
 #include "platform/remoteconfig/RemoteConfigValue.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 
 #include <cstdint>
@@ -27,6 +28,13 @@ struct RemoteConfigSettings {
     std::uint64_t minimumFetchIntervalInMilliseconds = 12 * 60 * 60 * 1000ull;
 };
 
+// What the service knows of its last fetch.
+struct RemoteConfigInfo {
+    std::optional<engine::DateTime> fetchTime;   // UTC; none before the first successful fetch
+    std::string lastFetchStatus = "NoFetchYet";  // "Success", "Failure", "Pending" or "NoFetchYet"
+    std::string lastFetchFailureReason = "None"; // "None", "Error" or "Throttled"
+};
+
 class RemoteConfigService {
 public:
     virtual ~RemoteConfigService() = default;
@@ -40,6 +48,9 @@ public:
     virtual RemoteConfigTaskPtr FetchAsync(std::optional<engine::TimeSpan> cacheExpiration) = 0;
     // Makes the fetched values the ones that reads return.
     virtual RemoteConfigTaskPtr ActivateAsync() = 0;
+    // Both in one operation, with the default cache expiration.
+    virtual RemoteConfigTaskPtr FetchAndActivateAsync() = 0;
+    virtual RemoteConfigInfo Info() const = 0;
 
     // The activated value (or default) of the key; a key held nowhere reads as the static default.
     virtual RemoteConfigValue GetValue(const std::string& key) const = 0;

@@ -65,12 +65,24 @@ RemoteConfigTaskPtr ScriptedRemoteConfigService::FetchAsync(std::optional<engine
     return Run({Operation::Fetch, engine::Time::FrameCount(), cacheExpiration, {}}, [](State& s) {
         s.values.fetched = s.server;
         s.values.fetchedPending = true;
+        s.info.fetchTime = engine::DateTime::UtcNow();
+        s.info.lastFetchStatus = "Success";
     });
 }
 
 RemoteConfigTaskPtr ScriptedRemoteConfigService::ActivateAsync() {
     return Run({Operation::Activate, engine::Time::FrameCount(), std::nullopt, {}},
                [](State& s) { s.values.Activate(); });
+}
+
+RemoteConfigTaskPtr ScriptedRemoteConfigService::FetchAndActivateAsync() {
+    return Run({Operation::FetchAndActivate, engine::Time::FrameCount(), std::nullopt, {}}, [](State& s) {
+        s.values.fetched = s.server;
+        s.values.fetchedPending = true;
+        s.info.fetchTime = engine::DateTime::UtcNow();
+        s.info.lastFetchStatus = "Success";
+        s.values.Activate();
+    });
 }
 
 RemoteConfigValue ScriptedRemoteConfigService::GetValue(const std::string& key) const {

@@ -14,7 +14,7 @@ namespace platform {
 
 class ScriptedRemoteConfigService : public RemoteConfigService {
 public:
-    enum class Operation { SetConfigSettings, SetDefaults, Fetch, Activate };
+    enum class Operation { SetConfigSettings, SetDefaults, Fetch, Activate, FetchAndActivate };
 
     // How an operation ends: `status` after `delayFrames` frames (0: it is over when asked), or never.
     struct Outcome {
@@ -55,6 +55,10 @@ public:
     RemoteConfigTaskPtr SetDefaultsAsync(const std::map<std::string, std::string>& defaults) override;
     RemoteConfigTaskPtr FetchAsync(std::optional<engine::TimeSpan> cacheExpiration) override;
     RemoteConfigTaskPtr ActivateAsync() override;
+    RemoteConfigTaskPtr FetchAndActivateAsync() override;
+    RemoteConfigInfo Info() const override { return state_->info; }
+    // The defaults the wrapper last gave.
+    const std::map<std::string, std::string>& Defaults() const { return state_->values.defaults; }
     RemoteConfigValue GetValue(const std::string& key) const override;
     std::vector<std::string> Keys() const override { return state_->values.Keys(); }
 
@@ -62,6 +66,7 @@ private:
     struct State {
         RemoteConfigSettings settings;
         RemoteConfigValues values;
+        RemoteConfigInfo info;
         std::map<std::string, std::string> server;
         std::string failingKey;
         std::vector<Call> calls;

@@ -133,3 +133,41 @@ TEST(ScriptedRemoteConfigServiceTest, ATaskOutlivingItsServiceEndsWithoutTouchin
     frames.Run(1);
     EXPECT_TRUE(fetch->IsCompletedSuccessfully());
 }
+
+TEST(LocalRemoteConfigServiceTest, KeepsItsFetchesBetweenRunsAndReadsTheFileOnlyPastTheCache) {
+    Frames frames;
+    TempFile file, state;
+    file.Write(R"({"ABTestName": "A"})");
+    {
+        LocalRemoteConfigService first(file.path, state.path);
+        EXPECT_EQ(first.GetValue("ABTestName").StringValue(), "A");
+        ASSERT_TRUE(first.Info().fetchTime.has_value()) << "the first run counts as fetched";
+    }
+    file.Write(R"({"ABTestName": "B"})");
+    LocalRemoteConfigService later(file.path, state.path);
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "A") << "what was active stays active";
+
+    // Within the default expiration the file isn't read again; with a zero expiration it is.
+    auto cached = later.FetchAsync(std::nullopt);
+    frames.Run(1);
+    ASSERT_TRUE(cached->IsCompletedSuccessfully());
+    auto activate = later.ActivateAsync();
+    frames.Run(1);
+    ASSERT_TRUE(activate->IsCompletedSuccessfully());
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "A");
+    auto fresh = later.FetchAsync(engine::TimeSpan::Zero());
+    frames.Run(1);
+    ASSERT_TRUE(fresh->IsCompletedSuccessfully());
+    auto again = later.ActivateAsync();
+    frames.Run(1);
+    ASSERT_TRUE(again->IsCompletedSuccessfully());
+    EXPECT_EQ(later.GetValue("ABTestName").StringValue(), "B");
+    EXPECT_EQ(later.Info().lastFetchStatus, "Success");
+
+    // A damaged state file: back to the file's values, with one line.
+    engine::Debug::SetConsoleEnabled(false);
+    state.Write("{broken");
+    LocalRemoteConfigService damaged(file.path, state.path);
+    engine::Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(damaged.GetValue("ABTestName").StringValue(), "B");
+}

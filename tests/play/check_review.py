@@ -24,8 +24,9 @@ if prepared.returncode != 0:
 before = json.loads(prepared.stdout.strip().splitlines()[-1])
 remote = work / "remote-config.json"
 remote.write_text(json.dumps({"afr_storePage": PAGE}))
+# the link asks for a remote-config fetch at start, so the page is there when the player rates
 run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--data-dir", str(data), "--remote-config",
-                      str(remote), "--input", script], capture_output=True, text=True, timeout=240)
+                      str(remote), "--link", "pictogrid://open?rcfetch", "--input", script], capture_output=True, text=True, timeout=240)
 log = run.stdout + run.stderr
 if run.returncode != 0:
     sys.exit(f"pictogrid exited with {run.returncode}\n{log}")

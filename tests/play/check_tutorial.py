@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Plays tests/play/tutorial.txt headless from a first launch (a fresh data folder) and checks that the
-tutorial ran every step to its end on the map and that "Progress.8" records puzzle 8 as completed."""
+tutorial ran every step to its end on the map (its game events, in analytics-engine.jsonl) and that
+"Progress.8" records puzzle 8 as completed."""
+import json
 import shutil
 import subprocess
 import sys
@@ -19,7 +21,8 @@ if run.returncode != 0:
     sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
 if "No widget" in log:
     sys.exit(f"a tap found nothing to tap\n{log}")
-steps = [line.split("tutorial=", 1)[1].strip() for line in log.splitlines() if "Play tutorial=" in line]
+events = [json.loads(line) for line in (data / "analytics-engine.jsonl").read_text(encoding="utf-8").splitlines()]
+steps = [e["parameters"]["tutorial"] for e in events if e.get("name") == "dev.Play" and "tutorial" in e["parameters"]]
 expected = ["Begin"] + [f"{kind}Word{n}" for n in range(1, 6) for kind in ("Select", "Complete")] + \
     ["CompletePuzzle", "Map", "End"]
 if steps != expected:

@@ -16,6 +16,7 @@
 #include "game/config/ConfigServer.h"
 #include "game/support/MapOfChapters.h"
 #include "game/support/RecordingStore.h"
+#include "game/support/TelemetryStandIns.h"
 #include "game/support/TempFolder.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
@@ -108,6 +109,7 @@ protected:
                 engine::FindObjectOfType<Map>(true)->mapAsset = map;
             });
         if (!platform::RemoteConfigService::Instance()) InstallRemoteConfig();
+        telemetry.Start();
         ASSERT_TRUE(player->Boot(scenes::BootSceneName));
         boot = Boot::Instance();
         ASSERT_NE(boot, nullptr);
@@ -129,6 +131,7 @@ protected:
         store->SetString("GameSave." + key, json);
     }
 
+    TelemetryStandIns telemetry{{}, false};
     LogCapture log;
     TempFolder assets;
     ConfigServer server;

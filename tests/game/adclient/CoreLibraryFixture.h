@@ -10,6 +10,7 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

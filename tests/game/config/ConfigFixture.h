@@ -6,8 +6,12 @@
 
 #include "game/LogCapture.h"
 #include "game/support/RecordingStore.h"
+#include "game/support/TelemetryStandIns.h"
 #include "game/support/TempFolder.h"
 #include "game/support/World.h"
+
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 
 #include "platform/remoteconfig/RemoteConfigService.h"
 
@@ -31,6 +35,7 @@ protected:
         engine::KeyValueStore::Install(std::move(owned));
         engine::Resources::ClearCache();
         world = std::make_unique<World>();
+        AddPlatform();
         save = world->Add<GameSave>("GameSave");
     }
     void TearDown() override {
@@ -61,10 +66,19 @@ protected:
     // Ends this world (as a quit would) and starts a fresh one on the same store: the next launch.
     void Relaunch() {
         world.reset();
+        telemetry.Start();
         world = std::make_unique<World>();
+        AddPlatform();
         save = world->Add<GameSave>("GameSave");
     }
 
+    // The analytics platform's start-up and event wrappers, as the first scene has them.
+    void AddPlatform() {
+        world->Add<Common::Frbs>("Frbs");
+        world->Add<Common::FrbsAnalytics>("FrbsAnalytics");
+    }
+
+    TelemetryStandIns telemetry;
     LogCapture log;
     TempFolder assets;
     std::filesystem::path previousAssets;

@@ -147,3 +147,107 @@ TEST_F(FrbsRemoteConfigTest, RoutinesWithoutAServiceReportFalseAtOnce) {
     EXPECT_EQ(wrapper->GetString("any", "dflt"), "dflt");
     EXPECT_FALSE(wrapper->ContainsKey("any"));
 }
+
+TEST_F(FrbsRemoteConfigTest, TheABTestFollowsTheActivatedName) {
+    struct Case {
+        const char* name;
+        const char* stored;    // "" none
+        const char* activated; // nullptr: the service holds no "ABTestName"
+        const char* after;     // "" deleted
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a new name", "A", "B", "B", true},
+        {"an emptied name leaves the test", "A", "", "", true},
+        {"the stored name stays in force", "A", nullptr, "A", false},
+        {"the same name", "B", "B", "B", false},
+        {"a first name", "", "B", "B", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        telemetry.events->Clear();
+        if (*c.stored) store->SetString(FrbsRemoteConfig::playerPrefs_KeyName, c.stored);
+        auto* service = Install();
+        if (c.activated) service->SetActiveValues({{"ABTestName", c.activated}});
+        world->Frames(1); // the analytics wrapper is up
+        auto* wrapper = AddWrapper();
+        world->Frames(4);
+        ASSERT_EQ(wrapper->InitialisationState(), State::Initialised);
+        if (*c.stored) {
+            EXPECT_EQ(service->Defaults().at("ABTestName"), c.stored) << "offered as the default";
+        }
+        EXPECT_EQ(store->GetString(FrbsRemoteConfig::playerPrefs_KeyName), c.after);
+        EXPECT_EQ(store->HasKey(FrbsRemoteConfig::playerPrefs_KeyName), *c.after != '\0');
+        const auto* ab = telemetry.events->LastEvent("ABTEST");
+        EXPECT_EQ(ab != nullptr, c.logged);
+        if (ab && c.logged) {
+            EXPECT_EQ(std::get<std::string>(ab->parameters.at(0).value), c.activated);
+        }
+        EXPECT_EQ(FrbsRemoteConfig::ABTestName().value_or(""), c.after);
+    }
+}
+
+TEST_F(FrbsRemoteConfigTest, AnAnalyticsWrapperLaterThanASecondSkipsTheABSetUp) {
+    store->SetString(FrbsRemoteConfig::playerPrefs_KeyName, "A");
+    // Only the platform's start-up in this scene: the analytics wrapper never comes.
+    world.reset();
+    world = std::make_unique<World>();
+    world->Add<Common::Frbs>("Frbs");
+    save = world->Add<GameSave>("GameSave");
+    auto* service = Install();
+    service->SetActiveValues({{"ABTestName", "A"}});
+    auto* wrapper = AddWrapper();
+    world->Frames(55);
+    EXPECT_EQ(wrapper->InitialisationState(), State::Initialising) << "waits up to a second";
+    world->Frames(20);
+    ASSERT_EQ(wrapper->InitialisationState(), State::Initialised);
+    EXPECT_EQ(service->Defaults().count("ABTestName"), 0u) << "the stored name isn't offered";
+    // Compared with none, the activated name is news: the stored key is written again.
+    EXPECT_EQ(store->GetString(FrbsRemoteConfig::playerPrefs_KeyName), "A");
+    EXPECT_EQ(FrbsRemoteConfig::ABTestName().value_or(""), "A");
+}
+
+TEST_F(FrbsRemoteConfigTest, FetchAndActivateIsOneCallAndContainsKeyReadsActivatedValuesOnly) {
+    auto* service = Install();
+    service->SetServerValues({{"ABTestName", "C"}, {"ec_bin", "30"}});
+    auto* wrapper = AddWrapper();
+    world->Frames(3);
+    ASSERT_EQ(wrapper->InitialisationState(), State::Initialised);
+    EXPECT_EQ(wrapper->GetString("absent", "mine"), "") << "the service's empty value, not the caller's";
+    auto* runner = world->Add<Runner>("Runner");
+    runner->StartCoroutine(runner->Run(wrapper->SetDefaultsAsync({{"only_default", "1"}}, runner->Record())));
+    world->Frames(2);
+    EXPECT_FALSE(wrapper->ContainsKey("only_default"));
+    EXPECT_EQ(wrapper->GetLong("only_default", 0), 1);
+    runner->StartCoroutine(runner->Run(wrapper->FetchAndActivateAsync(runner->Record())));
+    world->Frames(2);
+    EXPECT_EQ(runner->results, (std::vector<bool>{true, true}));
+    EXPECT_EQ(service->CountOf(Op::FetchAndActivate), 1);
+    EXPECT_EQ(service->CountOf(Op::Fetch), 0);
+    EXPECT_TRUE(wrapper->ContainsKey("ec_bin"));
+    EXPECT_EQ(FrbsRemoteConfig::ABTestName().value_or(""), "C");
+    EXPECT_EQ(store->GetString(FrbsRemoteConfig::playerPrefs_KeyName), "C");
+    ASSERT_TRUE(wrapper->GetInfo().has_value());
+    EXPECT_EQ(wrapper->GetInfo()->lastFetchStatus, "Success");
+    EXPECT_EQ(wrapper->GetByteArray("ec_bin", {}), (std::vector<std::uint8_t>{'3', '0'}));
+}
+
+TEST_F(FrbsRemoteConfigTest, AnUnavailablePlatformFailsTheStart) {
+    platform::ScriptedAnalyticsCore::Script script;
+    script.status = platform::DependencyStatus::UnavailableMissing;
+    TelemetryStandIns down(script);
+    Install();
+    auto* wrapper = AddWrapper();
+    world->Frames(70); // the analytics wrapper, never up, is waited for a second
+    EXPECT_EQ(wrapper->InitialisationState(), State::InitialisationFailed);
+    EXPECT_FALSE(wrapper->ContainsKey("anything"));
+}
+
+TEST(FrbsRemoteConfigPage, MasksAddressesAndSecrets) {
+    for (const char* key : {"slackWebhook", "authToken", "apiSecret"})
+        EXPECT_TRUE(FrbsRemoteConfig::IsMaskedKey(key)) << key;
+    for (const char* key : {"ec_bin", "ABTestName", "ads"})
+        EXPECT_FALSE(FrbsRemoteConfig::IsMaskedKey(key)) << key;
+}

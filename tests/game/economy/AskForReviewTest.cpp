@@ -2,10 +2,13 @@
 #include "game/flow/FlowFixture.h"
 
 #include "game/LogCapture.h"
+#include "game/support/TelemetryStandIns.h"
 
 #include "economy/AskForReview.h"
 #include "foundation/App.h"
 #include "puzzle/Tutorial.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 #include "ui/UIAskForReviewPopup.h"
 
@@ -23,6 +26,7 @@ protected:
     AskForReview* review = nullptr;
     UIAskForReviewPopup* popup = nullptr;
     platform::ScriptedStoreService* storePages = nullptr;
+    std::unique_ptr<TelemetryStandIns> telemetry;
 
     void MakePopups() override {
         popup = MakeLaidOut<UIAskForReviewPopup>("AskForReviewPopup");
@@ -41,6 +45,7 @@ protected:
         platform::RemoteConfigService::Install(nullptr);
         Tutorial::isOn = false;
         FlowFixture::TearDown();
+        telemetry.reset();
     }
 
     // Remote keys, then the managers and the prompt.
@@ -48,6 +53,9 @@ protected:
         auto service = std::make_unique<platform::ScriptedRemoteConfigService>();
         service->SetActiveValues(std::move(remote));
         platform::RemoteConfigService::Install(std::move(service));
+        telemetry = std::make_unique<TelemetryStandIns>();
+        Manager<Common::Frbs>("Frbs");
+        Manager<Common::FrbsAnalytics>("FrbsAnalytics");
         Manager<Common::FrbsRemoteConfig>("FrbsRemoteConfig");
         Step(5);
         review = Manager<AskForReview>("AskForReview");

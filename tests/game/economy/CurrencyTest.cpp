@@ -4,6 +4,8 @@
 
 #include "foundation/Sfx.h"
 #include "foundation/SfxPlayer.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 
 #include "engine/audio/Audio.h"
@@ -12,6 +14,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
+
+#include "game/support/TelemetryStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,9 @@ TEST_F(CurrencyTest, RemoteTunablesAreClampedToSaneRanges) {
         {{"vc_free_tokens_wait", "0"}, {"vc_free_token_threshold", "5000000"}, {"vc_initial_coins", "750"}});
     platform::RemoteConfigService::Install(std::move(service));
     w.Build();
+    TelemetryStandIns telemetry;
+    w.world->Add<Common::Frbs>("Frbs");
+    w.world->Add<Common::FrbsAnalytics>("FrbsAnalytics");
     w.world->Add<Common::FrbsRemoteConfig>("FrbsRemoteConfig");
     w.world->Frames(5);
     Currency::GameConfigData config = Currency::MakeConfig();

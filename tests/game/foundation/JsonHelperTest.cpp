@@ -1,6 +1,6 @@
 #include "foundation/JsonHelper.h"
 
-#include "telemetry/FrbsCrashlytics.h"
+#include "game/support/ScopedCrashReporter.h"
 
 #include "game/LogCapture.h"
 
@@ -33,28 +33,29 @@ TEST(JsonHelper, FailureTellsTheReporterEverythingButTheText) {
     for (const std::string& text : {std::string("{"), std::string(R"({"city":"Secretville",)"),
                                     std::string(R"({"city":"Secretville","code":"Secretville"})")}) {
         SCOPED_TRACE(text);
-        FrbsCrashlytics::ClearRecordedCalls();
+        ScopedCrashReporter reporter;
         LogCapture log;
         EXPECT_FALSE(JsonHelper::DeserializeJson<Place>(text).has_value());
         EXPECT_EQ(log.Count(engine::LogType::Error), 1);
 
-        const auto& calls = FrbsCrashlytics::RecordedCalls();
+        const auto& calls = reporter.Calls();
         ASSERT_EQ(calls.size(), 2u);
-        EXPECT_EQ(calls[0].kind, FrbsCrashlytics::CallKind::LogMessage);
+        EXPECT_EQ(calls[0].call, "Log");
         EXPECT_NE(calls[0].text.find("length " + std::to_string(text.size())), std::string::npos);
         EXPECT_NE(calls[0].text.find("hash " + JsonHelper::ShortHash(text)), std::string::npos);
-        EXPECT_EQ(calls[1].kind, FrbsCrashlytics::CallKind::ReportException);
+        EXPECT_EQ(calls[1].call, "LogException");
         for (const auto& call : calls) {
-            EXPECT_EQ(call.text.find("Secretville"), std::string::npos) << call.text;
-            if (text.size() > 1) {
-                EXPECT_EQ(call.text.find(text), std::string::npos);
+            for (const std::string* field : {&call.text, &call.value}) {
+                EXPECT_EQ(field->find("Secretville"), std::string::npos) << *field;
+                if (text.size() > 1) {
+                    EXPECT_EQ(field->find(text), std::string::npos);
+                }
             }
         }
         EXPECT_FALSE(log.Contains("Secretville"));
     }
-    FrbsCrashlytics::ClearRecordedCalls();
+    ScopedCrashReporter reporter;
     LogCapture log;
     EXPECT_FALSE(JsonHelper::DeserializeJson<Place>(std::optional<std::string>{}).has_value());
-    EXPECT_EQ(FrbsCrashlytics::RecordedCalls().size(), 2u);
-    FrbsCrashlytics::ClearRecordedCalls();
+    EXPECT_EQ(reporter.Calls().size(), 2u);
 }

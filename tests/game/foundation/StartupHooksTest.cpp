@@ -14,6 +14,7 @@ TEST(StartupHooksTest, FilledHooksRunInTheirStage) {
     StartupHooks::Set(StartupHooks::Hook::AppFacts, [&] { order.push_back("facts"); });
     StartupHooks::Set(StartupHooks::Hook::AndroidBackButton, [&] { order.push_back("back button"); });
     EXPECT_FALSE(StartupHooks::IsSet(StartupHooks::Hook::PrivacyFlow));
+    StartupHooks::Set(StartupHooks::Hook::AnalyticsPlatform, {});
     {
         engine::Player player;
         StartupHooks::Install(player);
@@ -25,5 +26,7 @@ TEST(StartupHooksTest, FilledHooksRunInTheirStage) {
     StartupHooks::Reset();
     EXPECT_EQ(order, (std::vector<std::string>{"facts", "crash reporting", "scene", "back button"}));
     EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AppFacts)) << "the game's own facts hook is back";
-    EXPECT_FALSE(StartupHooks::IsSet(StartupHooks::Hook::CrashReporting));
+    EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::CrashReporting)) << "and the crash reporter's";
+    EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AnalyticsPlatform)) << "and the analytics platform's";
+    EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AndroidBackButton)) << "and the back key's";
 }

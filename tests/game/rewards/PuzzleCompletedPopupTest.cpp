@@ -6,11 +6,15 @@
 #include "foundation/RemoteConfig.h"
 #include "foundation/StringTable.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
 
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
 
 #include "engine/ui/Text.h"
+
+#include "game/support/TelemetryStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,9 @@ TEST(PuzzleCompletedPopupSettings, RemoteKeysWinOverTheDownloadedFile) {
     platform::RemoteConfigService::Install(std::move(service));
     w.BuildAll(false);
     w.world->Add<AWSConfig>("AWSConfig");
+    TelemetryStandIns telemetry;
+    w.world->Add<Common::Frbs>("Frbs");
+    w.world->Add<Common::FrbsAnalytics>("FrbsAnalytics");
     w.world->Add<Common::FrbsRemoteConfig>("FrbsRemoteConfig");
     w.world->Add<RemoteConfig>("RemoteConfig");
     w.world->Frames(3); // the wrapper activates its values

@@ -1,6 +1,7 @@
 // The local play statistics over a sequence of launches and returns to the app.
 #include "telemetry/InternalAnalytics.h"
 #include "puzzle/UIPuzzle.h"
+#include "telemetry/Analytics.h"
 
 #include "game/config/ConfigFixture.h"
 
@@ -46,19 +47,76 @@ TEST_F(InternalAnalyticsTest, LaunchesDaysAndRecentLaunches) {
     world->player.ApplicationFocus(true);
     EXPECT_EQ(stats->GetDayCount(), 2);
 
-    // Exactly a year later has the same day of the year: not a new day by this count.
-    SetLocalNow(2027, 3, 2, 12);
-    stats = Relaunch();
-    EXPECT_EQ(stats->GetDayCount(), 2);
-
     for (int day = 3; day <= 6; ++day) {
         SetLocalNow(2027, 3, day, 12);
         stats = Relaunch();
     }
-    EXPECT_EQ(stats->GetLaunchCount(), 7);
+    EXPECT_EQ(stats->GetLaunchCount(), 6);
     EXPECT_EQ(stats->GetNumRecentLaunches(), InternalAnalytics::MaxNumRecentLaunches);
     EXPECT_EQ(stats->GetRecentLaunch(0).Day(), 6);
-    EXPECT_EQ(stats->GetRecentLaunch(4).Day(), 2) << "the oldest launches drop out";
+    EXPECT_EQ(stats->GetRecentLaunch(4).Hour(), 18) << "the oldest launch drops out";
+}
+
+TEST_F(InternalAnalyticsTest, EachCalendarDayCountsOnce) {
+    struct Moment {
+        int year, month, day, hour;
+        bool focus; // a regained focus instead of a launch
+    };
+    struct Case {
+        const char* name;
+        std::vector<Moment> moments;
+        int days;
+    };
+    const Case cases[] = {
+        {"same day", {{2026, 3, 1, 9, false}, {2026, 3, 1, 18, false}}, 1},
+        {"next day", {{2026, 3, 1, 9, false}, {2026, 3, 2, 9, false}}, 2},
+        {"a year later, the same day of the year", {{2026, 3, 2, 9, false}, {2027, 3, 2, 9, false}}, 2},
+        {"focus after midnight, then a launch that day",
+         {{2026, 3, 1, 23, false}, {2026, 3, 2, 0, true}, {2026, 3, 2, 12, false}},
+         2},
+        {"focus twice the same day",
+         {{2026, 3, 1, 9, false}, {2026, 3, 2, 8, true}, {2026, 3, 2, 9, true}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.reset();
+        store->DeleteAll();
+        ConfigFixture::Relaunch();
+        InternalAnalytics* stats = nullptr;
+        bool first = true;
+        for (const Moment& m : c.moments) {
+            SetLocalNow(m.year, m.month, m.day, m.hour);
+            if (m.focus) {
+                world->player.ApplicationFocus(false);
+                world->player.ApplicationFocus(true);
+                // The record is written when the app goes to the background, as a phone would.
+                world->player.ApplicationPause(true);
+                world->player.ApplicationPause(false);
+            } else {
+                stats = first ? Start() : Relaunch();
+                first = false;
+            }
+        }
+        EXPECT_EQ(stats->GetDayCount(), c.days);
+    }
+}
+
+TEST_F(InternalAnalyticsTest, TheFirstLaunchEventOnlyInAStoreInstall) {
+    for (bool store : {false, true}) {
+        SCOPED_TRACE(store ? "store" : "development");
+        world.reset();
+        this->store->DeleteAll();
+        Analytics::ClearLoggedEvents();
+        App::Load({"3.1.0", store});
+        ConfigFixture::Relaunch();
+        Start();
+        Relaunch(); // a second launch never sends it
+        int sent = 0;
+        for (const auto& event : Analytics::LoggedEvents())
+            if (event.name == (store ? "all.FirstLaunch" : "dev.FirstLaunch")) ++sent;
+        EXPECT_EQ(sent, store ? 1 : 0);
+    }
 }
 
 TEST_F(InternalAnalyticsTest, StoredRecordsAndConversions) {

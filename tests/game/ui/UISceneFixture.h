@@ -4,12 +4,13 @@
 // records at start, rects that fill their parent, steps by seconds, and the crash reporter's keys.
 #include "engine/ui/UITestScene.h"
 
-#include "telemetry/FrbsCrashlytics.h"
+#include "game/support/ScopedCrashReporter.h"
 
 #include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -28,12 +29,13 @@ protected:
 
     void SetUp() override {
         engine::Input::Instance()->Reset();
-        Common::FrbsCrashlytics::ClearRecordedCalls();
+        crashReporter = std::make_unique<ScopedCrashReporter>();
         uitest::UIScene::SetUp();
     }
     void TearDown() override {
         engine::Input::Instance()->Reset();
         uitest::UIScene::TearDown();
+        crashReporter.reset();
     }
 
     // A rect that fills its parent.
@@ -47,11 +49,7 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds / kStep + 0.5)); }
 
     // The last value the crash reporter got for a custom key ("" when none).
-    static std::string CustomKey(const std::string& key) {
-        std::string value;
-        for (const auto& call : Common::FrbsCrashlytics::RecordedCalls())
-            if (call.kind == Common::FrbsCrashlytics::CallKind::SetCustomKey && call.text == key)
-                value = call.value;
-        return value;
-    }
+    std::string CustomKey(const std::string& key) const { return crashReporter->CustomKey(key); }
+
+    std::unique_ptr<ScopedCrashReporter> crashReporter;
 };

@@ -1,0 +1,3 @@
+#pragma once
+// The highest content rating of the adverts shown.
+enum class ContentRating { G = 0, PG = 1, T = 2, MA = 3 };
