@@ -98,6 +98,11 @@ const std::vector<Option>& Options() {
              o.offline = true;
              return std::string();
          }},
+        {"--verbose", nullptr, "development builds: also write developers' traces to stderr",
+         [](CommandLineOptions& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
         {"--open-puzzle", "N", "development: start on the crossword screen with puzzle N",
          [](CommandLineOptions& o, const std::string& v) {
              long n = 0;

@@ -16,6 +16,7 @@ struct CommandLineOptions {
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play
     bool offline = false;            // --offline: the network counts as unreachable
+    bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
     std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
     std::string location; // --location ANSWER: development: the privacy location answer (unused yet)
     bool help = false;    // --help

@@ -1,5 +1,6 @@
 #include "frontend/FrontEnd.h"
 
+#include "frontend/FrameFingerprint.h"
 #include "frontend/GuiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
 #include "frontend/TtfTextMeasurer.h"
@@ -58,8 +59,11 @@ bool FrontEnd::Start() {
     Vector2 screen = ScreenSize();
     engine::Display::Size(screen);
     engine::Display::SafeArea({0, 0, screen.x, screen.y});
-    gui_ = std::make_unique<engine::GuiContext>(screen.x, screen.y,
-                                                assets / "Fonts" / FontLibrary::kDefaultFont);
+    // The debug GUI bakes its atlas with a decoder that aborts on a damaged font: it gets the game's
+    // font only once SDL_ttf has opened it (which logs the failure), else its own built-in one.
+    gui_ = std::make_unique<engine::GuiContext>(
+        screen.x, screen.y,
+        fonts_->HasDefault() ? assets / "Fonts" / FontLibrary::kDefaultFont : std::filesystem::path{});
     if (window_) {
         windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
         pump_.Gui(gui_.get());
@@ -114,7 +118,11 @@ void FrontEnd::Dispatch(InputEvent e) {
         if (!e.on) {
             auto centre = WidgetCentre(e.text);
             if (!centre) {
-                engine::Debug::LogWarning("[FrontEnd] No widget \"" + e.text + "\" to tap");
+                if (!scriptFailure_)
+                    scriptFailure_ =
+                        "line " + std::to_string(e.line) + ": no active widget \"" + e.text + "\" to tap";
+                engine::Debug::LogError("[FrontEnd] Input script " + *scriptFailure_);
+                player_.RequestQuit();
                 return;
             }
             taps_[e.text] = *centre;
@@ -146,6 +154,9 @@ void FrontEnd::Dispatch(InputEvent e) {
         }
         break;
     }
+    case K::Scroll:
+        input->Scroll(e.position, e.delta);
+        break;
     case K::Back:
         input->BackKey();
         break;
@@ -170,13 +181,18 @@ void FrontEnd::OnInput() {
     ++frame_;
     if (window_) {
         auto events = pump_.Poll(window_->Box());
-        if (pump_.TakeFullscreenToggle()) window_->ToggleFullscreen();
+        if (pump_.TakeRedraw()) redraw_ = true;
+        if (pump_.TakeFullscreenToggle()) {
+            window_->ToggleFullscreen();
+            redraw_ = true;
+        }
         if (pump_.TakeResized()) window_->Resized();
         Vector2 screen = ScreenSize();
         if (!(engine::Display::Size() == screen)) {
             engine::Display::Size(screen);
             engine::Display::SafeArea({0, 0, screen.x, screen.y});
         }
+        if (!events.empty()) lastInputAt_ = engine::Time::RealtimeSinceStartup();
         for (auto& e : events)
             Dispatch(std::move(e));
     }
@@ -195,12 +211,22 @@ void FrontEnd::OnDraw() {
     gui_->ScreenSize(screen);
     gui_->Frame(engine::Time::UnscaledDeltaTime());
     if (window_ && !window_->Minimised()) {
-        SDL_Renderer* r = window_->Renderer();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        windowUi_->Draw(engine::Canvas::FrameDrawList(), window_->Box().Area());
-        windowGui_->Draw(window_->Box().Area());
-        SDL_RenderPresent(r);
+        auto items = engine::Canvas::FrameDrawList();
+        std::uint64_t fingerprint = FrameFingerprint::Of(items);
+        double now = engine::Time::RealtimeSinceStartup();
+        bool same = fingerprint == shownFingerprint_ && !gui_->DrawData() && now - shownAt_ < 1.0;
+        bool resting = now - lastInputAt_ > 2.0 && frame_ % 2 == 1;
+        if (redraw_ || (!same && !resting)) {
+            SDL_Renderer* r = window_->Renderer();
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            windowUi_->Draw(items, window_->Box().Area());
+            windowGui_->Draw(window_->Box().Area());
+            SDL_RenderPresent(r);
+            shownFingerprint_ = fingerprint;
+            shownAt_ = now;
+            redraw_ = false;
+        }
     }
     for (const auto& file : std::exchange(pendingShots_, {}))
         Screenshot(file);

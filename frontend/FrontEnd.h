@@ -4,6 +4,10 @@
 //   Input phase (0)    window events and the input script's events of this frame go to the engine's input
 //   Draw phase (100)   the debug GUI's pass, then the UI and the GUI drawn into the window and presented;
 //                      screenshots asked for this frame are rendered offscreen and written
+// A window frame whose picture is the same as the one shown (nothing moved, no debug GUI) is not drawn
+// again, so an idle screen costs little; it is still redrawn once a second and whenever the window asks.
+// Two seconds after the player's last input, a screen that only animates (a pulsing button) is drawn at
+// half the frame rate.
 // Screenshots never need a display: they are drawn by SDL's software renderer into a surface of the
 // game's screen size.
 #include "frontend/FontLibrary.h"
@@ -55,6 +59,9 @@ public:
     // A canvas point (reference resolution of the first root canvas) as a screen point.
     static engine::Vector2 CanvasToScreen(engine::Vector2 canvasPoint);
 
+    // Why the input script failed (its line and what was missing), when it did; the run stops there.
+    const std::optional<std::string>& ScriptFailure() const { return scriptFailure_; }
+
     engine::GuiContext& Gui() { return *gui_; }
     engine::Vector2 ScreenSize() const;
 
@@ -71,12 +78,18 @@ private:
     std::unique_ptr<UiRenderer> windowUi_;
     std::unique_ptr<GuiRenderer> windowGui_;
     std::optional<InputScript> script_;
+    std::optional<std::string> scriptFailure_;
     SdlEventPump pump_;
     std::vector<engine::HookToken> hooks_;
     std::vector<std::filesystem::path> pendingShots_;
     std::map<std::string, engine::Vector2> taps_; // name path -> where its press went down
     long frame_ = 0;
-    int guiPointer_ = -1; // the pointer the debug GUI follows
+    // What the window shows: a frame that would draw the same picture is not drawn again.
+    std::uint64_t shownFingerprint_ = 0;
+    double shownAt_ = -1;
+    bool redraw_ = true;
+    double lastInputAt_ = 0; // the player's last touch, click, wheel or key in the window
+    int guiPointer_ = -1;    // the pointer the debug GUI follows
 };
 
 } // namespace frontend

@@ -1,8 +1,8 @@
 #include "frontend/InputScript.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace frontend {
@@ -77,20 +77,20 @@ InputScript InputScript::Parse(const std::string& text) {
                                       " can't be read, skipped: " + line);
             continue;
         }
+        event->line = number;
         script.lines_.push_back({frame, *event});
     }
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A regular file of a sane size only: a FIFO would hang the start, a huge file eat the memory.
+    auto text = engine::Files::ReadText(file, MaxFileBytes);
+    if (!text) {
         engine::Debug::LogError("[InputScript] Can't read " + file.string());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse(*text);
 }
 
 std::vector<InputEvent> InputScript::EventsFor(long frame) const {

@@ -14,7 +14,8 @@
 //
 // Frames count from 1 (the first frame played). Canvas points are in the canvas's reference resolution,
 // origin at the lower-left, so a script plays the same at any window size. A line that can't be read is
-// logged with its number and skipped.
+// logged with its number and skipped. A tap on a widget that isn't there (or isn't active) when its
+// frame comes ends the run as failed: the script no longer matches the screens.
 #include "frontend/InputEvent.h"
 
 #include <filesystem>
@@ -35,6 +36,8 @@ public:
     };
 
     static InputScript Parse(const std::string& text);
+    // Largest script file read (a play-through is a few kilobytes).
+    static constexpr std::size_t MaxFileBytes = 16u * 1024u * 1024u;
     // Null (logged) when the file can't be read.
     static std::optional<InputScript> Load(const std::filesystem::path& file);
 

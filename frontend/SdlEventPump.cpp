@@ -106,9 +106,20 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
         out.push_back(
             Pointer(K::PointerMove, 0, box.WindowToScreen({float(ev.motion.x), float(ev.motion.y)})));
         break;
-    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEWHEEL: {
         if (gui_) gui_->Scroll(float(ev.wheel.y));
+        if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // a notch moves the view a twelfth of the screen; a touchpad's swipe comes in fractions of one
+        float step = box.ScreenSize().y / 12.0f;
+        float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        InputEvent e;
+        e.kind = K::Scroll;
+        e.position = box.WindowToScreen({float(ev.wheel.mouseX), float(ev.wheel.mouseY)});
+        // turned away from the player (y > 0) shows what lies above: the content goes down
+        e.delta = {-ev.wheel.preciseX * step * flip, -ev.wheel.preciseY * step * flip};
+        if (e.delta != engine::Vector2{}) out.push_back(e);
         break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -157,6 +168,10 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             resized_ = true;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            redraw_ = true;
             break;
         default:
             break;

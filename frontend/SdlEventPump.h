@@ -32,6 +32,8 @@ public:
     bool TakeFullscreenToggle() { return std::exchange(fullscreenToggle_, false); }
     // The window's size changed since the last call.
     bool TakeResized() { return std::exchange(resized_, false); }
+    // The window's picture was lost or changed size since the last call: it must be drawn again.
+    bool TakeRedraw() { return std::exchange(redraw_, false); }
 
 private:
     int FingerPointer(SDL_TouchID touch, SDL_FingerID finger, bool press);
@@ -45,6 +47,7 @@ private:
     bool focused_ = true;
     bool fullscreenToggle_ = false;
     bool resized_ = false;
+    bool redraw_ = false;
 };
 
 } // namespace frontend

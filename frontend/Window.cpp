@@ -89,6 +89,20 @@ SDL_Point Window::RememberedSize(const std::filesystem::path& dataFolder) {
     return {w, h};
 }
 
+SDL_Rect Window::FirstPlacement(SDL_Point wanted, SDL_Rect usable) {
+    SDL_Rect placed{0, 0, wanted.x, wanted.y};
+    if (usable.w > 0 && usable.h > 0) {
+        // room for the title bar and the frame the window manager adds
+        float limitW = 0.9f * float(usable.w), limitH = 0.9f * float(usable.h);
+        float shrink = std::min({1.0f, limitW / float(wanted.x), limitH / float(wanted.y)});
+        placed.w = std::max(kMinSide, int(float(wanted.x) * shrink));
+        placed.h = std::max(kMinSide, int(float(wanted.y) * shrink));
+    }
+    placed.x = usable.x + (usable.w - placed.w) / 2;
+    placed.y = usable.y + (usable.h - placed.h) / 2;
+    return placed;
+}
+
 void Window::RememberSize(const std::filesystem::path& dataFolder, SDL_Point size) {
     engine::Files::WriteText(dataFolder / kSizeFile,
                              nlohmann::json{{"width", size.x}, {"height", size.y}}.dump());
@@ -104,9 +118,14 @@ std::unique_ptr<Window> Window::Open(const std::filesystem::path& dataFolder) {
     auto w = std::unique_ptr<Window>(new Window());
     w->dataFolder_ = dataFolder;
     w->glRenderer_ = std::move(glRenderer);
-    SDL_Point size = RememberedSize(dataFolder);
-    w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
+        usable = {0, 0, 0, 0}; // no facts about the display: the wanted size, centred by SDL
+    SDL_Rect place = FirstPlacement(RememberedSize(dataFolder), usable);
+    int x = usable.w > 0 ? place.x : int(SDL_WINDOWPOS_CENTERED);
+    int y = usable.h > 0 ? place.y : int(SDL_WINDOWPOS_CENTERED);
+    w->window_ =
+        SDL_CreateWindow(kTitle, x, y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         engine::Debug::LogError(std::string("[Window] Can't open the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,6 +1,8 @@
 #pragma once
 // The game's desktop window: resizable, portrait (540 x 960 unless the player resized it last time; the
 // size is kept in the persistent-data folder), high-DPI aware, F11 for fullscreen, titled "Pictogrid".
+// It opens centred on the display's usable area (the screen less its panels), never taller than 90% of
+// it: a smaller screen gets a smaller 9:16 window, and a remembered size that no longer fits is shrunk.
 // Its renderer presents with vsync when the display offers it; where OpenGL would run on a CPU rasteriser,
 // SDL's software renderer draws instead (lighter and no slower), unless SDL_RENDER_DRIVER names one.
 #include "frontend/Letterbox.h"
@@ -39,6 +41,8 @@ public:
     // The size remembered in the data folder, or the default for a missing or odd file.
     static SDL_Point RememberedSize(const std::filesystem::path& dataFolder);
     static void RememberSize(const std::filesystem::path& dataFolder, SDL_Point size);
+    // Where the window first opens on a display whose usable area is `usable`, for the wanted size.
+    static SDL_Rect FirstPlacement(SDL_Point wanted, SDL_Rect usable);
 
 private:
     Window() = default;

@@ -1,6 +1,7 @@
 // Entry point of the game: reads the command line, makes the player, boots the first scene and runs
 // frames until asked to quit (or for --frames N frames).
 #include "engine/app/AppServices.h"
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "frontend/CommandLine.h"
@@ -34,6 +35,8 @@ void InstallQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A file-size limit reached is a failed write (EFBIG), handled like a full disk, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The boot scene the game starts with.
@@ -54,11 +57,23 @@ int main(int argc, char** argv) {
     }
 
     InstallQuitSignals();
+    engine::Debug::SetVerbose(options.verbose && engine::Application::IsDevelopmentBuild());
     engine::Player player;
     // Folders, the key-value store (flushed at shutdown), the launch link and links from a second start.
-    if (!engine::AppServices::Start(
-            player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline}))
+    using Outcome = engine::AppServices::Outcome;
+    switch (engine::AppServices::Start(
+        player, {options.dataDir, options.assetsDir, options.link, !options.headless, options.offline})) {
+    case Outcome::Run:
+        break;
+    case Outcome::HandedOver:
+        std::fputs("pictogrid: the game is already running on this data folder; the link went to it\n",
+                   stderr);
         return 0;
+    case Outcome::AlreadyRunning:
+        std::fputs("pictogrid: the game is already running on this data folder; not starting a second one\n",
+                   stderr);
+        return 1;
+    }
     // The outside services' desktop stand-ins keep their records in the data folder.
     auto analyticsCore = std::make_unique<platform::LocalAnalyticsCore>();
     player.AddFrameHook(engine::FramePhase::Input, [core = analyticsCore.get()] { core->FrameTick(); });
@@ -109,6 +124,13 @@ int main(int argc, char** argv) {
     scenes::GameScenes::Register(player);
     const char* firstScene = kBootScene;
     if (options.openPuzzle) {
+        if (!OpenPuzzleScene::CatalogueHas(static_cast<int>(*options.openPuzzle))) {
+            std::fprintf(
+                stderr,
+                "pictogrid: --open-puzzle: the catalogue has no puzzle %ld\nTry 'pictogrid --help'.\n",
+                *options.openPuzzle);
+            return 2;
+        }
         OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
         firstScene = OpenPuzzleScene::Name;
     }
@@ -129,5 +151,9 @@ int main(int argc, char** argv) {
     player.Quit();
     // The stand-ins' threads end before the program does.
     platform::AnalyticsCore::Install(nullptr);
+    if (const auto& failure = frontEnd.ScriptFailure()) {
+        std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
+        return 3;
+    }
     return shot ? 0 : 1;
 }

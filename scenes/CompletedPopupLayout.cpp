@@ -76,7 +76,8 @@ UIPuzzleCompletedPopup* CompletedPopupLayout::Build(engine::GameObject* parent) 
     auto* rosette = Rect("Rosette", content, {0, kPictureY}, {600, 600});
     AddImage(rosette->gameObject(), "rosette")->raycastTarget = false;
     p->rosette = rosette->gameObject();
-    auto* picture = Rect("Picture", content, {0, kPictureY}, {400, 400});
+    // inside the frame's rounded opening, tucked 2 under its edge (as on the crossword screen)
+    auto* picture = Rect("Picture", content, {0, kPictureY + 4}, {388, 388});
     p->clueImage = picture->gameObject()->AddComponent<engine::RawImage>();
     auto* frame = Rect("Frame", content, {0, kPictureY}, {440, 440});
     AddImage(frame->gameObject(), "frame_picture")->raycastTarget = false;

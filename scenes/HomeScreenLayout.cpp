@@ -74,6 +74,8 @@ UIHomeScreen* HomeScreenLayout::Build(GameObject* canvas) {
         {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40},
         {UIHomeChapterButtons::Columns * UIHomeChapterButtons::Cell, 4 * UIHomeChapterButtons::Cell});
     home->SetMaps(standIn->AddComponent<UIHomeChapterButtons>(), nullptr);
+    // The strip's dropdown opens over the map: drawn after it, it takes the taps there.
+    top->gameObject()->SetAsLastSibling();
 
     body->SetActive(false);
     return home;

@@ -15,6 +15,7 @@
 #include "ads/QAdsController.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
+#include "economy/DailyReward.h"
 #include "economy/Economy.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
@@ -81,6 +82,7 @@ void BuildMainManagers() {
     Manager<Economy>("Economy");
     Manager<Currency>("Currency");
     Manager<ChapterRewards>("ChapterRewards");
+    Manager<DailyReward>("DailyReward");
     Manager<WOTD>("WOTD");
     // The event facade finds its logger on its own object; both wake before the launch statistics start.
     auto* analytics = engine::GameObject::Create("Analytics");

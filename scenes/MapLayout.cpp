@@ -66,6 +66,10 @@ UIMapPuzzleButton* BuildButtonTemplate(GameObject* templates, UIMapBossGlow* glo
     engine::Text* price =
         MakeText("Price", image->gameObject(), "", Palette::FontSize::mapPrice, true, {0, -22}, {110, 50});
     price->color = C(Palette::textDark);
+    // a price is a number; a free tile's word ("free" in the player's language) shrinks to fit the tile
+    price->bestFit = true;
+    price->maxSize = Palette::FontSize::mapPrice;
+    price->minSize = Palette::FontSize::mapPrice / 2;
     button->tokenText = engine::Ref<engine::Text>(price);
     engine::Text* letter =
         MakeText("Letter", image->gameObject(), "", Palette::FontSize::mapLetter, true, {0, 4}, {110, 80});

@@ -102,6 +102,16 @@ void Build(int puzzleNumber) {
 
 } // namespace
 
+bool OpenPuzzleScene::CatalogueHas(int puzzleNumber) {
+    Localisation::Load();
+    for (const char* folder : {"", "Bonus"}) {
+        auto catalogue = Puzzles::LoadCatalogue(folder, Puzzles::CurrentLanguageAssetName());
+        for (const auto& puzzle : catalogue->puzzles)
+            if (puzzle.number == puzzleNumber) return true;
+    }
+    return false;
+}
+
 void OpenPuzzleScene::Register(int puzzleNumber) {
     engine::SceneManager::Register(Name, [puzzleNumber](engine::Scene&) { Build(puzzleNumber); });
 }

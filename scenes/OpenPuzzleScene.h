@@ -9,4 +9,6 @@ public:
     static constexpr const char* Name = "OpenPuzzle";
     // Registers the scene; it opens `puzzleNumber` a frame after its managers have started.
     static void Register(int puzzleNumber);
+    // Whether this run's catalogues (classic or bonus, in the player's language) hold `puzzleNumber`.
+    static bool CatalogueHas(int puzzleNumber);
 };

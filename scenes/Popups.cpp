@@ -18,6 +18,7 @@
 #include "puzzle/UIPuzzlePopup.h"
 #include "scenes/CompletedPopupLayout.h"
 #include "scenes/PopupsKit.h"
+#include "scenes/RewardPopupsLayout.h"
 #include "ui/PopupAssistant.h"
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
@@ -230,9 +231,12 @@ UIPuzzlePopup* PuzzlePopup(engine::GameObject* parent) {
     p->infoText = AddText("Info", banner->gameObject(), {0, 6}, {600, 90}, Palette::FontSize::heading, true,
                           ColorOf(Palette::textLight));
 
-    auto* picture = Rect("Clue", f.content, {0, 150}, {480, 480});
+    // the picture fills the frame's rounded opening (28 in at the sides, 24 at the top, 32 at the bottom)
+    // and tucks 2 under its edge, so its square corners hide behind the frame
+    auto* clue = Rect("Clue", f.content, {0, 150}, {480, 480});
+    auto* picture = Rect("Picture", clue->gameObject(), {0, 4}, {428, 428});
     p->clueImage = picture->gameObject()->AddComponent<engine::RawImage>();
-    auto* frame = Fill("Frame", picture->gameObject());
+    auto* frame = Fill("Frame", clue->gameObject());
     AddImage(frame->gameObject(), "frame_picture")->raycastTarget = false;
 
     auto* token = Rect("Token", f.content, {-60, -175}, {80, 80});
@@ -300,8 +304,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
         LeastForm<UINotEnoughCurrencyPopup>(parent, "NotEnoughCurrencyPopup", "not_enough_currency");
     popups->currencyPopup = LeastForm<UICurrencyPopup>(parent, "CurrencyPopup", "shop");
     popups->settingsPopup = LeastForm<UISettingsPopup>(parent, "SettingsPopup", "settings");
-    popups->dailyRewardPopup = LeastForm<UIDailyRewardPopup>(parent, "DailyRewardPopup", "daily_reward",
-                                                             UIDailyRewardPopup::CONTINUE, "continue");
+    popups->dailyRewardPopup = scenes::RewardPopupsLayout::BuildDailyRewardPopup(parent);
     popups->facebookPopup = LeastForm<UIFacebookPopup>(parent, "FacebookPopup", "facebook_connect");
     popups->askForReviewPopup = AskForReviewPopup(parent);
     popups->creditsPopup = CreditsPopup(parent);
@@ -313,8 +316,7 @@ UIPopups* BuildPopups(engine::GameObject* parent) {
     popups->bonusPuzzlesPopup = LeastForm<UIBonusPuzzlesPopup>(parent, "BonusPuzzlesPopup", "bonus_puzzles");
     popups->bonusPuzzleCompletedPopup =
         LeastForm<UIBonusPuzzleCompletedPopup>(parent, "BonusPuzzleCompletedPopup", "bonus_puzzle_completed");
-    popups->chapterRewardsPopup =
-        LeastForm<UIChapterRewardsPopup>(parent, "ChapterRewardsPopup", "chapter_rewards");
+    popups->chapterRewardsPopup = scenes::RewardPopupsLayout::BuildChapterRewardsPopup(parent);
     popups->attPopup = ATTPopup(parent);
     LeastForm<UIQuickStartPopup>(parent, "QuickStartPopup", "quick_start");
     ConsentPopup(parent);

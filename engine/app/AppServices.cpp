@@ -10,17 +10,22 @@
 
 namespace engine {
 
-bool AppServices::Start(Player& player, const Settings& settings) {
+AppServices::Outcome AppServices::Start(Player& player, const Settings& settings) {
     if (!settings.dataDir.empty()) Folders::SetPersistentDataPath(settings.dataDir);
     if (!settings.assetsDir.empty()) Folders::SetAssetsPath(settings.assetsDir);
 
     // A link given to a second start goes to the game already running, like tapping a link on a phone.
+    // Two games on one data folder would each save over the other: a second start only hands on its link.
     const bool alone = Application::ClaimSingleInstance();
-    if (!alone && !settings.link.empty()) {
-        if (Application::PostLink(settings.link)) {
+    if (!alone) {
+        if (!settings.link.empty() && Application::PostLink(settings.link)) {
             Debug::Log("[AppServices] The game is already running; handed it the link " + settings.link);
-            return false;
+            return Outcome::HandedOver;
         }
+        Debug::LogError("[AppServices] The game is already running on " +
+                        Folders::PersistentDataPath().string() +
+                        (settings.link.empty() ? "" : "; its link could not be handed over"));
+        return Outcome::AlreadyRunning;
     }
     Application::AbsoluteURL(settings.link);
     Application::LaunchBrowser(settings.launchBrowser);
@@ -40,7 +45,7 @@ bool AppServices::Start(Player& player, const Settings& settings) {
     });
     // A normal quit keeps everything set so far.
     player.onShutdown.Subscribe([] { KeyValueStore::FlushInstalled(); });
-    return true;
+    return Outcome::Run;
 }
 
 } // namespace engine

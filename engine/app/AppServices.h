@@ -18,9 +18,13 @@ public:
         bool offline = false;       // --offline: the network counts as unreachable
     };
 
-    // False when the game is already running on this data folder and the link was handed to it:
-    // this start should end there.
-    static bool Start(Player& player, const Settings& settings);
+    enum class Outcome {
+        Run,            // the game runs
+        HandedOver,     // already running on this data folder: the link went to it; end this start
+        AlreadyRunning, // already running on this data folder, no link to hand over; end this start
+    };
+    // One game per data folder: a second start never touches the running one's saved data.
+    static Outcome Start(Player& player, const Settings& settings);
 };
 
 } // namespace engine

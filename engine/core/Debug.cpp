@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -15,6 +16,7 @@ namespace {
 // Read by every thread that logs.
 std::atomic<LogType> consoleLevel = LogType::Log;
 std::atomic<bool> consoleEnabled = true;
+std::atomic<bool> verbose = false;
 thread_local bool raising = false;
 std::mutex writeMutex;
 
@@ -53,8 +55,47 @@ void Debug::SetConsoleEnabled(bool enabled) {
     consoleEnabled = enabled;
 }
 
+// Control characters other than line breaks and tabs, shown as \xNN: a line quoting outside input
+// (a link, a download) must not drive the terminal with escape sequences of its own.
+std::string Debug::ForConsole(std::string_view text) {
+    auto isControl = [](unsigned char c) { return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f; };
+    if (std::none_of(text.begin(), text.end(),
+                     [&](char c) { return isControl(static_cast<unsigned char>(c)); }))
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (!isControl(c)) {
+            out += ch;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
+void Debug::SetVerbose(bool on) {
+    verbose = on;
+}
+bool Debug::Verbose() {
+    return verbose;
+}
+
+void Debug::LogVerbose(std::string_view message) {
+    Write(LogType::Log, message, {}, verbose);
+}
+
 void Debug::Write(LogType type, std::string_view message, std::string_view detail) {
-    if (consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
+    Write(type, message, detail, true);
+}
+
+void Debug::Write(LogType type, std::string_view rawMessage, std::string_view rawDetail, bool console) {
+    if (console && consoleEnabled && static_cast<int>(type) >= static_cast<int>(consoleLevel.load())) {
+        const std::string message = ForConsole(rawMessage), detail = ForConsole(rawDetail);
         std::lock_guard lock(writeMutex);
         if (type == LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
@@ -68,14 +109,14 @@ void Debug::Write(LogType type, std::string_view message, std::string_view detai
     if (std::this_thread::get_id() != mainThread) {
         std::lock_guard lock(queueMutex);
         if (queued.size() < MaxQueued)
-            queued.push_back({type, std::string(message), std::string(detail)});
+            queued.push_back({type, std::string(rawMessage), std::string(rawDetail)});
         else
             ++dropped;
         return;
     }
     if (raising) return; // a listener that logs must not be told of its own line
     raising = true;
-    std::string text(message), det(detail);
+    std::string text(rawMessage), det(rawDetail);
     logMessageReceived.Raise(text, det, type);
     raising = false;
 }

@@ -17,6 +17,8 @@ const char* ToString(LogType type);
 class Debug {
 public:
     static void Log(std::string_view message);
+    // A developer's trace: listeners hear it, but it is written to stderr only when verbose is on.
+    static void LogVerbose(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogException(const std::exception& ex);
@@ -25,6 +27,8 @@ public:
     static bool Assert(bool condition, std::string_view message);
 
     static void Write(LogType type, std::string_view message, std::string_view detail = {});
+    // The text as written to stderr: control characters (but line breaks and tabs) as \xNN.
+    static std::string ForConsole(std::string_view text);
 
     // (text, detail, type)
     static Event<const std::string&, const std::string&, LogType> logMessageReceived;
@@ -38,6 +42,12 @@ public:
     static void SetConsoleLevel(LogType lowest);
     // Off: nothing is written to stderr at all.
     static void SetConsoleEnabled(bool enabled);
+    // Developers' traces on stderr (--verbose, development builds only); off by default.
+    static void SetVerbose(bool on);
+    static bool Verbose();
+
+private:
+    static void Write(LogType type, std::string_view message, std::string_view detail, bool console);
 };
 
 } // namespace engine

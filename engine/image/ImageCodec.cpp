@@ -1,37 +1,116 @@
 #include "engine/image/ImageCodec.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
+#include <turbojpeg.h>
 
 #include <climits>
 #include <cstring>
 
 namespace engine {
 
+namespace {
+
+// Only these two formats are read: every other decoder is code a picture from outside could reach.
+enum class Format { Unknown, Jpeg, Png };
+
+Format Sniff(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    if (bytes.size() >= sizeof kPng && std::memcmp(bytes.data(), kPng, sizeof kPng) == 0) return Format::Png;
+    if (bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff) return Format::Jpeg;
+    return Format::Unknown;
+}
+
+bool SizeAllowed(std::int64_t w, std::int64_t h) {
+    return w > 0 && h > 0 && w * h <= ImageCodec::MaxPixels;
+}
+
+struct JpegHandle {
+    tjhandle handle = tjInitDecompress();
+    ~JpegHandle() {
+        if (handle) tjDestroy(handle);
+    }
+};
+
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& pixels,
+                std::string& why) {
+    JpegHandle jpeg;
+    if (!jpeg.handle) {
+        why = "no JPEG decoder";
+        return false;
+    }
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(jpeg.handle, bytes.data(), size, &w, &h, &subsampling, &colorspace) != 0) {
+        why = tjGetErrorStr2(jpeg.handle);
+        return false;
+    }
+    if (!SizeAllowed(w, h)) {
+        why = "image too large";
+        return false;
+    }
+    pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    // A warning means parts of the picture are missing or wrong: a broken picture is refused whole.
+    if (tjDecompress2(jpeg.handle, bytes.data(), size, pixels.data(), w, w * 4, h, TJPF_RGBA,
+                      TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING) != 0) {
+        why = tjGetErrorStr2(jpeg.handle);
+        return false;
+    }
+    return true;
+}
+
+bool DecodePng(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& pixels,
+               std::string& why) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        why = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    if (!SizeAllowed(image.width, image.height)) {
+        png_image_free(&image);
+        why = "image too large";
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    w = static_cast<int>(image.width);
+    h = static_cast<int>(image.height);
+    pixels.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        why = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    png_image_free(&image);
+    return true;
+}
+
+} // namespace
+
 bool ImageCodec::LoadImage(Texture& texture, std::span<const std::uint8_t> bytes, std::string* error) {
-    auto fail = [&](const char* why) {
-        if (error) *error = why;
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
         return false;
     };
     if (bytes.empty()) return fail("no image data");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("image data too large");
-    const int length = static_cast<int>(bytes.size());
 
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
-        const char* why = stbi_failure_reason();
-        return fail(why ? why : "not an image");
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string why;
+    bool ok = false;
+    switch (Sniff(bytes)) {
+    case Format::Jpeg:
+        ok = DecodeJpeg(bytes, w, h, pixels, why);
+        break;
+    case Format::Png:
+        ok = DecodePng(bytes, w, h, pixels, why);
+        break;
+    case Format::Unknown:
+        return fail("not a JPEG or PNG image");
     }
-    if (w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > MaxPixels) return fail("image too large");
-
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
-    if (!data) {
-        const char* why = stbi_failure_reason();
-        return fail(why ? why : "corrupt image");
-    }
-    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    std::vector<std::uint8_t> pixels(data, data + size);
-    stbi_image_free(data);
+    if (!ok) return fail(why.empty() ? "corrupt image" : why);
     texture.SetPixels(w, h, std::move(pixels));
     return true;
 }
@@ -42,6 +121,7 @@ std::shared_ptr<Texture> ImageCodec::Decode(std::span<const std::uint8_t> bytes,
     return texture;
 }
 
+// Written with stb's PNG writer: our own pixels only, and many times faster than libpng's simple writer.
 std::vector<std::uint8_t> ImageCodec::EncodeToPNG(const Texture& texture) {
     std::vector<std::uint8_t> out;
     if (texture.Width() <= 0 || texture.Height() <= 0) return out;

@@ -20,8 +20,11 @@ std::string ErrnoText() {
 }
 
 // Reads the whole file; none for a missing file or a folder (quietly), none and a log line otherwise.
-template <class Buffer> std::optional<Buffer> ReadAll(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Only regular files are read: a FIFO or a device could block the game or never end. The file is
+// opened without blocking, so a FIFO with no writer is refused at once instead of hanging in open.
+template <class Buffer>
+std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             Debug::LogError(std::string(kTag) + "Could not open " + path.string() + ": " + ErrnoText());
@@ -29,9 +32,19 @@ template <class Buffer> std::optional<Buffer> ReadAll(const std::filesystem::pat
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (!S_ISDIR(st.st_mode))
+            Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": not a regular file");
         ::close(fd);
         return std::nullopt;
     }
+    auto tooLarge = [&] {
+        Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": larger than " +
+                        std::to_string(maxBytes) + " bytes");
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Buffer out;
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -46,6 +59,7 @@ template <class Buffer> std::optional<Buffer> ReadAll(const std::filesystem::pat
         }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
+        if (done > maxBytes) return tooLarge();
     }
     ::close(fd);
     out.resize(done);
@@ -109,12 +123,13 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<std::string> Files::ReadText(const std::filesystem::path& path) {
-    return ReadAll<std::string>(path);
+std::optional<std::string> Files::ReadText(const std::filesystem::path& path, std::size_t maxBytes) {
+    return ReadAll<std::string>(path, maxBytes);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::filesystem::path& path) {
-    return ReadAll<std::vector<std::uint8_t>>(path);
+std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::filesystem::path& path,
+                                                          std::size_t maxBytes) {
+    return ReadAll<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
 bool Files::WriteText(const std::filesystem::path& path, std::string_view text) {

@@ -16,8 +16,13 @@ class Files {
 public:
     // True for an existing regular file (a folder is not a file).
     static bool Exists(const std::filesystem::path& path);
-    static std::optional<std::string> ReadText(const std::filesystem::path& path);
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
+    // Only regular files are read (a FIFO or a device is refused with a log line, never waited on);
+    // a file larger than maxBytes is refused with a log line.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path,
+                                               std::size_t maxBytes = NoLimit);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path,
+                                                              std::size_t maxBytes = NoLimit);
+    static constexpr std::size_t NoLimit = static_cast<std::size_t>(-1);
     // Creates the parent folders when needed.
     static bool WriteText(const std::filesystem::path& path, std::string_view text);
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

@@ -81,7 +81,11 @@ public:
         return value;
     }
 
-    // Parses JSON text into a tree; the message of a malformed text is the parser's.
+    // Deepest nesting of containers a parsed text may have (the record reader's cap too).
+    static constexpr int MaxDepth = JsonReader::MaxDepth;
+
+    // Parses JSON text into a tree; the message of a malformed text is the parser's. A text nested
+    // deeper than MaxDepth is refused as malformed.
     static JsonResult Parse(std::string_view text, nlohmann::json& tree);
     // Re-indents compact JSON text (member order kept).
     static std::string Indent(std::string_view json);

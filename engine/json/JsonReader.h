@@ -100,6 +100,9 @@ public:
     void BeginArray();
     bool NextElement();
 
+    // Deepest nesting of containers a text may have.
+    static constexpr int MaxDepth = 200;
+
 private:
     struct Step {
         std::string_view name;
@@ -108,7 +111,7 @@ private:
         int owned = -1; // in owned_, when the name was decoded into a scratch buffer that later reads reuse
     };
     // One step per open container at most, and containers nest no deeper than kMaxDepth.
-    static constexpr int kMaxDepth = 200;
+    static constexpr int kMaxDepth = MaxDepth;
     void PushName(std::string_view name) {
         path_[pathLength_++] = {name, 0, false, -1};
         if (!key_.empty() && name.data() >= key_.data() && name.data() < key_.data() + key_.size())
@@ -194,7 +197,7 @@ template <class K> K JsonReader::MapKey(std::string_view text) const {
         return std::string(text);
     } else {
         static_assert(JsonMapKey<K>, "table keys must be text, integers or enumerations");
-        using I = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
         using Wide = std::conditional_t<std::is_signed_v<I>, std::int64_t, std::uint64_t>;
         Wide value{};
         auto r = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -160,12 +160,18 @@ bool WebTransport::StartNetwork(WebRequest& request, std::string& why) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Only the web: no file, ftp or other schemes, not even through a redirect.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address may only lead on to secure ones: a redirect must not drop to plain http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     StartsWith(request.Url(), "https://") ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.RedirectLimit() > 0 ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(request.RedirectLimit()));
     // Peers are always checked; there is deliberately no way to turn this off.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!trustedPem_.empty()) {
+        curl_blob blob{trustedPem_.data(), trustedPem_.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_easy_setopt(easy, CURLOPT_USERAGENT, UserAgent);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     const double timeout = request.Timeout() > 0 ? request.Timeout() : defaultTimeout_;

@@ -48,6 +48,10 @@ public:
     void Detach();
     Player* AttachedPlayer() const { return player_; }
 
+    // Certificates (PEM) to trust instead of the system's, for a loopback server of a test's own;
+    // empty: the system's. Peers are checked either way.
+    void TrustedCertificates(std::string pem) { trustedPem_ = std::move(pem); }
+
     // Requests handed over and not yet ended.
     std::size_t InFlight() const { return network_.size() + files_.size(); }
 
@@ -78,6 +82,7 @@ private:
     // When the transport's timer is due (steady clock, microseconds); -1 when none is set.
     long long timerDue_ = -1;
     double defaultTimeout_ = DefaultTimeoutSeconds;
+    std::string trustedPem_;
     Player* player_ = nullptr;
     std::uint64_t hook_ = 0;
     EventToken shutdown_ = 0;

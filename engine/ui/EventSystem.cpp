@@ -131,6 +131,16 @@ void EventSystem::ProcessEvent(const InputEvent& e) {
         Forget(e.pointerId);
         break;
     }
+    case InputEventType::Scroll: {
+        // no press and no drag: the first scroll handler from the object under the pointer up takes it
+        PointerEventData d;
+        d.position = e.position;
+        d.scrollDelta = e.delta;
+        d.pointerCurrentRaycast = Canvas::Raycast(e.position);
+        ExecuteEvents::ExecuteHierarchy<ScrollHandler>(d.pointerCurrentRaycast.gameObject,
+                                                       [&](ScrollHandler& h) { h.OnScroll(d); });
+        break;
+    }
     default:
         break;
     }

@@ -10,22 +10,25 @@ Input* Input::Instance() {
 }
 
 void Input::PointerDown(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerDown, id, p, false});
+    queue_.push_back({InputEventType::PointerDown, id, p, false, {}});
 }
 void Input::PointerMove(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerMove, id, p, false});
+    queue_.push_back({InputEventType::PointerMove, id, p, false, {}});
 }
 void Input::PointerUp(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerUp, id, p, false});
+    queue_.push_back({InputEventType::PointerUp, id, p, false, {}});
+}
+void Input::Scroll(Vector2 p, Vector2 delta) {
+    queue_.push_back({InputEventType::Scroll, 0, p, false, delta});
 }
 void Input::BackKey() {
-    queue_.push_back({InputEventType::BackKey, 0, {}, false});
+    queue_.push_back({InputEventType::BackKey, 0, {}, false, {}});
 }
 void Input::ApplicationPause(bool paused) {
-    queue_.push_back({InputEventType::Pause, 0, {}, paused});
+    queue_.push_back({InputEventType::Pause, 0, {}, paused, {}});
 }
 void Input::ApplicationFocus(bool focus) {
-    queue_.push_back({InputEventType::Focus, 0, {}, focus});
+    queue_.push_back({InputEventType::Focus, 0, {}, focus, {}});
 }
 
 std::vector<InputEvent> Input::ProcessFrame() {
@@ -50,6 +53,9 @@ std::vector<InputEvent> Input::ProcessFrame() {
             break;
         case InputEventType::PointerUp:
             if (it != touches_.end()) touches_.erase(it);
+            pointerEvents.push_back(e);
+            break;
+        case InputEventType::Scroll:
             pointerEvents.push_back(e);
             break;
         case InputEventType::BackKey:

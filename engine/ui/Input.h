@@ -13,13 +13,14 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, BackKey, Pause, Focus };
+enum class InputEventType { PointerDown, PointerMove, PointerUp, BackKey, Pause, Focus, Scroll };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerDown;
     int pointerId = 0;
     Vector2 position;
     bool flag = false; // Pause: paused; Focus: has focus
+    Vector2 delta;     // Scroll: how far the view under the pointer should move its content, screen pixels
 };
 
 // A pointer that is down (a finger or the held mouse button).
@@ -38,6 +39,9 @@ public:
     void PointerDown(int pointerId, Vector2 screenPosition);
     void PointerMove(int pointerId, Vector2 screenPosition);
     void PointerUp(int pointerId, Vector2 screenPosition);
+    // A mouse wheel turn or a touchpad's two-finger swipe over `screenPosition`: the scroll view under it
+    // moves its content by `delta` (screen pixels, as a drag by that much would).
+    void Scroll(Vector2 screenPosition, Vector2 delta);
     // Press of the back key (Escape on the desktop, the system back button on phones).
     void BackKey();
     void ApplicationPause(bool paused);

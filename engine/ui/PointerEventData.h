@@ -14,6 +14,7 @@ public:
     Vector2 position;      // screen pixels, now
     Vector2 delta;         // movement since the previous event of this pointer
     Vector2 pressPosition; // where it went down
+    Vector2 scrollDelta;   // a scroll event: how far to move the content, screen pixels
     float clickTime = 0.0f;
     int clickCount = 0;
 

@@ -36,6 +36,13 @@ public:
     virtual void OnPointerExit(PointerEventData& data) = 0;
 };
 
+// Told of a mouse wheel or touchpad scroll over it.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 // Told at the down, before any drag, by the object that would take the drag.
 class InitializePotentialDragHandler {
 public:

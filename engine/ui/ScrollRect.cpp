@@ -129,6 +129,21 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (dragging_ || !IsActiveAndEnabled() || !content || !ViewRect()) return;
+    RectTransform* view = ViewRect();
+    Vector2 delta =
+        view->ScreenPointToLocal(data.position + data.scrollDelta) - view->ScreenPointToLocal(data.position);
+    // a plain wheel turns one way only: on a view that scrolls the other way it still scrolls
+    if (vertical && !horizontal && std::fabs(delta.x) > std::fabs(delta.y)) delta = {0, delta.x};
+    if (horizontal && !vertical && std::fabs(delta.y) > std::fabs(delta.x)) delta = {delta.y, 0};
+    UpdateBounds();
+    velocity = {};
+    Vector2 position = content->AnchoredPosition() + delta;
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(delta);
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity = {};

@@ -2,7 +2,8 @@
 // A scroll view: drags move the content inside the viewport; after release it glides on (inertia) and
 // springs back when pulled past an end (elastic). Normalized positions run 0..1: horizontal 0 shows the
 // left end, vertical 0 the bottom end. A button inside the content takes taps, but hands drags to the
-// scroll view (it has no drag handler of its own).
+// scroll view (it has no drag handler of its own). A mouse wheel or touchpad scroll over it moves the
+// content as a drag would.
 //
 // The viewport is usually the content's parent and carries a RectMask2D, so the content is clipped to it
 // for drawing and for touches. Motion runs on unscaled time in the late-update step.
@@ -20,7 +21,8 @@ class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -61,6 +63,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The wheel moves the content like a drag of that length, stopping at the ends (no rubber band).
+    void OnScroll(PointerEventData& data) override;
     void LateUpdate() override;
     void OnDisable() override;
 

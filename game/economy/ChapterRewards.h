@@ -1,18 +1,135 @@
 #pragma once
-// The chapter rewards, in their least form until the feature lands: no reward is ever current, so every
-// question answers "no perk" and prices follow the economy table.
+// The reward for reaching a new classic chapter. Each chapter from 2 to 74 has one fixed row: a one-off
+// gift of tokens or coins, or a perk that lasts while the player stays in that chapter (doubled puzzle or
+// bonus-puzzle rewards, a free first hint per puzzle, puzzles opened at once, one token price for every
+// puzzle, or a lucky dip of up to five video prizes). The current reward is kept in "ChapterRewards" and
+// counts only while the player is still in its chapter; the next boss replaces it.
+#include "economy/CurrencyType.h"
+#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/core/TimeSpan.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UIPopup;
 
 class ChapterRewards : public Singleton<ChapterRewards> {
 public:
-    // True while the current chapter's reward sets one token price for every puzzle.
-    bool DoPuzzlesHaveFixedCost() const { return false; }
-    // That price (the saved reward's context).
-    int GetPuzzlesFixedCost() const { return 0; }
-    bool ArePuzzleRewardsDoubled() const { return false; }
-    bool AreBonusPuzzleRewardsDoubled() const { return false; }
-    // True while the current chapter's reward gives this puzzle one free hint.
-    bool IsHintFree() const { return false; }
-    // Makes the reward of a newly opened chapter the current one (nothing to activate yet).
-    void ActivateReward(int chapterNumber) { (void)chapterNumber; }
+    static constexpr const char* GameSaveKey = "ChapterRewards";
+    static constexpr int MaxNumVideos = 5;
+    static constexpr int VideoIntervalSeconds = 1800;
+    // The ad layer's id of the lucky dip's video.
+    static constexpr int VideoId = 6;
+
+    enum class RewardType {
+        None = 0,
+        Tokens = 1,
+        Coins = 2,
+        DoublePuzzleRewards = 3,
+        FreeHintPerPuzzle = 4,
+        FreePuzzles = 5,
+        PuzzleCost = 6,
+        DoubleBonusPuzzleRewards = 8,
+        VideoAdLuckyDip = 9,
+    };
+
+    struct Reward {
+        int chapter = 0;
+        RewardType rewardType = RewardType::None;
+        int context = 0;
+    };
+
+    class GameSaveData : public GameSaveObject {
+    public:
+        RewardType previousRewardType = RewardType::None;
+        RewardType rewardType = RewardType::None;
+        int context = 0;
+        int chapter = 0;
+        int popupCount = 0;
+        int videoCount = 0;
+        std::optional<engine::DateTime> nextVideoTime;
+        CurrencyType videoCurrencyType = CurrencyType::Coins;
+        int videoCurrencyQty = 0; // 0: no prize waiting
+        std::vector<int> firstHintUsedList;
+
+        template <class V> void Fields(V& v) {
+            v("previousRewardType", previousRewardType);
+            v("rewardType", rewardType);
+            v("context", context);
+            v("chapter", chapter);
+            v("popupCount", popupCount);
+            v("videoCount", videoCount);
+            v("nextVideoTime", nextVideoTime);
+            v("videoCurrencyType", videoCurrencyType);
+            v("videoCurrencyQty", videoCurrencyQty);
+            v("firstHintUsedList", firstHintUsedList);
+        }
+    };
+
+    // The built-in table, in chapter order.
+    const std::vector<Reward> rewards;
+    std::shared_ptr<GameSaveData> gameSaveData = std::make_shared<GameSaveData>();
+
+    ChapterRewards();
+
+    int ExecutionOrder() const override { return -440; }
+    void Start() override;
+    void OnDestroy() override;
+
+    // A boss was beaten: the reward of the chapter that now begins becomes the current one. A gift of
+    // tokens or coins is held as pending currency until the popup's "collect" credits it.
+    void ActivateReward(int chapter);
+    // The table's row for a chapter; false (None, 0) for a chapter without one.
+    bool GetReward(int chapter, RewardType& kind, int& context) const;
+    RewardType GetPreviousRewardType() const { return gameSaveData->previousRewardType; }
+
+    bool IsRewardValidForChapter(int chapter) const { return chapter == gameSaveData->chapter; }
+    // The player is still in the chapter the saved reward belongs to.
+    bool IsSavedRewardValid() const;
+    RewardType GetCurrentRewardType() const;
+    bool GetCurrentReward(RewardType& kind, int& context) const;
+
+    bool ArePuzzleRewardsDoubled() const { return IsCurrent(RewardType::DoublePuzzleRewards); }
+    bool AreBonusPuzzleRewardsDoubled() const { return IsCurrent(RewardType::DoubleBonusPuzzleRewards); }
+    bool DoPuzzlesHaveFixedCost() const { return IsCurrent(RewardType::PuzzleCost); }
+    // The saved price, read without the validity check (callers ask DoPuzzlesHaveFixedCost first).
+    int GetPuzzlesFixedCost() const { return gameSaveData->context; }
+    // The open puzzle has not yet used its free hint under the current perk.
+    bool IsHintFree() const;
+
+    // ---- Lucky dip ----
+    int GetMaxNumVideos() const { return MaxNumVideos; }
+    int GetNumVideosRemaining() const;
+    // Until the next video may be watched; none when no wait is pending.
+    std::optional<engine::TimeSpan> GetTimeUntilNextVideo() const;
+    bool CanCollectVideoPrize() const { return gameSaveData->videoCurrencyQty > 0; }
+    void DidCollectVideoPrize();
+    CurrencyType GetVideoPrizeCurrencyType() const { return gameSaveData->videoCurrencyType; }
+    int GetVideoPrizeQty() const { return gameSaveData->videoCurrencyQty; }
+
+    // The home screen badges its chapter-rewards button.
+    bool CanShowBadge() const;
+    // The popup's info text in home mode and in puzzle mode, in the run's language.
+    std::string GetHomeScreenText() const;
+    std::string GetPuzzleScreenText() const;
+    // The string ids behind those texts, with their argument (none: no argument).
+    std::string HomeScreenTextId() const;
+    std::string PuzzleScreenTextId() const;
+
+private:
+    static std::vector<Reward> BuildTable();
+    bool IsCurrent(RewardType kind) const { return IsSavedRewardValid() && gameSaveData->rewardType == kind; }
+    void Save(bool flush) const;
+    void OnHintUsed(bool replaying);
+    void OnPopupShown(UIPopup* popup);
+    void OnDidShowRewardedVideo();
+    static bool PopupIsChapterRewards(const UIPopup* popup);
+
+    engine::EventToken addToken_ = 0, binToken_ = 0, showToken_ = 0, videoToken_ = 0;
 };

@@ -35,7 +35,8 @@ public:
         DailyReward = 3,
         WOTD = 4,
         SocialShare = 5,
-        MapWord = 6 // a finished map word's coins, paid as the map animates
+        MapWord = 6,      // a finished map word's coins, paid as the map animates
+        ChapterReward = 7 // a new chapter's gift, held from the boss until "collect"
     };
 
     class GameSaveData : public GameSaveObject {

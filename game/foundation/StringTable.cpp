@@ -48,9 +48,11 @@ void StringTable::Init(const std::string& resourceName, const std::map<std::stri
     }
     Sort();
     if (updates) {
-        for (const auto& [id, text] : *updates) {
+        for (const auto& entry : *updates) {
+            const auto& id = entry.first;
+            const auto& text = entry.second;
             auto it = std::find_if(elements_.begin(), elements_.end(),
-                                   [&](const Element& e) { return e.id == id; });
+                                   [&id](const Element& e) { return e.id == id; });
             if (it != elements_.end())
                 it->str = text;
             else

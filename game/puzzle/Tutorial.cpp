@@ -4,6 +4,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/StringTable.h"
 #include "puzzle/Progress.h"
+#include "puzzle/UIPuzzle.h"
 #include "puzzle/UITutorial.h"
 #include "puzzle/UIWordGrid.h"
 #include "telemetry/Analytics.h"
@@ -104,6 +105,12 @@ void Tutorial::Start() {
     ListenTo(UIMenuBar::onSettingsButtonClick);
     ListenTo(UIMenuBar::onTokensButtonClick);
     ListenTo(UIMenuBar::onCoinsButtonClick);
+    binToken_ = UIPuzzle::onBinUsed.Subscribe([this](bool) {
+        if (isOn && currentStep == Step::CompleteWord3 && !binUsed_) {
+            binUsed_ = true;
+            StartCoroutine(BinUsedCR());
+        }
+    });
     if (UITutorial* panel = ui.Get()) {
         if (engine::GameObject* gfx = panel->gfx.Get()) {
             gfx->SetActive(false);
@@ -117,6 +124,7 @@ void Tutorial::Start() {
 
 void Tutorial::OnDestroy() {
     LetGoOfTopBar();
+    UIPuzzle::onBinUsed.Unsubscribe(binToken_);
     if (InstanceExists() && Instance() == this) isOn = false;
     Singleton::OnDestroy();
 }
@@ -125,6 +133,7 @@ void Tutorial::OnDestroy() {
 
 void Tutorial::step(Step value) {
     if (value == currentStep) return;
+    binUsed_ = false;
     if (StepNumber(value) > StepNumber(currentStep)) onNextStep.Raise();
     currentStep = value;
     if (value != Step::None) Analytics::TutorialStep(StepName(value));
@@ -196,6 +205,12 @@ engine::Routine Tutorial::HomeScreenShownCR() {
     ShowPanel();
 }
 
+engine::Routine Tutorial::BinUsedCR() {
+    HidePanel();
+    co_await engine::WaitForSeconds(0.5f);
+    if (binUsed_) ShowPanel();
+}
+
 engine::Routine Tutorial::EndCR() {
     HidePanel();
     isOn = false;
@@ -218,6 +233,8 @@ int Tutorial::GetWordIndexForCurrentStep() const {
 
 std::optional<std::string> Tutorial::GetTextForCurrentStep() const {
     int n = StepNumber(currentStep);
+    // after the bin, the bin step's panel says what the fill step of the second word said
+    if (currentStep == Step::CompleteWord3 && binUsed_) return StringTable::Get("tutorial_step_4");
     if (n >= 1 && n <= 10) return StringTable::Get("tutorial_step_" + std::to_string(n));
     if (currentStep == Step::Map) return StringTable::Get("tutorial_step_11");
     return std::nullopt;

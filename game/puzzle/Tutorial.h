@@ -92,6 +92,8 @@ private:
     engine::Routine WordCompletedCR(Step next);
     engine::Routine HomeScreenShownCR();
     engine::Routine EndCR();
+    // The bin was used at its step: the panel comes back saying to fill the word.
+    engine::Routine BinUsedCR();
     // `next`, or the first later select step whose word isn't solved yet (CompletePuzzle after the last).
     Step SkipSolvedWords(Step next) const;
     void ShowPanel();
@@ -100,4 +102,6 @@ private:
     void LetGoOfTopBar();
 
     std::vector<std::pair<engine::Event<>*, engine::EventToken>> topBar_;
+    engine::EventToken binToken_ = 0;
+    bool binUsed_ = false; // at the bin step, once the bin has been used
 };

@@ -2,6 +2,7 @@
 
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Currency.h"
+#include "economy/DailyReward.h"
 #include "economy/Economy.h"
 #include "foundation/Localisation.h"
 #include "foundation/Routines.h"
@@ -47,7 +48,9 @@ void UIMapChapter::Awake() {
 }
 
 void UIMapChapter::OnDestroy() {
-    if (subscribed_) Currency::onBalanceChanged.Unsubscribe(balanceToken_);
+    if (!subscribed_) return;
+    Currency::onBalanceChanged.Unsubscribe(balanceToken_);
+    DailyReward::onPuzzleOpened.Unsubscribe(openedToken_);
 }
 
 // ---- Layout ----
@@ -133,6 +136,10 @@ engine::Routine UIMapChapter::LayoutCR() {
             }
     balanceToken_ = Currency::onBalanceChanged.Subscribe(
         [this](CurrencyType type, int from, int to) { OnBalanceChanged(type, from, to); });
+    // The daily reward opened a puzzle for a stuck player.
+    openedToken_ = DailyReward::onPuzzleOpened.Subscribe([this] {
+        if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) Refresh();
+    });
     subscribed_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
 #include "foundation/Sfx.h"
+#include "foundation/StringTable.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/PuzzleLetter.h"
@@ -101,10 +102,14 @@ void UIMapPuzzleButton::Refresh() {
     Progress* progress = Manager<Progress>();
     if (!progress) return;
     int current = progress->GetCurrentChapter();
+    // Read afresh: a chapter reward's fixed price makes a free row cost tokens, and back.
+    Economy* economy = Manager<Economy>();
+    free = economy && economy->IsFreePuzzle(puzzleNumber);
     if (chapterNumber == current) {
         bool allStandardDone = progress->IsCompletedChapterExceptBoss(chapterNumber);
         bool letterShown = false;
         bool locked = false;
+        bool freeToOpen = false;
         engine::Color letterColour = allStandardDone ? letterColour2 : letterColour1;
         if (progress->IsCompletedPuzzle(puzzleNumber)) {
             SetSprite(allStandardDone ? completedSprite2 : completedSprite);
@@ -115,16 +120,22 @@ void UIMapPuzzleButton::Refresh() {
             SetSprite(boss ? bossSprite : openSprite);
         } else if (free && !boss) {
             SetSprite(openSprite);
+            freeToOpen = true;
         } else {
             SetSprite(boss ? bossSprite3 : lockedSprite);
             locked = !boss;
         }
         ShowLetter(letterShown, letterColour);
         Interactable(true);
-        if (Economy* economy = Manager<Economy>())
+        if (economy)
             if (engine::Text* t = tokenText.Get())
                 t->text = std::to_string(economy->GetPuzzleTokenCost(puzzleNumber));
-        ShowPrice(locked);
+        // a free puzzle says so where a locked one shows its price
+        if (engine::Text* t = tokenText.Get()) {
+            if (freeToOpen) t->text = StringTable::Get("free").value_or("");
+            t->color = freeToOpen ? letterColour2 : letterColour1;
+        }
+        ShowPrice(locked || freeToOpen);
         VideoAdsThrottle* videos = Manager<VideoAdsThrottle>();
         if (videos && videos->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
             SetSprite(videoSprite);

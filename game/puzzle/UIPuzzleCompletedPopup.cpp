@@ -159,8 +159,15 @@ void UIPuzzleCompletedPopup::Show() {
 }
 
 bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {
-    // The chapter reward that doubles a boss's rewards comes with the chapter rewards; none is current yet.
-    return false;
+    // The boss's chapter doubled its puzzles' rewards, and that reward was the one current until the boss
+    // activated the next chapter's.
+    if (!ChapterRewards::InstanceExists()) return false;
+    ChapterRewards* rewards = ChapterRewards::Instance();
+    ChapterRewards::RewardType kind = ChapterRewards::RewardType::None;
+    int context = 0;
+    rewards->GetReward(chapterNumber, kind, context);
+    return kind == ChapterRewards::RewardType::DoublePuzzleRewards &&
+           rewards->GetPreviousRewardType() == ChapterRewards::RewardType::DoublePuzzleRewards;
 }
 
 void UIPuzzleCompletedPopup::AddPending() const {

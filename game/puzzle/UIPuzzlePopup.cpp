@@ -116,8 +116,11 @@ void UIPuzzlePopup::Show() {
             }
         }
     }
+    // a free puzzle says so where the price would be
+    bool freeToOpen = price == 0 && f.free && !f.boss && !f.started && !f.completed;
+    if (freeToOpen && costText) costText->text = Text("free");
     SetActive(tokenImage.Get(), price > 0);
-    SetActive(costText.Get(), price > 0);
+    SetActive(costText.Get(), price > 0 || freeToOpen);
 
     VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
     bool video = !shardplay && throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber);

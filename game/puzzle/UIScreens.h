@@ -16,6 +16,12 @@ public:
     engine::Ref<UIPuzzleScreen> puzzleScreen;
     engine::Ref<UIPuzzleScreen2> puzzleScreen2;
 
+    // The scene's home screen, quietly none when the screens or the screen are missing.
+    static UIHomeScreen* FindHomeScreen() {
+        UIScreens* screens = InstanceExists() ? Instance() : nullptr;
+        return screens ? screens->homeScreen.Get() : nullptr;
+    }
+
     void ShowHomeScreen();
     void ShowHomeScreenThenShowBonusPuzzlesPopup();
     void ShowPuzzleScreen();

@@ -1,10 +1,18 @@
 #include "ui/GameComponents.h"
 
+#include "economy/UIChapterRewardsPopup.h"
+#include "economy/UIDailyRewardBox.h"
+#include "economy/UIDailyRewardPopup.h"
 #include "foundation/UISetText.h"
 #include "puzzle/UITutorial.h"
 #include "ui/Palette.h"
+#include "ui/TouchBox.h"
+#include "ui/UIPopupContent.h"
+#include "ui/UIRewardBox.h"
+#include "ui/UITouchBox.h"
 
 #include "engine/math/ColorNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
@@ -39,6 +47,14 @@ void GameComponents::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
+        // Popups: the frame's parts, then the popups and their pieces.
+        engine::ComponentRegistry::Register<TouchBox>("TouchBox");
+        engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");
+        engine::ComponentRegistry::Register<UIPopupContent>("UIPopupContent");
+        engine::ComponentRegistry::Register<UIRewardBox>("UIRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardBox>("UIDailyRewardBox");
+        engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
+        engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -3,8 +3,10 @@
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
+#include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/UIChapterRewardsPopup.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
 #include "foundation/Music.h"
@@ -12,6 +14,7 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
+#include "online/FacebookConnectAssistant.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -123,6 +126,10 @@ void UIHomeScreen::Start() {
     SubscribeMaps();
     modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
     hideToken_ = UIPopup::onHide.Subscribe([this](UIPopup* p) { OnPopupHidden(p); });
+    syncToken_ = FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] {
+        RefreshChapterRewardsBadge();
+        RefreshDropdownBadge();
+    });
     if (Main::IsTallDevice())
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
@@ -142,6 +149,7 @@ void UIHomeScreen::OnDestroy() {
     if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
     Settings::onMapModeChanged.Unsubscribe(modeToken_);
     UIPopup::onHide.Unsubscribe(hideToken_);
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
     UIScreen::OnDestroy();
 }
 
@@ -159,6 +167,7 @@ void UIHomeScreen::Show(bool animate) {
     RefreshBadges();
     if (showCount > 1) StartCoroutine(ShowInterstitialAdCR());
     StartCoroutine(WOTDBadgeCR());
+    StartCoroutine(ChapterRewardsVideoCR());
 }
 
 void UIHomeScreen::Hide(bool animate) {
@@ -266,10 +275,35 @@ void UIHomeScreen::RefreshBadges() {
     SetActive(wotdBadge, wotd && !wotd->IsComplete());
     SetActive(stickerCollectionBadge, false);
     SetActive(bonusPuzzlesBadge, false);
-    SetActive(chapterRewardsBadge, false);
-    if (engine::Button* b = chapterRewardsButton.Get())
-        b->Interactable(!(map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy()));
+    RefreshChapterRewardsBadge();
+    if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
     RefreshDropdownBadge();
+}
+
+void UIHomeScreen::RefreshChapterRewardsBadge() {
+    ChapterRewards* rewards = Find<ChapterRewards>();
+    SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
+}
+
+engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
+    // While a lucky dip waits out its half hour, the badge comes back the moment the wait is over.
+    using Kind = ChapterRewards::RewardType;
+    auto dip = [] {
+        ChapterRewards* rewards = Find<ChapterRewards>();
+        return rewards && rewards->GetCurrentRewardType() == Kind::VideoAdLuckyDip;
+    };
+    while (visible() && dip()) {
+        ChapterRewards* rewards = Find<ChapterRewards>();
+        if (rewards->GetNumVideosRemaining() > 0 && rewards->GetTimeUntilNextVideo()) {
+            co_await engine::NextFrame{};
+            if (visible() && dip() && !Find<ChapterRewards>()->GetTimeUntilNextVideo()) {
+                RefreshChapterRewardsBadge();
+                RefreshDropdownBadge();
+            }
+            continue;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 void UIHomeScreen::RefreshDropdownBadge() {
@@ -283,8 +317,18 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
     RefreshBadges();
 }
 
-void UIHomeScreen::OnPopupHidden(UIPopup* /*popup*/) {
-    if (visible() && !isAnimatingProgress) RefreshMaps(false);
+void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
+    if (!visible()) return;
+    UIPopups* popups = Find<UIPopups>();
+    if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
+        RefreshChapterRewardsBadge();
+        RefreshDropdownBadge();
+    }
+    if (!isAnimatingProgress) RefreshMaps(false);
+}
+
+bool UIHomeScreen::IsSplitWordMapActive() const {
+    return map2 && map2.Get() != map.Get() && map2->gameObject()->ActiveInHierarchy();
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {

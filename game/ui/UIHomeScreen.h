@@ -83,6 +83,8 @@ public:
     void AnimateProgress();
     void ShowThenShowBonusPuzzlesPopup();
     bool IsDropdownPanelVisible() const;
+    // The split-word map is the one on screen (chapter rewards have nothing to offer there).
+    bool IsSplitWordMapActive() const;
     void UnlockPuzzlesInCurrentChapter(bool shardplay);
 
     // How long the progress animation of a completion holds isAnimatingProgress on.
@@ -107,14 +109,16 @@ private:
     void OnPuzzlePopupResultSH(int puzzleNumber, int result);
     void RefreshBadges();
     void RefreshDropdownBadge();
+    void RefreshChapterRewardsBadge();
     void OnMapModeChanged(Settings::MapMode mode);
     void OnPopupHidden(UIPopup* popup);
     void SubscribeMaps();
     engine::Routine AnimateProgressCR();
     engine::Routine ShowInterstitialAdCR();
     engine::Routine WOTDBadgeCR();
+    engine::Routine ChapterRewardsVideoCR();
 
-    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0;
+    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, syncToken_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };

@@ -18,7 +18,7 @@ std::string Number(float value) {
 } // namespace
 
 engine::Routine UIRewardAmountSpawner::Spawn(float delay, CurrencyType type, int amount) {
-    engine::Debug::Log("SPAWN - " + Number(delay) + "  amount - " + std::to_string(amount));
+    engine::Debug::LogVerbose("SPAWN - " + Number(delay) + "  amount - " + std::to_string(amount));
     if (delay > 0) co_await engine::WaitForSeconds(delay);
     if (amount <= 0) co_return;
     // No counters in this scene: the credit stands on its own.

@@ -9,34 +9,36 @@
 #include "engine/core/GameObject.h"
 
 std::shared_ptr<const engine::AnimationClip> UIRewardBox::OpenClip() {
-    static const std::shared_ptr<const engine::AnimationClip> clip = [] {
-        auto c = std::make_shared<engine::AnimationClip>();
-        c->name = "Open";
-        c->length = 2.2f;
-        using P = engine::AnimatedProperty;
-        c->AddKeys("", P::LocalScale,
-                   {{0.0f, 0.0f},
-                    {0.3f, 1.1f},
-                    {0.4f, 1.0f},
-                    {0.6f, 1.08f},
-                    {0.8f, 1.0f},
-                    {1.0f, 1.0f},
-                    {1.3f, 1.12f},
-                    {1.5f, 0.95f},
-                    {1.7f, 1.0f}});
-        c->AddKeys("reward_box_closed", P::Active, {{0.0f, 1.0f}, {1.3f, 1.0f}, {1.31f, 0.0f}});
-        c->AddKeys("reward_box_opening", P::Active,
-                   {{0.0f, 0.0f}, {1.3f, 0.0f}, {1.31f, 1.0f}, {1.5f, 1.0f}, {1.51f, 0.0f}});
-        c->AddKeys("reward_box_open", P::Active, {{0.0f, 0.0f}, {1.5f, 0.0f}, {1.51f, 1.0f}});
-        c->AddEvent(0.0f, "PlaySfxSwell");
-        c->AddEvent(0.9f, "PauseAnimation");
-        c->AddEvent(1.0f, "PlaySfxSwellShort");
-        c->AddEvent(1.3f, "PlaySfxThud");
-        c->AddEvent(1.5f, "PlaySfxPop");
-        c->AddEvent(1.7f, "PlaySfxFanfare");
-        return c;
-    }();
+    static const std::shared_ptr<const engine::AnimationClip> clip = MakeOpenClip(true);
     return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> UIRewardBox::MakeOpenClip(bool pauses) {
+    auto c = std::make_shared<engine::AnimationClip>();
+    c->name = "Open";
+    c->length = 2.2f;
+    using P = engine::AnimatedProperty;
+    c->AddKeys("", P::LocalScale,
+               {{0.0f, 0.0f},
+                {0.3f, 1.1f},
+                {0.4f, 1.0f},
+                {0.6f, 1.08f},
+                {0.8f, 1.0f},
+                {1.0f, 1.0f},
+                {1.3f, 1.12f},
+                {1.5f, 0.95f},
+                {1.7f, 1.0f}});
+    c->AddKeys("reward_box_closed", P::Active, {{0.0f, 1.0f}, {1.3f, 1.0f}, {1.31f, 0.0f}});
+    c->AddKeys("reward_box_opening", P::Active,
+               {{0.0f, 0.0f}, {1.3f, 0.0f}, {1.31f, 1.0f}, {1.5f, 1.0f}, {1.51f, 0.0f}});
+    c->AddKeys("reward_box_open", P::Active, {{0.0f, 0.0f}, {1.5f, 0.0f}, {1.51f, 1.0f}});
+    c->AddEvent(0.0f, "PlaySfxSwell");
+    if (pauses) c->AddEvent(0.9f, "PauseAnimation");
+    c->AddEvent(1.0f, "PlaySfxSwellShort");
+    c->AddEvent(1.3f, "PlaySfxThud");
+    c->AddEvent(1.5f, "PlaySfxPop");
+    c->AddEvent(1.7f, "PlaySfxFanfare");
+    return c;
 }
 
 void UIRewardBox::Start() {

@@ -25,8 +25,12 @@ public:
     // The box's animation: pops in and swells, pauses to be opened, then the lid lifts and it lands
     // open. Its children "reward_box_closed", "reward_box_opening" and "reward_box_open" are the frames.
     static std::shared_ptr<const engine::AnimationClip> OpenClip();
+    // The same animation, with or without its pause.
+    static std::shared_ptr<engine::AnimationClip> MakeOpenClip(bool pauses);
 
     void Start() override;
+    // Nothing to set in a template: the parts are found at start.
+    template <class V> void Fields(V&) {}
 
     // Switch the animator off and on.
     void PauseAnimation();

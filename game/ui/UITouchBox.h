@@ -9,6 +9,7 @@
 
 class UITouchBox : public engine::Component {
 public:
+    template <class V> void Fields(V&) {}
     engine::Ref<TouchBox> touchBox;
     engine::Event<> onTouchEnded;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,13 +96,13 @@ LocalRemoteConfigService::ReadFile(const std::filesystem::path& file, std::strin
     std::map<std::string, std::string> values;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return values;
-    auto text = engine::Files::ReadText(file);
+    auto text = engine::Files::ReadText(file, MaxFileBytes);
     if (!text) {
         error = "Could not read " + file.string();
         return std::nullopt;
     }
-    nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) {
+    nlohmann::json tree;
+    if (!engine::Json::Parse(*text, tree) || !tree.is_object()) {
         error = file.string() + " is not a JSON object of keys and values";
         return std::nullopt;
     }

@@ -50,7 +50,10 @@ public:
     RemoteConfigValue GetValue(const std::string& key) const override { return state_->values.Get(key); }
     std::vector<std::string> Keys() const override { return state_->values.Keys(); }
 
-    // The file's keys and values as text; none (with the reason) when it can't be read as an object.
+    // Largest remote-config file read, as for a downloaded answer.
+    static constexpr std::size_t MaxFileBytes = 8u * 1024u * 1024u;
+    // The file's keys and values as text; none (with the reason) when it can't be read as an object
+    // (also when it is larger than MaxFileBytes, not a regular file, or nested too deeply).
     static std::optional<std::map<std::string, std::string>> ReadFile(const std::filesystem::path& file,
                                                                       std::string& error);
 

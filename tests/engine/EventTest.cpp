@@ -67,3 +67,18 @@ TEST(Event, LinesFromOtherThreadsReachListenersOnTheMainThreadNextFrame) {
     EXPECT_EQ(heard, (std::vector<std::string>{"from a service thread"}));
     EXPECT_EQ(heardOn, std::this_thread::get_id());
 }
+
+// A logged line may quote outside input (a link, say): stderr gets its control characters escaped,
+// so it can't drive the terminal; listeners still hear the text as it was.
+TEST(Event, ControlCharactersReachTheConsoleEscaped) {
+    std::string heard;
+    auto t = engine::Debug::logMessageReceived.Subscribe(
+        [&](const std::string& text, const std::string&, engine::LogType) { heard = text; });
+    const std::string link = "pictogrid://open\x1b]0;owned\x07\x1b[2J\r\nnext\tline";
+    testing::internal::CaptureStderr();
+    engine::Debug::Log("[Main] link " + link);
+    const std::string written = testing::internal::GetCapturedStderr();
+    engine::Debug::logMessageReceived.Unsubscribe(t);
+    EXPECT_EQ(written, "[Main] link pictogrid://open\\x1b]0;owned\\x07\\x1b[2J\\x0d\nnext\tline\n");
+    EXPECT_EQ(heard, "[Main] link " + link);
+}

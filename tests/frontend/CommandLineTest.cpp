@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
-    auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
-                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline"});
+    auto r =
+        CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir", "/tmp/x",
+                            "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline", "--verbose"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -13,6 +14,7 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.link, "pictogrid://a?b");
     EXPECT_EQ(r.options.assetsDir, "/opt/a");
     EXPECT_TRUE(r.options.offline);
+    EXPECT_TRUE(r.options.verbose);
     EXPECT_FALSE(CommandLine::Parse({}).options.frames);
 }
 

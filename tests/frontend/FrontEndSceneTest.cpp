@@ -205,7 +205,6 @@ TEST_F(FrontEndScene, InputScriptTapsAButtonByNameAndByCanvasPointThenQuits) {
                              "2 tap Canvas/Play\n"
                              "5 down 0 540 960\n"
                              "6 up 0 540 960\n"
-                             "7 tap Canvas/Nowhere\n"
                              "8 down 0 100 100\n" // off the button
                              "9 up 0 100 100\n"
                              "10 screenshot " +
@@ -225,6 +224,24 @@ TEST_F(FrontEndScene, InputScriptTapsAButtonByNameAndByCanvasPointThenQuits) {
     auto end = PngFile::Read(dir.Path() / "end.png");
     ASSERT_TRUE(end);
     ExpectNear(*end, 270, 480, {255, 255, 255});
+}
+
+TEST_F(FrontEndScene, InputScriptTapOnAHiddenWidgetStopsTheRunNamingTheLine) {
+    Add("Hidden", {0, 0}, {300, 120}, Color::White())->gameObject()->SetActive(false);
+    Add("Play", {0, 300}, {300, 120}, Color::White());
+    auto script = dir.Path() / "drifted.txt";
+    std::ofstream(script) << "# the screens changed under this script\n"
+                             "2 tap Canvas/Play\n"
+                             "4 tap Canvas/Hidden\n"
+                             "9 quit\n";
+    Start({false, {}, script});
+    Debug::SetConsoleEnabled(false);
+    player.RunFrames(100);
+    Debug::SetConsoleEnabled(true);
+    EXPECT_TRUE(player.QuitRequested());
+    EXPECT_EQ(Time::FrameCount(), 4) << "the run ends on the frame of the bad line";
+    ASSERT_TRUE(front->ScriptFailure());
+    EXPECT_EQ(*front->ScriptFailure(), "line 3: no active widget \"Canvas/Hidden\" to tap");
 }
 
 TEST_F(FrontEndScene, WidgetCentreAndCanvasPointsFollowTheScreen) {
@@ -307,4 +324,23 @@ TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot(dir.Path() / "late.png"));
     EXPECT_FALSE(ScreenCapture::CaptureScreenshotAsTexture());
     Debug::SetConsoleEnabled(true);
+}
+
+// A damaged font file (random bytes) must not take the game down at start: the debug GUI falls back to
+// its built-in font, text to none, with one line saying which file failed.
+TEST_F(FrontEndScene, ADamagedFontFallsBackInsteadOfAborting) {
+    auto fonts = dir.Path() / "assets" / "Fonts";
+    std::ofstream(fonts / "Regular.ttf", std::ios::binary | std::ios::trunc)
+        << "GARBAGE FONT " << std::string(4000, '\x7f');
+    std::vector<std::string> warnings;
+    auto t = Debug::logMessageReceived.Subscribe([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) warnings.push_back(text);
+    });
+    Debug::SetConsoleEnabled(false);
+    Start();
+    player.RunFrames(2);
+    Debug::SetConsoleEnabled(true);
+    Debug::logMessageReceived.Unsubscribe(t);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Regular.ttf"), std::string::npos) << warnings[0];
 }

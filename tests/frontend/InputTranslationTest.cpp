@@ -168,5 +168,24 @@ TEST(SdlEventPump, MouseTouchKeysAndWindowEventsBecomeTheGamesInput) {
                                                      {K::Quit, true}}));
     EXPECT_TRUE(pump.TakeFullscreenToggle());
     EXPECT_FALSE(pump.TakeFullscreenToggle());
+
+    // the wheel turned one notch away from the player over (100, 60): the content goes down a twelfth of
+    // the 960-pixel screen; a flipped touchpad swipe of half a notch goes the other way
+    out.clear();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1.0f;
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 60;
+    pump.Translate(wheel, box, out);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.preciseY = 0.5f;
+    pump.Translate(wheel, box, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, K::Scroll);
+    EXPECT_EQ(out[0].position, Vector2(100, 900));
+    EXPECT_EQ(out[0].delta, Vector2(0, -80));
+    EXPECT_EQ(out[1].delta, Vector2(0, 40));
     EXPECT_TRUE(pump.TakeResized());
 }

@@ -89,6 +89,24 @@ TEST(LocalRemoteConfigServiceTest, MissingFileHasNoValuesAndABrokenOneFailsTheFe
     engine::Debug::SetConsoleEnabled(true);
 }
 
+// A remote-config file is outside input: one nested past the JSON cap, one past the size cap or one
+// that is not a regular file is refused with its reason, and no value of it is taken.
+TEST(LocalRemoteConfigServiceTest, HostileFilesAreRefused) {
+    engine::Debug::SetConsoleEnabled(false);
+    TempFile file;
+    std::string error;
+    file.Write(R"({"deep": )" + std::string(10000, '[') + std::string(10000, ']') + "}");
+    EXPECT_FALSE(LocalRemoteConfigService::ReadFile(file.path, error));
+    file.Write(R"({"big": ")" + std::string(LocalRemoteConfigService::MaxFileBytes, 'x') + R"("})");
+    EXPECT_FALSE(LocalRemoteConfigService::ReadFile(file.path, error));
+    file.Write(R"({"fine": {"a": [1, 2]}})");
+    auto values = LocalRemoteConfigService::ReadFile(file.path, error);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->at("fine"), R"({"a":[1,2]})");
+    EXPECT_FALSE(LocalRemoteConfigService::ReadFile("/dev/zero", error));
+    engine::Debug::SetConsoleEnabled(true);
+}
+
 TEST(ScriptedRemoteConfigServiceTest, AvailabilityOutcomesAndDelaysFollowTheScript) {
     Frames frames;
     using Op = ScriptedRemoteConfigService::Operation;

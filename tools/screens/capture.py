@@ -20,15 +20,17 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SIZE = (540, 960)
 
-# Puzzle 1 ('beach') solved by taps, as the scripted play-throughs play it; the second goes on to the
-# completed popup and home.
-SOLVE_SCRIPT = ROOT / "tests" / "play" / "solve-puzzle.txt"
-FINISH_SCRIPT = ROOT / "tests" / "play" / "finish-to-home.txt"
 # The main road from a second launch: the boot overlay, the map, the puzzle popup, a puzzle solved and
 # its rewards collected; its data folder is made by main-road.setup (a first launch and its tutorial).
 ROAD_SCRIPT = ROOT / "tests" / "play" / "main-road.txt"
 ROAD_SETUP = ROOT / "tests" / "play" / "main-road.setup"
 TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
+# The rewards: a second day of play's daily reward, a boss's chapter reward, and a lucky dip's prize.
+DAILY_SCRIPT = ROOT / "tests" / "play" / "daily-reward.txt"
+DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
+CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
+CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
+LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -39,28 +41,32 @@ def script_lines(script):
 
 
 def screens():
+    # The crossword and its popups as a player meets them, in the main scene under the top bar: the main
+    # road's run from a second launch after the tutorial (its boot overlay counts the tutorial's puzzle).
+    road = {"setup": ROAD_SETUP, "script": script_lines(ROAD_SCRIPT)}
     table = [
-        # the boot overlay loading on the first launch, and with its mode buttons on the next
-        {"file": "boot-first-launch.png", "frames": 40, "data": "boot"},
-        {"file": "boot-second-launch.png", "frames": 72, "data": "boot"},
+        # the boot overlay loading on the first launch
+        {"file": "boot-first-launch.png", "frames": 40},
         # more than one picture from one run: "shots" maps a frame to a file
         {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
-        {"file": "home-map.png", "setup": ROAD_SETUP, "script": script_lines(ROAD_SCRIPT), "frames": 1630,
-         "shots": {240: "home-map.png", 290: "puzzle-popup.png", 1250: "completed-popup-rewards.png",
+        {"file": "home-map.png", **road, "frames": 1630,
+         "shots": {76: "boot-second-launch.png", 240: "home-map.png", 290: "puzzle-popup.png",
+                   358: "crossword-open.png", 380: "crossword-word-selected.png", 1000: "crossword-solved.png",
+                   1200: "completed-popup.png", 1275: "completed-popup-rewards.png",
                    1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
-        {"file": "crossword-open.png", "args": ["--open-puzzle", "1"], "frames": 60},
-        {"file": "crossword-word-selected.png", "args": ["--open-puzzle", "1"],
-         "script": ["20 tap Cell_0_2", "28 tap Letter5"], "frames": 80},
-        {"file": "crossword-solved.png", "args": ["--open-puzzle", "1"], "script": script_lines(SOLVE_SCRIPT), "frames": 760},
-        {"file": "completed-popup.png", "args": ["--open-puzzle", "1"], "script": script_lines(FINISH_SCRIPT),
-         "frames": 785},
+        {"file": "daily-reward-info.png", "setup": DAILY_SETUP, "script": script_lines(DAILY_SCRIPT), "frames": 1962,
+         "shots": {425: "daily-reward-info.png", 1955: "daily-reward-reward.png"}},
+        {"file": "chapter-rewards-puzzle.png", "setup": CHAPTER_SETUP, "script": script_lines(CHAPTER_SCRIPT),
+         "frames": 2722, "shots": {1775: "chapter-rewards-puzzle.png", 2715: "chapter-rewards-home.png"}},
+        {"file": "lucky-dip.png", "setup": LUCKY_DIP_SETUP,
+         "script": ["180 tap ModeButtons/Classic", "260 tap DropdownButton", "300 tap ChapterRewardsButton"],
+         "frames": 360},
     ]
     # the screens with the most text, in every language, to catch texts that don't fit
     for language in LANGUAGES:
-        table.append({"file": f"crossword-{language.lower()}.png", "args": ["--open-puzzle", "1"], "frames": 60,
-                      "language": language})
-        table.append({"file": f"completed-popup-{language.lower()}.png", "args": ["--open-puzzle", "1"],
-                      "script": script_lines(FINISH_SCRIPT), "frames": 785, "language": language})
+        name = language.lower()
+        table.append({"file": f"crossword-{name}.png", **road, "frames": 1210, "language": language,
+                      "shots": {358: f"crossword-{name}.png", 1200: f"completed-popup-{name}.png"}})
     return table
 
 

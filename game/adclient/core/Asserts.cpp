@@ -6,7 +6,7 @@
 
 namespace {
 void Fail(std::string_view message, bool hasMessage, const engine::Object* context,
-          std::source_location where) {
+          engine::SourceLocation where) {
     std::string file = where.file_name() && *where.file_name() ? where.file_name() : "empty";
     long line = where.line() > 0 ? static_cast<long>(where.line()) : -1;
     std::string text = "[Asserts] assertion failed @ " + file + " (" + std::to_string(line);
@@ -19,15 +19,15 @@ void Fail(std::string_view message, bool hasMessage, const engine::Object* conte
 }
 } // namespace
 
-void Asserts::Assert(bool condition, std::source_location where) {
+void Asserts::Assert(bool condition, engine::SourceLocation where) {
     if (!condition) Fail({}, false, nullptr, where);
 }
 
-void Asserts::Assert(bool condition, std::string_view message, std::source_location where) {
+void Asserts::Assert(bool condition, std::string_view message, engine::SourceLocation where) {
     if (!condition) Fail(message, true, nullptr, where);
 }
 
 void Asserts::Assert(bool condition, std::string_view message, const engine::Object* context,
-                     std::source_location where) {
+                     engine::SourceLocation where) {
     if (!condition) Fail(message, true, context, where);
 }

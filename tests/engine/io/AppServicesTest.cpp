@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -20,8 +23,9 @@ TEST(AppServices, StoreIsFlushedAtShutdownAndASecondStartHandsOverItsLink) {
         [&](const std::string& url) { links.push_back(url); });
     {
         engine::Player player;
-        ASSERT_TRUE(engine::AppServices::Start(
-            player, {(tmp / "data").string(), (tmp / "assets").string(), "pictogrid://first", false}));
+        ASSERT_EQ(engine::AppServices::Start(player, {(tmp / "data").string(), (tmp / "assets").string(),
+                                                      "pictogrid://first", false}),
+                  engine::AppServices::Outcome::Run);
         EXPECT_EQ(engine::Application::AbsoluteURL(), "pictogrid://first");
         EXPECT_EQ(engine::Folders::ResourcesPath(), tmp / "assets" / "Resources");
         engine::KeyValueStore::Instance()->SetString("GameSave.Settings.3", "{}");
@@ -34,6 +38,22 @@ TEST(AppServices, StoreIsFlushedAtShutdownAndASecondStartHandsOverItsLink) {
         player.Step(1.0 / 60);
         EXPECT_EQ(links, std::vector<std::string>{"pictogrid://second"});
         EXPECT_EQ(engine::Application::AbsoluteURL(), "pictogrid://second");
+
+        // Without a link it refuses to run beside the first: it says so and fails, saving nothing.
+        std::string third = std::string(PICTOGRID_BINARY_DIR) +
+                            "/pictogrid --headless --frames 100000 --data-dir " + (tmp / "data").string() +
+                            " 2>&1";
+        std::string said;
+        FILE* out = popen(third.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            said += buffer;
+        int status = pclose(out);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+        EXPECT_NE(said.find("already running on this data folder"), std::string::npos) << said;
+        player.Step(1.0 / 60);
+        EXPECT_EQ(links.size(), 1u);
         player.Quit();
     }
     engine::Application::deepLinkActivated.Unsubscribe(token);

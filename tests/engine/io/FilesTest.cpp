@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using engine::Files;
@@ -72,6 +73,22 @@ TEST(Files, WholeFileWritesReplaceAtomicallyAndMissingFilesReadAsNone) {
     EXPECT_TRUE(Files::Delete(file));
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_EQ(log.lines.size(), 0u);
+}
+
+// Outside files are read only when they are regular files of a sane size: a FIFO with no writer
+// would hang the read, a device never end.
+TEST(Files, OnlyRegularFilesWithinTheLimitAreRead) {
+    iotest::TempFolder tmp;
+    auto fifo = tmp / "script.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto big = tmp / "big.json";
+    ASSERT_TRUE(Files::WriteText(big, std::string(100, 'x')));
+    iotest::LogCapture log;
+    EXPECT_FALSE(Files::ReadText(fifo));
+    EXPECT_FALSE(Files::ReadBytes("/dev/zero"));
+    EXPECT_FALSE(Files::ReadText(big, 99));
+    EXPECT_EQ(Files::ReadText(big, 100), std::string(100, 'x'));
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 TEST(Folders, DataFolderIsMadeOnFirstUseAndAssetsFollowTheirRoot) {

@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
+#include "tests/engine/io/AllKindsRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -16,65 +17,9 @@ using engine::Json;
 
 namespace {
 
-enum class Mode { Classic = 0, Mixup = 1 };
-
-struct Inner {
-    int a = 1;
-    std::string s = "x";
-    template <class V> void Fields(V& v) {
-        v("a", a);
-        v("s", s);
-    }
-    bool operator==(const Inner&) const = default;
-};
-
-struct Record {
-    int i = 5;
-    std::string s = "def";
-    std::uint32_t u = 0;
-    std::int64_t big = 0;
-    float f = 0.5f;
-    double d = 0.0;
-    bool b = false;
-    Mode mode = Mode::Classic;
-    std::vector<int> list{1, 2, 3};
-    std::map<int, int> byInt;
-    std::map<std::string, int> byName;
-    std::map<Mode, std::vector<int>> byMode;
-    std::optional<int> opt = 7;
-    Inner inner;
-    std::vector<Inner> inners;
-    std::optional<Inner> maybe;
-    std::u16string letters;
-    char16_t letter = u'A';
-    std::vector<bool> flags;
-    std::optional<engine::DateTime> when;
-    std::vector<engine::DateTime> days;
-
-    template <class V> void Fields(V& v) {
-        v("i", i);
-        v("s", s);
-        v("u", u);
-        v("big", big);
-        v("f", f);
-        v("d", d);
-        v("b", b);
-        v("mode", mode);
-        v("list", list);
-        v("byInt", byInt);
-        v("byName", byName);
-        v("byMode", byMode);
-        v("opt", opt);
-        v("inner", inner);
-        v("inners", inners);
-        v("maybe", maybe);
-        v("letters", letters);
-        v("letter", letter);
-        v("flags", flags);
-        v("when", when);
-        v("days", days);
-    }
-};
+using jsontest::Inner;
+using jsontest::Mode;
+using jsontest::Record;
 
 struct ReadCase {
     const char* name;
@@ -208,6 +153,20 @@ TEST(JsonReader, RunawayNestingIsRefusedNotFollowed) {
     auto result = Json::Read(deep, r);
     EXPECT_FALSE(result);
     EXPECT_NE(result.message.find("nested too deeply"), std::string::npos) << result.message;
+}
+
+// A parsed tree is written and copied level by level, so outside text nested past the cap is refused
+// while parsing, before anything can serialise it; the cap itself is still fine.
+TEST(JsonTree, ParsingRefusesNestingPastTheCap) {
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    nlohmann::json tree;
+    auto deep = Json::Parse(R"({"a":)" + nested(200000) + "}", tree);
+    EXPECT_FALSE(deep);
+    EXPECT_NE(deep.message.find("nested deeper"), std::string::npos) << deep.message;
+    EXPECT_FALSE(Json::Parse(nested(Json::MaxDepth + 1), tree));
+    ASSERT_TRUE(Json::Parse(nested(Json::MaxDepth), tree));
+    EXPECT_EQ(tree.dump().size(), std::size_t(2 * Json::MaxDepth));
+    EXPECT_EQ(Json::Indent(nested(200000)), nested(200000)); // debug text is shown as it came
 }
 
 TEST(JsonReader, FailureMessageSaysWhere) {

@@ -34,6 +34,44 @@ TEST(ImageCodec, JpegDecodesToOpaqueRgba) {
     EXPECT_EQ(p & 0xFF, 0xFFu);
 }
 
+namespace {
+
+// A PNG chunk with its length and CRC, as a file holds it.
+void AppendChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+    auto put32 = [&](std::uint32_t v) {
+        for (int shift : {24, 16, 8, 0})
+            png.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    put32(static_cast<std::uint32_t>(data.size()));
+    std::vector<std::uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t b : body) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    png.insert(png.end(), body.begin(), body.end());
+    put32(crc ^ 0xFFFFFFFFu);
+}
+
+// A 1 x 1 RGBA picture whose only data chunk is empty.
+std::vector<std::uint8_t> PngWithEmptyData() {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    AppendChunk(png, "IHDR", {0, 0, 0, 1, 0, 0, 0, 1, 8, 6, 0, 0, 0});
+    AppendChunk(png, "IDAT", {});
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+// Hostile and broken pictures are refused, whatever decoder they aim at: only JPEG and PNG are read at
+// all, and each case here once reached a fault in a decoder.
 TEST(ImageCodec, BadDataLeavesTheTextureAsItWas) {
     std::vector<std::uint8_t> truncated = testnet::SmallPng();
     truncated.resize(truncated.size() / 2);
@@ -46,7 +84,16 @@ TEST(ImageCodec, BadDataLeavesTheTextureAsItWas) {
         huge[at + 3] = 0xA0;
     }
     const std::vector<std::vector<std::uint8_t>> cases = {
-        {}, {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, truncated, huge};
+        {},
+        Bytes("not an image"),
+        truncated,
+        huge,
+        {0xff, 0xd8, 0xff, 0xc4, 0x00, 0xb5, 0x01, 0x5e, 0xff}, // a JPEG Huffman table past its end
+        Bytes("P53333333333P"),                                 // PNM with a size that overflows
+        Bytes("8BPS\x00\x01\x00\x00\x00\x00\x00\x00\x00\x03"),  // the start of a PSD file
+        Bytes("#?RADIANCE\n"),                                  // HDR
+        PngWithEmptyData(),
+    };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         Texture texture(2, 2);

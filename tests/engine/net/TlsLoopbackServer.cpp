@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -51,6 +52,11 @@ TlsLoopbackServer::TlsLoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl_->server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("hello, grid", "text/plain");
     });
+    impl_->server.Get("/redirect", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect(req.get_param_value("to"), 302);
+    });
+    // One request a connection: a kept-alive connection would hold the server's stop for seconds.
+    impl_->server.set_keep_alive_max_count(1);
     port_ = impl_->server.bind_to_any_port("127.0.0.1");
     Impl* impl = impl_.get();
     impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
@@ -65,6 +71,16 @@ TlsLoopbackServer::~TlsLoopbackServer() {
 
 std::string TlsLoopbackServer::Url(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::string TlsLoopbackServer::CertificatePem() const {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, impl_->credentials.certificate);
+    char* data = nullptr;
+    long size = BIO_get_mem_data(bio, &data);
+    std::string pem(data, static_cast<std::size_t>(size));
+    BIO_free(bio);
+    return pem;
 }
 
 bool TlsLoopbackServer::AnswersWithoutVerification() const {

@@ -377,3 +377,22 @@ TEST_F(WebRequestTest, AServerWithAnUntrustedCertificateIsRefused) {
     EXPECT_TRUE(r->Bytes().empty());
     EXPECT_NE(r->Error().find("certificate"), std::string::npos) << r->Error();
 }
+
+// A secure address may lead on only to secure ones: a redirect from https to plain http is refused
+// before anything is fetched from the plain address, one to https is followed.
+TEST_F(WebRequestTest, ASecureAddressRedirectsOnlyToSecureOnes) {
+    engine::Debug::SetConsoleLevel(engine::LogType::Error);
+    testnet::TlsLoopbackServer tls;
+    transport.TrustedCertificates(tls.CertificatePem());
+    auto toSecure = WebRequest::Get(tls.Url("/redirect?to=" + tls.Url("/text")));
+    toSecure->RedirectLimit(3);
+    auto secure = toSecure->SendWebRequest();
+    auto toPlain = WebRequest::Get(tls.Url("/redirect?to=" + server.Url("/text")));
+    toPlain->RedirectLimit(3);
+    auto plain = toPlain->SendWebRequest();
+    ASSERT_TRUE(RunUntilDone({secure, plain}));
+    EXPECT_EQ(secure->Result(), WebRequestResult::Success) << secure->Error();
+    EXPECT_EQ(secure->Text(), "hello, grid");
+    EXPECT_NE(plain->Result(), WebRequestResult::Success);
+    EXPECT_NE(plain->Text(), "hello, grid");
+}

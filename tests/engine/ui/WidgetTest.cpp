@@ -114,6 +114,37 @@ TEST_F(ScrollTest, ElasticEndsSpringBackAndNormalizedPositionsMapToTheEnds) {
     EXPECT_NEAR(seen.back(), 0.25f, 1e-4f);
 }
 
+TEST_F(ScrollTest, WheelOverTheViewOrAChildScrollsLikeADragAndStopsAtTheEnds) {
+    auto* rt = MakePanel("Item", sv.content->gameObject());
+    rt->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -100}, {300, 100});
+    rt->gameObject()->AddComponent<Button>();
+    Input* input = Input::Instance();
+    struct Case {
+        const char* what;
+        bool overButton;
+        Vector2 delta;
+        float expectedY;
+    };
+    const Case cases[] = {
+        {"up, past the top end: stays", true, {0, -80}, 0.0f},
+        {"down, over a button", true, {0, 300}, 300.0f},
+        {"nothing", false, {0, 0}, 300.0f},
+        {"a sideways swipe on a vertical view", false, {150, 0}, 450.0f},
+        {"far down: stops at the bottom end", false, {0, 5000}, 1400.0f},
+    };
+    for (const Case& c : cases) {
+        input->Scroll(c.overButton ? Center(rt) : Center(sv.viewport), c.delta);
+        Step();
+        EXPECT_NEAR(sv.content->AnchoredPosition().y, c.expectedY, 1e-3f) << c.what;
+    }
+    Step(120);
+    EXPECT_NEAR(sv.content->AnchoredPosition().y, 1400.0f, 1e-3f) << "no spring back after a wheel";
+    // outside the view nothing scrolls
+    input->Scroll(Center(sv.viewport) + Vector2{0, 2000}, {0, -500});
+    Step();
+    EXPECT_NEAR(sv.content->AnchoredPosition().y, 1400.0f, 1e-3f);
+}
+
 TEST_F(WidgetTest, ToggleRaisesOnlyOnChange) {
     auto* rt = MakePanel("Toggle");
     auto* toggle = rt->gameObject()->AddComponent<Toggle>();

@@ -166,7 +166,7 @@ TEST_F(CompletionFlowTest, ContinueOnTheCompletedPopupGoesHomeAfterTheFade) {
     EXPECT_EQ(completed->puzzleNumber, 3);
     StepSeconds(0.3);
     completed->InvokeAction(UIPuzzleCompletedPopup::CONTINUE); // what it reports once collected
-    EXPECT_TRUE(puzzleScreen->visible()); // still fading out
+    EXPECT_TRUE(puzzleScreen->visible());                      // still fading out
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
     EXPECT_FALSE(puzzleScreen->visible());
@@ -205,7 +205,8 @@ TEST_F(CompletionFlowTest, APopupOpenedMeanwhileIsWaitedOutAndABossShowsTheChapt
     EXPECT_EQ(popups->chapterRewardsPopup->mode, UIChapterRewardsPopup::Mode::Puzzle);
     EXPECT_FALSE(home->visible());
     StepSeconds(0.3);
-    popups->chapterRewardsPopup->OnButtonClick(UIPopup::CLOSE);
+    // In puzzle mode it reports from its routine, once its reward has been shown.
+    popups->chapterRewardsPopup->InvokeAction(UIPopup::CLOSE);
     StepSeconds(0.3 + 0.6);
     EXPECT_TRUE(home->visible());
 }

@@ -52,8 +52,11 @@ protected:
         show([&](std::string r) { told.push_back(std::move(r)); });
         StepSeconds(0.3);
         EXPECT_EQ(UIPopup::activePopup.Get(), popup);
-        // The completed popup reports from its reveal once the rewards are collected, not from a tap.
-        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup))
+        // The completed popup and the daily reward's popup report from their reveal once the rewards are
+        // collected, not from a tap.
+        auto* daily = dynamic_cast<UIDailyRewardPopup*>(popup);
+        if (dynamic_cast<UIPuzzleCompletedPopup*>(popup) ||
+            (daily && daily->mode == UIDailyRewardPopup::Mode::Reward))
             popup->InvokeAction(code);
         else
             popup->OnButtonClick(code);

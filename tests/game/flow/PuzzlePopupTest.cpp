@@ -90,7 +90,11 @@ TEST_F(PuzzlePopupTest, ShowsStateAndPriceByTheOneRule) {
         }
         EXPECT_EQ(popup->gridLayoutGroup->ActiveSelf(), c.finishedButtons);
         EXPECT_EQ(On(popup->tokenImage.Get()), c.price > 0);
-        EXPECT_EQ(On(popup->costText.Get()), c.price > 0);
+        const bool free = c.puzzle == 6; // free and not yet opened: it says so where the price would be
+        EXPECT_EQ(On(popup->costText.Get()), c.price > 0 || free);
+        if (free) {
+            EXPECT_EQ(popup->costText->text, Say("free"));
+        }
         if (c.price > 0) {
             EXPECT_EQ(popup->tokenText->text, std::to_string(c.price));
             EXPECT_EQ(popup->costText->text,

@@ -28,4 +28,5 @@ TEST(StartupHooksTest, FilledHooksRunInTheirStage) {
     EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AppFacts)) << "the game's own facts hook is back";
     EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::CrashReporting)) << "and the crash reporter's";
     EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AnalyticsPlatform)) << "and the analytics platform's";
+    EXPECT_TRUE(StartupHooks::IsSet(StartupHooks::Hook::AndroidBackButton)) << "and the back key's";
 }

@@ -3,9 +3,13 @@
 #include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
 #include "ads/VideoAdsThrottle.h"
+#include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/UIChapterRewardsPopup.h"
+#include "online/FacebookConnectAssistant.h"
 #include "ui/UIHomeScreen.h"
+#include "ui/UIPopups.h"
 
 #include <nlohmann/json.hpp>
 
@@ -198,6 +202,35 @@ TEST_F(HomeScreenTest, InterstitialWaitsForTheAnimationFromTheSecondShowing) {
     EXPECT_FALSE(home->isAnimatingProgress);
     EXPECT_EQ(interstitials->requests, 1);
     EXPECT_FLOAT_EQ(interstitials->lastDelay, UIHomeScreen::InterstitialDelay);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HomeScreenTest, TheChapterRewardsBadgeShowsUntilThePerkIsSeenFromHome) {
+    Stored(ChapterRewards::GameSaveKey, R"({"rewardType":3,"chapter":1,"popupCount":1})");
+    Stored(Progress::GameSaveKey, R"({"currentChapter":1,"completedPuzzles":[8],"unlockedPuzzles":[]})");
+    auto* rewards = Manager<ChapterRewards>("ChapterRewards");
+    auto* popup = Manager<UIChapterRewardsPopup>("ChapterRewardsPopup");
+    Build(ChaptersMap({1, 2}), Prices({{5, 3}, {16, 4}}));
+    popups->chapterRewardsPopup = popup;
+    home->chapterRewardsBadge = MakeRect("ChapterRewardsBadge", home->gameObject())->gameObject();
+    home->dropdownBadge = MakeRect("DropdownBadge", home->gameObject())->gameObject();
+    PastStartUp();
+    ASSERT_TRUE(home->visible());
+    EXPECT_TRUE(home->chapterRewardsBadge->ActiveSelf()) << "seen after the boss only";
+    EXPECT_TRUE(home->dropdownBadge->ActiveSelf());
+
+    UIPopup::onShow.Raise(popup); // opened from the dropdown
+    UIPopup::onHide.Raise(popup);
+    EXPECT_FALSE(home->chapterRewardsBadge->ActiveSelf());
+    EXPECT_FALSE(home->dropdownBadge->ActiveSelf());
+
+    // A cloud copy merged in can bring the count back.
+    rewards->gameSaveData->popupCount = 1;
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
+    EXPECT_TRUE(home->chapterRewardsBadge->ActiveSelf());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "game/map/MapFixture.h"
 
 #include "ads/VideoAdsThrottle.h"
+#include "economy/ChapterRewards.h"
+#include "economy/DailyReward.h"
 #include "foundation/Localisation.h"
+#include "foundation/StringTable.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapterNumber.h"
@@ -131,6 +134,20 @@ TEST(UIMap, LaterChaptersAreGreyedOutAndTheCurrentOneIsInView) {
     EXPECT_EQ(two->Find(32)->CurrentSprite().name, "map_boss3");
     EXPECT_EQ(two->mapChapterNumber->look(), UIMapChapterNumber::Look::Locked);
 
+    // the first chapter's free puzzles say so, in white on the open tile; a priced one shows its price
+    UIMapChapter* one = w.Chapter(1);
+    for (int puzzle = 1; puzzle <= 5; ++puzzle) {
+        SCOPED_TRACE(puzzle);
+        UIMapPuzzleButton* b = one->Find(puzzle);
+        bool free = w.economy->IsFreePuzzle(puzzle);
+        EXPECT_EQ(b->CurrentSprite().name, free ? "map_open" : "map_locked");
+        EXPECT_TRUE(Shown(b->tokenText));
+        EXPECT_EQ(b->tokenText->text, free ? StringTable::Get("free").value_or("")
+                                           : std::to_string(w.economy->GetPuzzleTokenCost(puzzle)));
+        EXPECT_EQ(b->tokenText->color, free ? b->letterColour2 : b->letterColour1);
+    }
+    EXPECT_TRUE(w.economy->IsFreePuzzle(1) && !w.economy->IsFreePuzzle(5)) << "the shipped prices";
+
     // chapter 1 sits at the bottom: the list starts scrolled down to it
     float position = w.uiMap->mapScrollingList->normalizedPosition();
     EXPECT_FLOAT_EQ(position, w.uiMap->GetNormalizedPositionForChapter(1));
@@ -228,3 +245,36 @@ TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
     EXPECT_FLOAT_EQ(list->normalizedPosition(), list->GetNormalizedPositionForItem(note));
     EXPECT_FALSE(w.Chapter(47)->barLower->gameObject()->ActiveSelf());
 }
+
+namespace {
+
+TEST(UIMap, AFixedPricePerkChargesAndShowsThePriceOfPuzzlesWhoseRowIsFree) {
+    MapWorld w;
+    ChapterRewards* rewards = nullptr;
+    w.BuildMap([&](Progress&) { rewards = w.world->Add<ChapterRewards>("ChapterRewards"); });
+    w.world->Frames(1);
+    UIMapPuzzleButton* free = w.Chapter(1)->Find(1); // the table prices it at 0
+    free->Refresh();
+    EXPECT_EQ(free->CurrentSprite().name, "map_open");
+    EXPECT_TRUE(Shown(free->tokenText)) << "a free puzzle says so where a price would be";
+    EXPECT_NE(free->tokenText->text, "10");
+    rewards->gameSaveData->rewardType = ChapterRewards::RewardType::PuzzleCost;
+    rewards->gameSaveData->context = 10;
+    rewards->gameSaveData->chapter = 1;
+    free->Refresh();
+    EXPECT_EQ(free->CurrentSprite().name, "map_locked");
+    EXPECT_TRUE(Shown(free->tokenText));
+    EXPECT_EQ(free->tokenText->text, "10");
+}
+
+TEST(UIMap, TheCurrentChapterShowsAPuzzleTheDailyRewardOpened) {
+    MapWorld w;
+    w.BuildMap(MidChapterTwo);
+    UIMapPuzzleButton* locked = w.Chapter(2)->Find(20);
+    ASSERT_EQ(locked->CurrentSprite().name, "map_locked");
+    w.progress->SetUnlockedPuzzle(20);
+    DailyReward::onPuzzleOpened.Raise();
+    EXPECT_EQ(locked->CurrentSprite().name, "map_open");
+}
+
+} // namespace

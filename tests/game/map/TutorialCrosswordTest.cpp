@@ -1,5 +1,6 @@
 #include "game/puzzle/CrosswordFixture.h"
 
+#include "foundation/StringTable.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIWordGridCell.h"
 
@@ -43,6 +44,7 @@ TEST_F(TutorialCrosswordTest, ATapOnAnyWordTakesTheTaughtWordAndDimsTheOthers) {
 
 TEST_F(TutorialCrosswordTest, HintButtonsShowAndChargeAsTheStepSays) {
     Begin(Tutorial::Step::CompleteWord3); // the bin is taught, free; the add hint waits
+    engine::GameObject::Create("StringTable")->AddComponent<StringTable>()->Init("english");
     screen->ChangeWord(2);
     EXPECT_FALSE(addButton->IsVisible());
     EXPECT_TRUE(binButton->IsVisible());
@@ -50,6 +52,9 @@ TEST_F(TutorialCrosswordTest, HintButtonsShowAndChargeAsTheStepSays) {
     screen->OnBinButtonButtonClick();
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(addButton->IsVisible()) << "a used hint doesn't bring the other one in";
+    ASSERT_TRUE(StringTable::Get("tutorial_step_4"));
+    EXPECT_EQ(tutorial->GetTextForCurrentStep(), StringTable::Get("tutorial_step_4"))
+        << "the panel no longer asks for the bin once it is used";
 
     tutorial->currentStep = Tutorial::Step::CompletePuzzle; // both shown, both paid again
     screen->ChangeWord(0);

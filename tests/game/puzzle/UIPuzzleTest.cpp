@@ -448,3 +448,21 @@ TEST_F(UIPuzzleTest, ARightWordsCoinsFlyToTheCounter) {
 } // namespace
 
 } // namespace crossword
+
+namespace crossword {
+namespace {
+
+TEST_F(UIPuzzleTest, UnderTheFreeHintPerkOnlyThePuzzlesFirstHintIsFree) {
+    Stored("ChapterRewards", R"({"rewardType":4,"chapter":1})");
+    Build();
+    Open();
+    TapSquare(4, 0);
+    int coins = Coins();
+    screen->OnAddButtonButtonClick();
+    EXPECT_EQ(Coins(), coins) << "the first hint is free";
+    screen->OnAddButtonButtonClick();
+    EXPECT_EQ(Coins(), coins - economy->GetAddCost()) << "the second is charged";
+}
+
+} // namespace
+} // namespace crossword

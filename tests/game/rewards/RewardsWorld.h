@@ -38,9 +38,9 @@
 #include <optional>
 #include <string>
 
-// The popup with the rewarded video played by the test: whether one is ready, whether it starts, and
+// A popup with the rewarded video played by the test: whether one is ready, whether it starts, and
 // the answer it gives when the test dismisses it.
-struct ScriptedVideoPopup : UIPuzzleCompletedPopup {
+template <class Popup> struct ScriptedVideo : Popup {
     bool ready = true;
     bool starts = true;
     std::function<void(bool)> dismiss;
@@ -56,6 +56,7 @@ struct ScriptedVideoPopup : UIPuzzleCompletedPopup {
         if (call) call(paid);
     }
 };
+using ScriptedVideoPopup = ScriptedVideo<UIPuzzleCompletedPopup>;
 
 struct RewardsWorld : ProgressWorld {
     engine::GameObject* canvas = nullptr;

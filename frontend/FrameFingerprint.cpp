@@ -1,0 +1,97 @@
+#include "frontend/FrameFingerprint.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace frontend {
+
+namespace {
+
+// FNV-1a, 64 bits
+class Hash {
+public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            value_ ^= p[i];
+            value_ *= 1099511628211ull;
+        }
+    }
+    template <class T> void Add(const T& v) { Bytes(&v, sizeof v); }
+    void Add(std::string_view s) {
+        Add(s.size());
+        Bytes(s.data(), s.size());
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+} // namespace
+
+std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
+    Hash h;
+    h.Add(items.size());
+    for (const engine::DrawItem& item : items) {
+        h.Add(item.graphic);
+        for (const auto& c : item.corners) {
+            h.Add(c.x);
+            h.Add(c.y);
+        }
+        h.Add(item.color.r);
+        h.Add(item.color.g);
+        h.Add(item.color.b);
+        h.Add(item.color.a);
+        h.Add(item.clipped);
+        if (item.clipped) {
+            h.Add(item.clip.x);
+            h.Add(item.clip.y);
+            h.Add(item.clip.width);
+            h.Add(item.clip.height);
+        }
+        switch (item.graphic ? item.graphic->Kind() : engine::GraphicKind::Empty) {
+        case engine::GraphicKind::Image: {
+            const auto* image = static_cast<const engine::Image*>(item.graphic);
+            h.Add(std::string_view(image->sprite.name));
+            h.Add(image->type);
+            h.Add(image->fillMethod);
+            h.Add(image->fillOrigin);
+            h.Add(image->fillAmount);
+            h.Add(image->preserveAspect);
+            break;
+        }
+        case engine::GraphicKind::RawImage: {
+            const auto* raw = static_cast<const engine::RawImage*>(item.graphic);
+            h.Add(raw->texture.get());
+            h.Add(raw->uvRect.x);
+            h.Add(raw->uvRect.y);
+            h.Add(raw->uvRect.width);
+            h.Add(raw->uvRect.height);
+            break;
+        }
+        case engine::GraphicKind::Text: {
+            const auto* text = static_cast<const engine::Text*>(item.graphic);
+            h.Add(std::string_view(text->text));
+            h.Add(std::string_view(text->font));
+            h.Add(text->ResolvedFontSize());
+            h.Add(text->alignment);
+            h.Add(text->richText);
+            h.Add(text->lineSpacing);
+            h.Add(text->horizontalOverflow);
+            h.Add(text->verticalOverflow);
+            break;
+        }
+        case engine::GraphicKind::Empty:
+            break;
+        }
+    }
+    return h.Value();
+}
+
+} // namespace frontend
