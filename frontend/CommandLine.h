@@ -19,7 +19,9 @@ struct CommandLineOptions {
     bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
     std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
     std::string location; // --location ANSWER: development: the privacy location answer (unused yet)
-    bool help = false;    // --help
+    std::optional<long>
+        openedFromNotification; // --opened-from-notification ID: as if that reminder was tapped
+    bool help = false;          // --help
 };
 
 class CommandLine {

@@ -13,6 +13,7 @@
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
+#include "telemetry/MobileNotifications.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 
@@ -113,6 +114,8 @@ void BuildBootScene(engine::Scene& /*scene*/) {
     engine::GameObject::Create("FrbsRemoteConfig")->AddComponent<Common::FrbsRemoteConfig>();
     engine::GameObject::Create("AF")->AddComponent<Common::AF>();
     engine::GameObject::Create("ATT")->AddComponent<Common::ATT>();
+    // Awake before the main scene registers the reminders' channel.
+    engine::GameObject::Create("MobileNotifications")->AddComponent<Common::MobileNotifications>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

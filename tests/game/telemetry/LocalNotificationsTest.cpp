@@ -1,6 +1,11 @@
 // The game's reminders: which are scheduled when, the permission steps and how an opening is reported.
 #include "telemetry/LocalNotifications.h"
 
+#include "game/telemetry/NotificationsFixture.h"
+
+#include "telemetry/Analytics.h"
+#include "telemetry/AnalyticsEventLogger.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,6 +196,76 @@ TEST(LocalNotificationsClicks, Classification) {
         EXPECT_EQ(event.name, c.name) << c.data.value_or("(none)");
         EXPECT_EQ(event.data, c.parameter) << c.data.value_or("(none)");
     }
+}
+
+} // namespace
+
+// ---- In a scene: the opening reported once, also when the platform starts late ----
+
+namespace {
+
+class LocalNotificationsScene : public NotificationsFixture {
+protected:
+    void AddManagers() {
+        Analytics::ClearLoggedEvents();
+        auto* analytics = engine::GameObject::Create("Analytics");
+        analytics->AddComponent<AnalyticsEventLogger>();
+        analytics->AddComponent<Analytics>();
+        manager = world->Add<LocalNotifications>("LocalNotifications");
+    }
+    std::vector<Analytics::LoggedEvent> GameEvents(const std::string& name) const {
+        std::vector<Analytics::LoggedEvent> found;
+        for (const auto& e : Analytics::LoggedEvents())
+            if (e.name.find(name) != std::string::npos) found.push_back(e);
+        return found;
+    }
+    std::vector<std::string> PlatformEvents() const {
+        std::vector<std::string> names;
+        for (const auto& n : telemetry.events->EventNames())
+            if (n.rfind("Notification", 0) == 0) names.push_back(n);
+        return names;
+    }
+    LocalNotifications* manager = nullptr;
+};
+
+TEST_F(LocalNotificationsScene, AnOpeningIsReportedOncePerNotification) {
+    service->launchIntent = platform::NotificationIntent{3, std::string("DailyReward")};
+    AddManagers();
+    world->Frames(3);
+    ASSERT_EQ(GameEvents(".Notification").size(), 1u);
+    EXPECT_EQ(GameEvents(".Notification")[0].parameters,
+              (std::map<std::string, std::string>{{"Data", "DailyReward"}, {"Startup", "True"}}));
+    const auto& calls = telemetry.events->Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().name, "Notification");
+    for (int i = 0; i < 2; ++i) {
+        world->player.ApplicationFocus(false);
+        world->player.ApplicationFocus(true);
+        world->Frames(2);
+    }
+    EXPECT_EQ(GameEvents(".Notification").size(), 1u) << "the launch intent keeps answering";
+    EXPECT_EQ(PlatformEvents(), std::vector<std::string>{"Notification"});
+    EXPECT_EQ(service->channels.size(), 1u);
+    EXPECT_EQ(service->channels[0].id, "default");
+    EXPECT_TRUE(manager->gameSaveData()->hasCalledRegister) << "a first version below 1.3 asks at once";
+}
+
+TEST_F(LocalNotificationsScene, ALateAnalyticsPlatformStillGetsTheColdStart) {
+    world.reset();
+    Common::Frbs::App::Reset();
+    world = std::make_unique<World>();
+    AddPlatform();
+    save = world->Add<GameSave>("GameSave");
+    module = world->Add<Common::MobileNotifications>("MobileNotifications");
+    service->launchIntent = platform::NotificationIntent{9, std::nullopt};
+    AddManagers();
+    world->Frames(5);
+    EXPECT_TRUE(GameEvents("Notification").empty()) << "waits for the platform";
+    Common::Frbs::App::Initialise();
+    telemetry.Settle();
+    world->Frames(3);
+    EXPECT_EQ(PlatformEvents(), std::vector<std::string>{"NotificationNoData"});
+    EXPECT_EQ(GameEvents("NotificationNoData").size(), 1u);
 }
 
 } // namespace
