@@ -122,7 +122,7 @@ void QAdsPlacement::DisposeImpl() {
     {
         std::lock_guard lock(mutex_);
         id = std::exchange(uniqueId_, "");
-        listener = std::move(_eventListener);
+        listener = _eventListener.lock();
         _eventListener.reset();
     }
     if (id.empty()) return;

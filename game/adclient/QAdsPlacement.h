@@ -54,5 +54,6 @@ protected:
 
 private:
     std::string uniqueId_;
-    std::shared_ptr<QAdsEventListener> _eventListener;
+    // Weak: the bridge's map owns the listener, and the listener owns this placement.
+    std::weak_ptr<QAdsEventListener> _eventListener;
 };
