@@ -1,4 +1,6 @@
 #include "ui/UIHomeScreen.h"
+#include "ui/UIBadge.h"
+#include "ui/UIDropdownPanel.h"
 
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
@@ -14,8 +16,8 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
-#include "puzzle/BonusPuzzles.h"
 #include "online/FacebookConnectAssistant.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -54,6 +56,15 @@ void SetActive(engine::GameObject* o, bool active) {
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
     SetActive(o.Get(), active);
+}
+
+// A badge object: through its UIBadge, so listeners hear of a real change.
+void ShowBadge(const engine::Ref<engine::GameObject>& badge, bool show) {
+    UIBadge::Show(badge.Get(), show);
+}
+
+UIDropdownPanel* Dropdown(const engine::Ref<engine::GameObject>& body) {
+    return body ? body->GetComponentInParent<UIDropdownPanel>(true) : nullptr;
 }
 
 void UnloadUnusedAssetsSoon() {
@@ -147,6 +158,10 @@ void UIHomeScreen::Start() {
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
+    // The dropdown's badge follows the badges inside it.
+    if (engine::GameObject* badge = chapterRewardsBadge.Get())
+        if (UIBadge* b = badge->GetComponent<UIBadge>())
+            b->OnVisibilityChangedEvent.Subscribe([this] { RefreshDropdownBadge(); });
 }
 
 void UIHomeScreen::OnDestroy() {
@@ -268,7 +283,7 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
         WOTD* wotd = Find<WOTD>();
-        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -278,8 +293,8 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 void UIHomeScreen::RefreshBadges() {
     // The features behind the strip land later; until then only the word of the day can be new.
     WOTD* wotd = Find<WOTD>();
-    SetActive(wotdBadge, wotd && !wotd->IsComplete());
-    SetActive(stickerCollectionBadge, false);
+    ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
+    ShowBadge(stickerCollectionBadge, false);
     if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
@@ -296,12 +311,12 @@ void UIHomeScreen::RefreshBonusPuzzlesBadge() {
             any = any || state == BonusPuzzles::SlotState::PlayNow ||
                   state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
         }
-    SetActive(bonusPuzzlesBadge, any);
+    ShowBadge(bonusPuzzlesBadge, any);
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
     ChapterRewards* rewards = Find<ChapterRewards>();
-    SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
+    ShowBadge(chapterRewardsBadge, rewards && rewards->CanShowBadge());
 }
 
 engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
@@ -327,7 +342,7 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
 
 void UIHomeScreen::RefreshDropdownBadge() {
     bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
-    SetActive(dropdownBadge, any);
+    ShowBadge(dropdownBadge, any);
 }
 
 void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
@@ -360,12 +375,20 @@ bool UIHomeScreen::IsDropdownPanelVisible() const {
 
 void UIHomeScreen::OnDropdownButton() {
     PlaySound("ButtonForward");
-    if (engine::GameObject* panel = dropdownPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+    // Unfolds and folds with its tweens; a tap outside the panel folds it too.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) {
+        if (dropdown->IsVisible())
+            dropdown->Hide();
+        else
+            dropdown->Show();
+    } else if (engine::GameObject* panel = dropdownPanel.Get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
 }
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { ShowBadge(stickerCollectionBadge, false); });
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
@@ -385,7 +408,11 @@ void UIHomeScreen::OnBonusPuzzlesButton() {
 void UIHomeScreen::OnChapterRewardsButton() {
     PlaySound("ButtonForward");
     PopupAssistant::ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
-    SetActive(dropdownPanel, false);
+    // Folded away with its touch box, so the next tap reaches what it is meant for.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel))
+        dropdown->Hide();
+    else
+        SetActive(dropdownPanel, false);
 }
 
 void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
