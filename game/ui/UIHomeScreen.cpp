@@ -2,6 +2,7 @@
 #include "ui/UIBadge.h"
 #include "ui/UIDropdownPanel.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
@@ -146,9 +147,17 @@ void UIHomeScreen::Start() {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();
     });
-    if (Main::IsTallDevice())
+    if (Main::IsTallDevice()) {
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
+        for (IHomeMapView* view : {ClassicMap(), SplitWordMap()})
+            if (engine::RectTransform* scroll = view ? view->ScrollView() : nullptr)
+                scroll->SetSizeWithCurrentAnchors(engine::Axis::Vertical, TallMapHeight);
+    }
+    // A video that has loaded can change what the map offers (watch a video to play).
+    videoToken_ = AdWrapper::OnRewardedVideoLoadedEvent.Subscribe([this] {
+        if (visible() && !isAnimatingProgress) RefreshMaps(false);
+    });
     if (engine::Button* b = stickerCollectionButton.Get())
         b->onClick.Subscribe([this] { OnStickerCollectionButton(); });
     if (engine::Button* b = wotdButton.Get()) b->onClick.Subscribe([this] { OnWordOfTheDayButton(); });
@@ -171,6 +180,7 @@ void UIHomeScreen::OnDestroy() {
     UIPopup::onHide.Unsubscribe(hideToken_);
     BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
     FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
+    AdWrapper::OnRewardedVideoLoadedEvent.Unsubscribe(videoToken_);
     UIScreen::OnDestroy();
 }
 

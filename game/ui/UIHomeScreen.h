@@ -76,6 +76,8 @@ public:
     // Placeholder video names and the home screen's waits.
     static constexpr const char* WatchVideoToPlayPlacement = "watchvideotoplay";
     static constexpr float InterstitialDelay = 2.0f;
+    // The maps' scrolling height on a tall device.
+    static constexpr float TallMapHeight = 1750.0f;
 
     // Plugs in the maps; either may be null (the other one then serves both modes).
     void SetMaps(engine::Component* classic, engine::Component* splitWord);
@@ -135,7 +137,7 @@ private:
     engine::Routine ChapterRewardsVideoCR();
 
     engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, syncToken_ = 0;
-    engine::EventToken bonusTimerToken_ = 0;
+    engine::EventToken bonusTimerToken_ = 0, videoToken_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };
