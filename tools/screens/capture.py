@@ -99,6 +99,12 @@ def screens():
         {"file": "privacy-view-popup.png", "args": ["--privacy-popup", "view"], "frames": 150},
         {"file": "privacy-revoke-popup.png", "args": ["--privacy-popup", "revoke"], "frames": 150},
         {"file": "consent-form.png", "args": ["--location", "DE"], "frames": 150},
+        # the settings' privacy controls on a second launch: the consent form's options in Germany, the
+        # targeted-ads switch in California
+        {"file": "settings-privacy-options.png", "setup": ROAD_SETUP, "args": ["--location", "DE"], "frames": 372,
+         "script": ["150 tap Deny", "240 tap ModeButtons/Classic", "320 tap SettingsButton"]},
+        {"file": "settings-targeted-ads.png", "setup": ROAD_SETUP, "args": ["--location", "US-CA"], "frames": 372,
+         "script": ["150 tap Accept", "240 tap ModeButtons/Classic", "320 tap SettingsButton"]},
     ]
     for language in LANGUAGES:
         table.append({"file": f"privacy-targeted-ads-{language.lower()}.png", "args": ["--location", "DE"],
