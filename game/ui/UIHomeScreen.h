@@ -5,12 +5,15 @@
 // into a puzzle: the boss message, the puzzle popup, and opening it by tokens or by a video. After a
 // completed puzzle it records what changed and, on its next showing, plays the map's progress animation,
 // holding the interstitial back until the animation is over.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Settings.h"
 #include "ui/UIScreen.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+
+#include <string>
 
 namespace engine {
 class Button;
@@ -21,7 +24,7 @@ class RectTransform;
 class IHomeMapView;
 class UIPopup;
 
-class UIHomeScreen : public UIScreen {
+class UIHomeScreen : public UIScreen, public IControlPanelDrawer {
 public:
     // What the next showing animates; the map chapters read it.
     struct PuzzleCompleted {
@@ -105,6 +108,19 @@ public:
 
     // How long the progress animation of a completion holds isAnimatingProgress on.
     static float ProgressAnimationSeconds(const PuzzleCompleted& completed, bool splitWordMap);
+
+    // ---- Debug page: open a puzzle by its number, and play back a completion ----
+    enum class DebugOpen { View, Replay, Play };
+    std::string _text = "1";
+    int _puzzle = 0, _bossUnlocked = 0, _chapterUnlocked = 0;
+    // Whether the page's button may open the puzzle: the screen shows, the puzzle exists, and it is
+    // completed (view, replay) or not (play).
+    bool DebugCanOpen(DebugOpen kind, int puzzleNumber) const;
+    // Leaves the home screen for the crossword screen at once with that puzzle.
+    void DebugOpenPuzzle(DebugOpen kind, int puzzleNumber);
+    void _OnDone() { PuzzleWasCompleted(_puzzle, _bossUnlocked, _chapterUnlocked); }
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
     // ---- Taps ----
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
