@@ -25,12 +25,8 @@
 #include <string_view>
 
 namespace {
-template <class T> T* Get() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 UIHomeScreen* HomeScreen() {
-    UIScreens* screens = Get<UIScreens>();
+    UIScreens* screens = UIScreens::Find();
     return screens ? screens->homeScreen.Get() : nullptr;
 }
 } // namespace
@@ -68,16 +64,16 @@ bool AskForReview::CanShow() const {
     if (Tutorial::isOn || !gameConfigData.active || gameSaveData->neverShow) return false;
     if (gameSaveData->appVersion && *gameSaveData->appVersion == App::version()) return false;
     if (engine::DateTime::Now() < gameSaveData->when) return false;
-    Progress* progress = Get<Progress>();
+    Progress* progress = Progress::Find();
     return progress && progress->GetTotalNumCompletedPuzzles() >= gameConfigData.minPuzzles;
 }
 
 void AskForReview::GenerateReward() {
     bool tokensReward = false;
-    Map* map = Get<Map>();
-    Economy* economy = Get<Economy>();
-    Progress* progress = Get<Progress>();
-    Currency* currency = Get<Currency>();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Progress* progress = Progress::Find();
+    Currency* currency = Currency::Find();
     // Stuck behind tokens: tokens help most.
     if (map && economy && map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0 &&
         economy->GetAffordablePuzzleInCurrentChapter() == 0)
@@ -167,7 +163,7 @@ void AskForReview::SetWhen() {
 }
 
 void AskForReview::GiveReward() {
-    if (Currency* currency = Get<Currency>()) currency->IncreaseBy(rewardType, rewardAmount);
+    if (Currency* currency = Currency::Find()) currency->IncreaseBy(rewardType, rewardAmount);
     StartCoroutine(UIRewardAmountSpawner::Spawn(0, rewardType, rewardAmount));
 }
 

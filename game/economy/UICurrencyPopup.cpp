@@ -15,10 +15,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-template <class T> T* Get() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 std::string Text(std::string_view id) {
     return StringTable::Get(id).value_or(std::string());
 }
@@ -37,7 +33,7 @@ void SetActive(UIEarnCurrencyButton* button, bool active) {
 } // namespace
 
 std::string UICurrencyPopup::VideoLabel(CurrencyType currency) {
-    Economy* economy = Get<Economy>();
+    Economy* economy = Economy::Find();
     if (currency == CurrencyType::Tokens) {
         int amount = economy ? economy->GetVideoTokenReward() : 0;
         if (amount == 1) return Text("watch_video_for_token");
@@ -112,8 +108,8 @@ void UICurrencyPopup::Refresh() {
     if (video) video->label(VideoLabel(currencyType));
     if (more) more->label(Text(tokens ? "more_free_tokens" : "more_free_coins"));
 
-    AdWrapper* ads = Get<AdWrapper>();
-    VideoAdsThrottle* throttle = Get<VideoAdsThrottle>();
+    AdWrapper* ads = AdWrapper::Find();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
     if (video)
         video->Interactable(ads && ads->CanShowRewardedVideo() && throttle && throttle->CanOfferVideo());
 

@@ -12,12 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
-namespace {
-template <class T> T* Get() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-} // namespace
-
 void UINotEnoughCurrencyPopup::Start() {
     UIPopup::Start();
     if (UIEarnCurrencyButton* b = earnCurrencyButton.Get())
@@ -39,10 +33,10 @@ void UINotEnoughCurrencyPopup::Show() {
     if (engine::Text* text = messageText.Get())
         text->text =
             StringTable::Get(tokens ? "not_enough_tokens" : "not_enough_coins").value_or(std::string());
-    Economy* economy = Get<Economy>();
+    Economy* economy = Economy::Find();
     int n = economy ? economy->GetNotEnoughVideoFrequency() : 0;
-    VideoAdsThrottle* throttle = Get<VideoAdsThrottle>();
-    AdWrapper* ads = Get<AdWrapper>();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
+    AdWrapper* ads = AdWrapper::Find();
     bool video = VideoShowing(showCount, n) && throttle && throttle->CanOfferVideo() && ads &&
                  ads->CanShowRewardedVideo(VideoAds::NotEnoughCurrencyPopup);
     if (UIEarnCurrencyButton* earn = earnCurrencyButton.Get()) {

@@ -54,7 +54,7 @@ void UIWatchVideoPopup::ApplyAltAppearance() {
 }
 
 void UIWatchVideoPopup::Show() {
-    Economy* economy = Economy::InstanceExists() ? Economy::Instance() : nullptr;
+    Economy* economy = Economy::Find();
     int coins = economy ? economy->GetVideoExtraCoinReward() : 0;
     int tokens = economy ? economy->GetVideoExtraTokenReward() : 0;
     if (engine::Text* t = coinsText.Get())

@@ -50,7 +50,7 @@ namespace {
 
 // The tutorial, while it runs.
 Tutorial* RunningTutorial() {
-    return Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    return Tutorial::isOn ? Tutorial::Find() : nullptr;
 }
 
 void CrashLog(const std::string& line) {
@@ -58,7 +58,7 @@ void CrashLog(const std::string& line) {
 }
 
 Progress* ProgressOrNull() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 int WordCoinReward() {
@@ -466,7 +466,7 @@ bool UIPuzzle::IsHintFree() const {
 
 bool UIPuzzle::ChargeHint(int price) {
     if (IsHintFree()) return true;
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (!currency || currency->coins() < price) {
         if (showNotEnoughCoinsPopup) showNotEnoughCoinsPopup();
         PlayPuzzleSound("NotEnoughCurrency");
@@ -725,7 +725,7 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
         UseQuickStart();
         break;
     case QuickStartChoice::Coins: {
-        Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+        Currency* currency = Currency::Find();
         if (!currency || currency->coins() < quickStartConfig.cost) return;
         currency->DecreaseBy(CurrencyType::Coins, quickStartConfig.cost);
         UseQuickStart();

@@ -23,8 +23,8 @@ int ParsePuzzle(const std::string& text) {
 } // namespace
 
 bool UIHomeScreen::DebugCanOpen(DebugOpen kind, int puzzleNumber) const {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Map* map = Map::Find();
+    Progress* progress = Progress::Find();
     if (!visible() || !map || !progress || map->GetChapterNumberForPuzzleNumber(puzzleNumber) == 0)
         return false;
     return progress->IsCompletedPuzzle(puzzleNumber) == (kind != DebugOpen::Play);
@@ -32,9 +32,9 @@ bool UIHomeScreen::DebugCanOpen(DebugOpen kind, int puzzleNumber) const {
 
 void UIHomeScreen::DebugOpenPuzzle(DebugOpen kind, int puzzleNumber) {
     if (!DebugCanOpen(kind, puzzleNumber)) return;
-    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    UIScreens* screens = UIScreens::Find();
     UIPuzzleScreen* puzzleScreen = screens ? screens->puzzleScreen.Get() : nullptr;
-    UIPuzzle* puzzle = UIPuzzle::InstanceExists() ? UIPuzzle::Instance() : nullptr;
+    UIPuzzle* puzzle = UIPuzzle::Find();
     if (!puzzleScreen || !puzzle) return;
     Hide(false);
     puzzleScreen->Show(false);

@@ -49,9 +49,8 @@ void UIMain::Draw(const engine::Rect& rect) {
     const GuiOptions row = GuiOptions::Size(rect.width, rect.height * 0.045f);
     Gui::BeginArea(rect);
     Switch(_background.Get(), "Background", true, row);
-    Switch(UIMenuBar::InstanceExists() ? UIMenuBar::Instance()->gameObject() : nullptr, "UIMenuBar", true,
-           row);
-    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    Switch(ObjectOf(engine::Ref<UIMenuBar>(UIMenuBar::Find())), "UIMenuBar", true, row);
+    UIScreens* screens = UIScreens::Find();
     UIHomeScreen* home = screens ? screens->homeScreen.Get() : nullptr;
     if (home && home->visible() && UIMap::InstanceExists())
         Switch(UIMap::Instance()->gameObject(), "UIMap", true, row);

@@ -24,10 +24,6 @@
 #include "engine/ui/Toggle.h"
 
 namespace {
-Settings* TheSettings() {
-    return Settings::InstanceExists() ? Settings::Instance() : nullptr;
-}
-
 int UnreadMessages() {
     HSX* hsx = HSX::Instance();
     return hsx ? hsx->UnreadMessageCount() : 0;
@@ -122,7 +118,7 @@ void UISettingsPopup::RefreshHelpBadge() {
 void UISettingsPopup::Show() {
     // The cross-promotion catalogue never loads yet, so more apps stays hidden with it.
     SetActive(moreAppsButton.Get(), !Tutorial::isOn && MoreGames::isLoaded());
-    Settings* settings = TheSettings();
+    Settings* settings = Settings::Find();
     float music = settings ? settings->musicVolume() : 0;
     float sfx = settings ? settings->sfxVolume() : 0;
     if (engine::Slider* s = musicSlider.Get()) s->SetValueWithoutNotify(music);
@@ -166,7 +162,7 @@ void UISettingsPopup::OnHide() {
     targetedAdsToken_ = 0;
     // A volume set by a tap (no drag ended) is kept too.
     if (volumeUnsaved_)
-        if (Settings* settings = TheSettings()) settings->Save();
+        if (Settings* settings = Settings::Find()) settings->Save();
     volumeUnsaved_ = false;
     UIPopup::OnHide();
 }
@@ -179,31 +175,31 @@ void UISettingsPopup::Update() {
     SetInteractable(helpButton.Get(), !busy);
     SetInteractable(languageButton.Get(), !busy);
     SetInteractable(moreAppsButton.Get(), !busy && MoreGames::isLoaded());
-    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    UIScreens* screens = UIScreens::Find();
     UIHomeScreen* home = screens ? screens->homeScreen.Get() : nullptr;
     SetInteractable(mapModeButton.Get(), !busy && home && home->visible());
     SetActive(deleteAccountButton.Get(), FacebookConnect::state() == FacebookConnect::State::Connected);
 }
 
 void UISettingsPopup::OnMusicSlider(float value) {
-    if (Settings* settings = TheSettings()) settings->musicVolume(value);
+    if (Settings* settings = Settings::Find()) settings->musicVolume(value);
     volumeUnsaved_ = true;
 }
 
 void UISettingsPopup::OnSfxSlider(float value) {
-    if (Settings* settings = TheSettings()) settings->sfxVolume(value);
+    if (Settings* settings = Settings::Find()) settings->sfxVolume(value);
     volumeUnsaved_ = true;
 }
 
 void UISettingsPopup::OnMusicSliderEndDrag() {
-    if (Settings* settings = TheSettings()) settings->Save();
+    if (Settings* settings = Settings::Find()) settings->Save();
     volumeUnsaved_ = false;
 }
 
 void UISettingsPopup::OnSfxSliderEndDrag() {
     // The player hears the new volume.
     if (Sfx::InstanceExists()) Sfx::Instance()->Play("ButtonBack");
-    if (Settings* settings = TheSettings()) settings->Save();
+    if (Settings* settings = Settings::Find()) settings->Save();
     volumeUnsaved_ = false;
 }
 
