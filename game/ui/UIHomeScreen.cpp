@@ -376,6 +376,7 @@ bool UIHomeScreen::IsSplitWordMapActive() const {
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) return dropdown->IsVisible();
     return dropdownPanel && dropdownPanel->ActiveInHierarchy();
 }
 
