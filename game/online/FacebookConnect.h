@@ -7,7 +7,9 @@
 class FacebookConnect {
 public:
     enum class State { None = 0, Connect = 1, Connecting = 2, Connected = 3, Disconnecting = 4 };
-    static State state() { return State::None; }
+    static State state() { return currentState; }
+    // Moved only by the sign-in flow, which comes with the online feature (and by tests).
+    static inline State currentState = State::None;
     static inline engine::Event<bool> onConnectAttemptDone;
     static inline engine::Event<> onDisconnectDone;
 

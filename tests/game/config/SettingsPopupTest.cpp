@@ -5,6 +5,7 @@
 #include "foundation/App.h"
 #include "foundation/Settings.h"
 #include "foundation/Sfx.h"
+#include "online/FacebookConnect.h"
 #include "online/PlayFabPlayer.h"
 #include "telemetry/VCSRevision.h"
 #include "ui/UISettingsPopup.h"
@@ -85,6 +86,29 @@ TEST_F(SettingsPopupTest, ATapOnTheTrackIsSavedWhenThePopupCloses) {
     world->Frames(30);
     EXPECT_EQ(SettingsWrites(), writes + 1);
     EXPECT_NE(store->GetString("GameSave.Settings.3").find("\"musicVolume\":0.9"), std::string::npos);
+}
+
+TEST_F(SettingsPopupTest, ABusySignInHidesTheWaysToCloseAndAFinishedOneIsReported) {
+    auto* close = engine::GameObject::Create("XButton", popup->gameObject());
+    auto* background = engine::GameObject::Create("Background", popup->gameObject());
+    popup->closeButtonSceneObject = close;
+    popup->touchBoxSceneObject = background;
+    std::vector<int> results;
+    popup->SetAction([&results](int code) { results.push_back(code); });
+    popup->Show();
+    world->Frames(1);
+    using State = FacebookConnect::State;
+    for (State state : {State::Connecting, State::Disconnecting, State::Connect}) {
+        FacebookConnect::currentState = state;
+        world->Frames(1);
+        bool busy = state != State::Connect;
+        EXPECT_EQ(close->ActiveSelf(), !busy) << static_cast<int>(state);
+        EXPECT_EQ(background->ActiveSelf(), !busy) << static_cast<int>(state);
+    }
+    FacebookConnect::onConnectAttemptDone.Raise(true);
+    world->Frames(1);
+    FacebookConnect::currentState = State::None;
+    EXPECT_EQ(results, std::vector<int>{UISettingsPopup::FACEBOOK_CONNECT_SUCCEEDED});
 }
 
 TEST(SettingsInfoLineTest, EndsWithTheCloudPlayerIdWhenThereIsOne) {
