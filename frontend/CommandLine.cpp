@@ -89,7 +89,8 @@ const std::vector<Option>& Options() {
              o.screenshot = v;
              return std::string();
          }},
-        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
+        {"--input", "FILE",
+         "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;
@@ -123,6 +124,13 @@ const std::vector<Option>& Options() {
              long n = 0;
              auto err = ParseCount(v, n);
              if (err.empty()) o.openPuzzle = n;
+             return err;
+         }},
+        {"--opened-from-notification", "ID", "start as if the listed notification ID had been tapped",
+         [](CommandLineOptions& o, const std::string& v) {
+             long n = 0;
+             auto err = ParseCount(v, n);
+             if (err.empty()) o.openedFromNotification = n;
              return err;
          }},
         {"--help", nullptr, "show this help",

@@ -17,6 +17,14 @@ def saved_record(data, key):
     return json.loads(rows[0][0])
 
 
+def jsonl(data, name):
+    """The records of a JSON-lines file the game wrote in the data folder; ends the check without one."""
+    path = data / name
+    if not path.exists():
+        sys.exit(f"no {name} in the data folder")
+    return [json.loads(line) for line in path.read_text(encoding="utf-8").splitlines() if line.strip()]
+
+
 def fresh_folder(work):
     """An empty work folder; the game's data folder inside it."""
     shutil.rmtree(work, ignore_errors=True)
@@ -33,15 +41,32 @@ def prepare(setup, program, data):
     return json.loads(prepared.stdout.strip().splitlines()[-1])
 
 
-def play(program, data, script):
-    """Plays the input script headless on the data folder; its log. Ends the check when the game fails or
-    a tap finds nothing to tap."""
+def play(program, data, script, *extra):
+    """Plays the input script headless on the data folder, with any further options; its log. Ends the
+    check when the game fails or a tap finds nothing to tap."""
     # No privacy question stands in the way: the location is pinned to none.
     run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir",
-                          str(data), "--input", str(script)], capture_output=True, text=True, timeout=240)
+                          str(data), "--input", str(script), *extra], capture_output=True, text=True, timeout=240)
     log = run.stdout + run.stderr
     if run.returncode != 0:
         sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
     if "No widget" in log:
         sys.exit(f"a tap found nothing to tap\n{log}")
     return log
+
+
+# The reminders' explainer as a first launch leaves it once OK was tapped: later launches go without it.
+EXPLAINER_ANSWERED = {"notifications": [], "chapter": 2, "popupCount": 1, "hasCalledRegister": True}
+
+
+def answer_explainer(data):
+    """Starts a data folder with the reminders' explainer already answered, so a play-through that isn't
+    about it plays as it did before the explainer came."""
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("GameSave.LocalNotifications", json.dumps(EXPLAINER_ANSWERED, separators=(",", ":"))))
+    db.commit()
+    db.close()
