@@ -3,12 +3,23 @@
 
 #include "game/telemetry/NotificationsFixture.h"
 
+#include "scenes/Popups.h"
+#include "scenes/SceneBuilding.h"
+
+#include "foundation/App.h"
+#include "foundation/StringTable.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsEventLogger.h"
+#include "telemetry/InternalAnalytics.h"
+#include "ui/PopupAssistant.h"
+#include "ui/UIBasicPopup.h"
+#include "ui/UIPopups.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -266,6 +277,87 @@ TEST_F(LocalNotificationsScene, ALateAnalyticsPlatformStillGetsTheColdStart) {
     world->Frames(3);
     EXPECT_EQ(PlatformEvents(), std::vector<std::string>{"NotificationNoData"});
     EXPECT_EQ(GameEvents("NotificationNoData").size(), 1u);
+}
+
+} // namespace
+
+// ---- In a scene: the explainer, until accepted and at most five times ----
+
+namespace {
+
+class LocalNotificationsExplainer : public LocalNotificationsScene {
+protected:
+    void SetUp() override {
+        LocalNotificationsScene::SetUp();
+        App::Load({"1.3.0", false}); // a player the explainer is for
+    }
+    // A launch with the message popup in the scene; the world is fresh but for the first.
+    void Launch(bool fresh) {
+        if (fresh) {
+            Relaunch();
+            module = world->Add<Common::MobileNotifications>("MobileNotifications");
+        }
+        world->Add<StringTable>("StringTable")->Init("english");
+        world->Add<InternalAnalytics>("InternalAnalytics");
+        engine::GameObject* canvas = scenes::MakeCanvas("Canvas", 0);
+        popup = BuildPopups(canvas)->basicPopup.Get();
+        ASSERT_NE(popup, nullptr);
+        PopupAssistant::ClearLastBasicPopup();
+        AddManagers();
+        world->Frames(30);
+    }
+    void Stored(const std::string& json) { store->SetString("GameSave.LocalNotifications", json); }
+    void Answer(int button) {
+        ASSERT_EQ(UIPopup::activePopup.Get(), popup);
+        popup->OnButtonClick(button);
+    }
+    std::vector<std::map<std::string, std::string>> Answers() const {
+        std::vector<std::map<std::string, std::string>> found;
+        for (const auto& e : GameEvents(".Notifications"))
+            found.push_back(e.parameters);
+        return found;
+    }
+    UIBasicPopup* popup = nullptr;
+};
+
+TEST_F(LocalNotificationsExplainer, DeclinedTheFifthTimeThenTheSystemIsAskedDirectly) {
+    Stored(R"({"notifications":[],"chapter":2,"popupCount":4,"hasCalledRegister":false})");
+    Launch(false);
+    ASSERT_TRUE(PopupAssistant::LastBasicPopup());
+    const auto& shown = *PopupAssistant::LastBasicPopup();
+    EXPECT_EQ(shown.message, "<size=60>" + *StringTable::Get("notification_popup_title") + "</size>\n\n" +
+                                 *StringTable::Get("notification_popup_msg1"));
+    EXPECT_EQ((std::tuple{shown.xButton, shown.buttonCount, shown.heightFactor, shown.fontSize}),
+              (std::tuple{false, 2, std::optional<float>(1.6f), std::optional<int>(40)}));
+    Answer(UIBasicPopup::CANCEL);
+    world->Frames(60);
+    EXPECT_EQ(manager->gameSaveData()->popupCount, 5);
+    EXPECT_FALSE(manager->gameSaveData()->hasCalledRegister);
+    EXPECT_TRUE(os->requests.empty());
+    EXPECT_EQ(Answers(), (std::vector<std::map<std::string, std::string>>{{{"popup5.accept", "False"}}}));
+
+    Launch(true);
+    EXPECT_FALSE(PopupAssistant::LastBasicPopup()) << "five showings are enough";
+    EXPECT_EQ(os->requests, std::vector<std::string>{Common::MobileNotifications::Permission});
+    EXPECT_TRUE(manager->gameSaveData()->hasCalledRegister);
+}
+
+TEST_F(LocalNotificationsExplainer, AcceptedTheSystemIsAskedHalfASecondLater) {
+    os->answers[Common::MobileNotifications::Permission] = platform::PermissionStatus::Denied;
+    Launch(false);
+    Answer(UIBasicPopup::OK);
+    // The answer comes once the popup has faded out (0.2 s); the request half a second after that.
+    world->Frames(36);
+    EXPECT_TRUE(os->requests.empty());
+    EXPECT_EQ(Answers(), (std::vector<std::map<std::string, std::string>>{{{"popup1.accept", "True"}}}));
+    world->Frames(12);
+    EXPECT_EQ(os->requests, std::vector<std::string>{Common::MobileNotifications::Permission});
+    EXPECT_EQ(manager->gameSaveData()->popupCount, 1);
+    EXPECT_TRUE(manager->gameSaveData()->hasCalledRegister);
+
+    Launch(true);
+    EXPECT_FALSE(PopupAssistant::LastBasicPopup()) << "accepted: not shown again";
+    EXPECT_EQ(os->requests.size(), 2u) << "denied: asked again at each launch";
 }
 
 } // namespace

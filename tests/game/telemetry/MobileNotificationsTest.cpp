@@ -108,4 +108,32 @@ TEST_F(MobileNotificationsTest, AuthorisationByPlatformLevel) {
     EXPECT_EQ(os->requests.size(), 1u) << "granted: not asked again";
 }
 
+TEST_F(MobileNotificationsTest, TheDebugPagesTestNotificationsAndClickCheck) {
+    module->Debug_TriggerNotification(60, std::nullopt, {}, {}, {}, false, {}, true);
+    ASSERT_EQ(service->scheduled.size(), 1u);
+    const auto& sent = service->scheduled[0];
+    EXPECT_EQ(sent.channelId, "default");
+    EXPECT_EQ(sent.notification.title, "Scheduled to repeat every 60 seconds.");
+    EXPECT_EQ(sent.notification.intentData, "CUSTOM DATA");
+    ASSERT_TRUE(sent.notification.repeatInterval);
+    EXPECT_EQ(sent.notification.repeatInterval->TotalSeconds(), 60);
+    EXPECT_EQ(module->info().rfind("[NotificationConfig title=\"Scheduled to repeat", 0), 0u)
+        << module->info();
+
+    module->Debug_CheckIfNotificationWasClicked();
+    EXPECT_EQ(module->info(), "Notification was not clicked");
+    service->launchIntent = platform::NotificationIntent{1, std::nullopt};
+    module->Debug_CheckIfNotificationWasClicked();
+    EXPECT_EQ(module->info(), "Notification was clicked and data=null");
+
+    // The permission state is refreshed on a return only while the page shows.
+    module->Debug_CheckIsAuthorized();
+    EXPECT_FALSE(module->isAuthorized());
+    module->Debug_Authorize(false);
+    EXPECT_TRUE(module->isAuthorizing());
+    world->Frames(2);
+    EXPECT_FALSE(module->isAuthorizing());
+    EXPECT_EQ(module->isAuthorized(), true) << "the scripted system grants";
+}
+
 } // namespace
