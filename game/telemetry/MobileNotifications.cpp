@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -106,9 +107,16 @@ std::optional<bool> MobileNotifications::IsAuthorized() const {
 }
 
 engine::Routine MobileNotifications::Authorize(bool, bool, bool, bool, std::function<void(bool)> action) {
+    // The callback tells the player's answer, so it waits for the system's request to come back.
+    auto answered = std::make_shared<bool>(true);
     platform::OsServices* os = platform::OsServices::Instance();
-    if (os && !IsAuthorized().value_or(false)) os->RequestPermission(Permission, {});
+    if (os && !IsAuthorized().value_or(false)) {
+        *answered = false;
+        os->RequestPermission(Permission, [answered](platform::PermissionStatus) { *answered = true; });
+    }
     co_await engine::NextFrame{};
+    const engine::WaitUntil answer([answered] { return *answered; });
+    co_await answer;
     if (action) action(IsAuthorized().value_or(false));
 }
 

@@ -61,8 +61,8 @@ public:
     bool WasNotificationClicked(std::optional<std::string>& customData, int* notificationId = nullptr);
     std::optional<bool> IsAuthorized() const;
     int GetSDKLevel() const;
-    // Asks for the permission when it isn't granted, waits a frame and calls back with whether it is
-    // granted by then.
+    // Asks for the permission when it isn't granted, waits a frame and for the system's answer, and calls
+    // back with whether it is granted.
     engine::Routine Authorize(bool alert, bool badge, bool sound, bool remote,
                               std::function<void(bool)> action = {});
     void OpenSettings(const std::string& channelId);
