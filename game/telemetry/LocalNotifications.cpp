@@ -30,11 +30,6 @@ namespace {
 
 constexpr double kDay = 86'400;
 
-// The manager, or null without a word when the scene has none.
-template <class T> T* Existing() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 std::vector<int> VersionParts(const std::string& text) {
     std::vector<int> parts;
     std::stringstream s(text);
@@ -153,7 +148,7 @@ engine::Routine LocalNotifications::StartCR() {
     co_await engine::NextFrame{};
     StartCoroutine(CheckWasNotificationClicked(true));
     engine::Debug::Log("LN StartCR1");
-    InternalAnalytics* launches = Existing<InternalAnalytics>();
+    InternalAnalytics* launches = InternalAnalytics::Find();
     std::string firstVersion = launches ? launches->GetFirstLaunchVersion() : std::string("1.0");
     if (DecidePermissionStep(firstVersion, *data) == PermissionStep::Popup) {
         engine::Debug::Log("LN StartCR4");
@@ -195,7 +190,7 @@ void LocalNotifications::Save() {
 
 void LocalNotifications::ShowPopup() {
     data->popupCount += 1;
-    Progress* progress = Existing<Progress>();
+    Progress* progress = Progress::Find();
     data->chapter = (progress ? progress->GetCurrentChapter() : 1) + 1;
     Save();
     std::string message = "<size=60>" + StringTable::Get("notification_popup_title").value_or("") +
@@ -238,20 +233,20 @@ void LocalNotifications::ScheduleNotification(double delayInSeconds, const std::
 
 LocalNotifications::State LocalNotifications::ReadState() const {
     State s;
-    if (Currency* currency = Existing<Currency>()) {
+    if (Currency* currency = Currency::Find()) {
         s.tokens = currency->tokens();
         s.freeTokenThreshold = currency->GetFreeTokenThreshold();
         s.freeTokenWait = currency->GetFreeTokenWait();
         s.secondsToNextToken = currency->GetTokenWaitSeconds();
     }
     if (HSX* support = HSX::Instance()) s.unreadSupportMessages = support->UnreadMessageCount();
-    if (Economy* economy = Existing<Economy>()) s.comeBackCoinReward = economy->GetComeBackCoinReward();
-    if (Progress* progress = Existing<Progress>()) {
+    if (Economy* economy = Economy::Find()) s.comeBackCoinReward = economy->GetComeBackCoinReward();
+    if (Progress* progress = Progress::Find()) {
         s.splitWordChapter = progress->GetCurrentChapterSH();
         s.currentChapter = progress->GetCurrentChapter();
     }
-    if (Map* map = Existing<Map>()) s.chapterCount = map->GetChapterCount();
-    if (WOTD* wotd = Existing<WOTD>()) {
+    if (Map* map = Map::Find()) s.chapterCount = map->GetChapterCount();
+    if (WOTD* wotd = WOTD::Find()) {
         s.wotdDay = wotd->GetCurrentDay();
         s.wotdComplete = wotd->IsComplete();
         s.wotdRewardToday = wotd->GetRewardForToday();
@@ -280,10 +275,10 @@ void LocalNotifications::CancelAllScheduled() {
 }
 
 bool LocalNotifications::CanSchedulePuzzleOpenedNotification() const {
-    Progress* progress = Existing<Progress>();
-    Map* map = Existing<Map>();
-    Economy* economy = Existing<Economy>();
-    Currency* currency = Existing<Currency>();
+    Progress* progress = Progress::Find();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     if (!progress || !map || !economy || !currency) return false;
     if (progress->AreAllChaptersComplete()) return false;
     int chapter = progress->GetCurrentChapter();
