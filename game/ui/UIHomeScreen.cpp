@@ -6,6 +6,7 @@
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
@@ -14,8 +15,8 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
-#include "puzzle/BonusPuzzles.h"
 #include "online/FacebookConnectAssistant.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -268,7 +269,7 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
         WOTD* wotd = Find<WOTD>();
-        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        SetActive(wotdBadge, wotd && wotd->HasWord() && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -276,10 +277,12 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 // ---- Badges and feature buttons ----
 
 void UIHomeScreen::RefreshBadges() {
-    // The features behind the strip land later; until then only the word of the day can be new.
     WOTD* wotd = Find<WOTD>();
-    SetActive(wotdBadge, wotd && !wotd->IsComplete());
-    SetActive(stickerCollectionBadge, false);
+    // A language without a word list has no word of the day: no button.
+    bool hasWord = wotd && wotd->HasWord();
+    if (engine::Button* b = wotdButton.Get()) b->gameObject()->SetActive(hasWord);
+    SetActive(wotdBadge, hasWord && !wotd->IsComplete());
+    RefreshStickerBadge();
     if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
@@ -365,7 +368,12 @@ void UIHomeScreen::OnDropdownButton() {
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { RefreshStickerBadge(); });
+}
+
+void UIHomeScreen::RefreshStickerBadge() {
+    StickerCollection* album = Find<StickerCollection>();
+    SetActive(stickerCollectionBadge, album && album->GetNumStickerGroupsWithRewardNotReceived() > 0);
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
