@@ -304,6 +304,15 @@ void WOTD::SetComplete() {
         desk->LeaveBreadcrumb(engine::Format("Completed WOTD day {0}", d.currentDay));
 }
 
+std::optional<WOTD::VideoBonus> WOTD::VideoBonusOffer() const {
+    if (!CanShowVideo()) return std::nullopt;
+    const GameConfigData& c = gameConfigData;
+    VideoBonus bonus{c.videoRewardIsCoins ? CurrencyType::Coins : CurrencyType::Tokens,
+                     c.videoRewardIsCoins ? c.videoRewardCoins : c.videoRewardTokens};
+    if (bonus.amount < 2) return std::nullopt;
+    return bonus;
+}
+
 bool WOTD::CanShowVideo() const {
     return RewardedVideoHelper::CanShow(Placement);
 }
@@ -339,10 +348,10 @@ engine::Routine WOTD::CompletionCR() {
     PopupAssistant::ShowWOTDCompletedPopup([popupOpen] { *popupOpen = false; });
     co_await completedShowing;
 
-    const GameConfigData& c = gameConfigData;
-    bool coins = c.videoRewardIsCoins;
-    int amount = coins ? c.videoRewardCoins : c.videoRewardTokens;
-    if (CanShowVideo() && amount >= 2) {
+    if (std::optional<VideoBonus> bonus = VideoBonusOffer()) {
+        const GameConfigData& c = gameConfigData;
+        bool coins = bonus->type == CurrencyType::Coins;
+        int amount = bonus->amount;
         std::string text =
             StringTable::Get(coins ? "watch_video_for_coins" : "watch_video_for_tokens", amount).value_or("");
         auto answered = [offerOpen, wantsVideo](PopupAssistant::BasicPopupResult result) {
@@ -361,7 +370,7 @@ engine::Routine WOTD::CompletionCR() {
         if (*wantsVideo) {
             if (Common::FrbsAnalytics* platform = Common::FrbsAnalytics::Instance())
                 platform->LogEvent("WOTDVideoWatched");
-            CurrencyType type = coins ? CurrencyType::Coins : CurrencyType::Tokens;
+            CurrencyType type = bonus->type;
             ShowVideo(
                 [videoRunning](bool started) {
                     if (!started) {

@@ -4,6 +4,7 @@
 // "WOTD.1", builds the puzzle and, once it is solved, runs the completed popup and the video bonus
 // before the way home. Days are local calendar days compared by their day of the year alone.
 #include "devtools/IControlPanelDrawer.h"
+#include "economy/CurrencyType.h"
 #include "economy/WOTDAsset.h"
 #include "foundation/GameConfigObject.h"
 #include "foundation/GameSaveObject.h"
@@ -104,6 +105,14 @@ public:
     // The crossword screen solved today's word (after recording -999 complete).
     void SetComplete();
     bool IsRunningCompletion() const { return static_cast<bool>(completion_); }
+
+    // The bonus a video would pay after the completed popup; none when no video can show or the amount
+    // is below 2.
+    struct VideoBonus {
+        CurrencyType type;
+        int amount;
+    };
+    std::optional<VideoBonus> VideoBonusOffer() const;
 
     // Steps of the day machine, public for the debug page and tests.
     void LoadList(std::shared_ptr<const WOTDAsset> asset);
