@@ -23,10 +23,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 const std::vector<StickerGroup> kNoGroups;
 
 // A sticker not owned yet shows as its shape in this colour.
@@ -38,7 +34,7 @@ constexpr std::uint8_t kSilhouette[3] = {96, 84, 128};
 
 void StickerCollection::Awake() {
     Singleton::Awake();
-    if (GameSave* store = Find<GameSave>())
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[StickerCollection] No save store; stickers are kept for this run only");
@@ -186,9 +182,9 @@ engine::Routine StickerCollection::FullCheckCR() {
 }
 
 void StickerCollection::FullCheck() {
-    Puzzles* puzzles = Find<Puzzles>();
-    Map* map = Find<Map>();
-    Progress* progress = Find<Progress>();
+    Puzzles* puzzles = Puzzles::Find();
+    Map* map = Map::Find();
+    Progress* progress = Progress::Find();
     if (!puzzles || !map || !progress || Groups().empty()) return;
     for (int i = 0, n = puzzles->GetNumPuzzles(); i < n; ++i) {
         const Puzzles::Puzzle& puzzle = puzzles->GetPuzzleWithIndex(i);

@@ -12,7 +12,7 @@
 namespace {
 
 void PlaySound(const char* name) {
-    if (Sfx::InstanceExists()) Sfx::Instance()->Play(name);
+    if (Sfx* found = Sfx::Find()) found->Play(name);
 }
 
 template <class C> engine::Transform* TransformOf(const engine::Ref<C>& part) {

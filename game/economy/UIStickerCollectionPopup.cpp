@@ -15,14 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
-} // namespace
-
 void UIStickerCollectionPopup::Start() {
     UIPopup::Start();
     Build();
@@ -36,7 +28,7 @@ void UIStickerCollectionPopup::OnDestroy() {
 
 void UIStickerCollectionPopup::Build() {
     UIStickerCollectionScrollingList* list = scrollingList.Get();
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     if (built_ || !list || !album) return;
     built_ = true;
     engine::ScrollRect* view = list->scrollRect.Get();
@@ -67,7 +59,7 @@ void UIStickerCollectionPopup::Show() {
     UIPopup::Show();
     Refresh();
     UIStickerCollectionScrollingList* list = scrollingList.Get();
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     if (!list || !album) return;
     UIStickerCollectionScrollingListItem* waiting = nullptr;
     list->ForEachItem([&](UIStickerCollectionScrollingListItem* item) {
@@ -97,7 +89,7 @@ engine::Routine UIStickerCollectionPopup::ScrollCR(float to) {
 
 void UIStickerCollectionPopup::OnButtonClick(int button) {
     if (button == INFO) {
-        if (UIMain* main = Find<UIMain>()) main->ShowSingleFAQ("31", "Sticker Collection");
+        if (UIMain* main = UIMain::Find()) main->ShowSingleFAQ("31", "Sticker Collection");
         return;
     }
     UIPopup::OnButtonClick(button);

@@ -18,10 +18,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 template <class C> void SetActive(const engine::Ref<C>& part, bool active) {
     if (C* c = part.Get()) c->gameObject()->SetActive(active);
 }
@@ -64,7 +60,7 @@ bool UIStickerFound::isVisible() const {
 }
 
 void UIStickerFound::Show(const std::u16string& word) {
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     if (const Sticker* sticker = album ? album->FindSticker(word) : nullptr) Show(*sticker, {});
 }
 
@@ -88,7 +84,7 @@ void UIStickerFound::Finish() {
 }
 
 engine::Routine UIStickerFound::ShowCR(Sticker sticker) {
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     const StickerGroup* group = album ? album->FindStickerGroup(sticker.groupId) : nullptr;
     UIStickerGroup* row = uiStickerGroup.Get();
     if (row && group) {
@@ -102,7 +98,7 @@ engine::Routine UIStickerFound::ShowCR(Sticker sticker) {
     SetActive(stickerText, false);
     co_await engine::WaitForSeconds(1.0f);
 
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play("PuzzleCompleteJingle");
+    if (Sfx* sfx = Sfx::Find()) sfx->Play("PuzzleCompleteJingle");
     if (engine::CanvasGroup* g = canvasGroup.Get()) engine::Tweens::Fade(g, 1.0f, 0.2f);
     co_await engine::WaitForSeconds(0.25f);
 
@@ -132,9 +128,9 @@ engine::Routine UIStickerFound::ShowCR(Sticker sticker) {
     }
     co_await engine::WaitForSeconds(1.5f);
 
-    if (Currency* currency = Find<Currency>())
+    if (Currency* currency = Currency::Find())
         currency->IncreaseBy(CurrencyType::Coins, StickerCollection::FoundCoins, 0.2f);
-    if (UIRewardSpawner* spawner = Find<UIRewardSpawner>()) {
+    if (UIRewardSpawner* spawner = UIRewardSpawner::Find()) {
         engine::Transform* from = give ? engine::Transform::Of(give->gameObject()) : nullptr;
         StartCoroutine(spawner->SpawnCoins(0.0f, from ? from->Position() : engine::Vector3{},
                                            StickerCollection::FoundCoins, StickerCollection::FoundCoins));

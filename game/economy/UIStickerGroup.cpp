@@ -18,10 +18,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 template <class C> void SetActive(const engine::Ref<C>& part, bool active) {
     if (C* c = part.Get()) c->gameObject()->SetActive(active);
 }
@@ -56,7 +52,7 @@ engine::Transform* UIStickerGroup::GetStickerIconTransform(int index) const {
 }
 
 void UIStickerGroup::Refresh() {
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     if (!stickerGroup || !album) return;
     const StickerGroup& g = *stickerGroup;
     if (engine::Text* t = nameText.Get()) t->text = StringTable::Get(g.name).value_or(g.name);
@@ -81,13 +77,13 @@ void UIStickerGroup::OnCollectButton() {
 }
 
 engine::Routine UIStickerGroup::CollectCR() {
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     if (!stickerGroup || !album || album->WasStickerGroupRewardReceived(*stickerGroup)) co_return;
     const StickerGroup& g = *stickerGroup;
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play("ButtonForward");
+    if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonForward");
     SetActive(collectButton, false);
-    if (Currency* currency = Find<Currency>()) currency->IncreaseBy(CurrencyType::Coins, g.coins, 0.25f);
-    if (UIRewardSpawner* spawner = Find<UIRewardSpawner>()) {
+    if (Currency* currency = Currency::Find()) currency->IncreaseBy(CurrencyType::Coins, g.coins, 0.25f);
+    if (UIRewardSpawner* spawner = UIRewardSpawner::Find()) {
         engine::Image* c = coin.Get();
         engine::Transform* from = c ? engine::Transform::Of(c->gameObject()) : nullptr;
         StartCoroutine(spawner->SpawnCoins(0.0f, from ? from->Position() : engine::Vector3{},

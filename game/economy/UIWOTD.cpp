@@ -36,7 +36,7 @@ UIWOTDDay* UIWOTD::Day(int day) const {
 
 void UIWOTD::Show() {
     if (engine::CanvasGroup* g = canvasGroup.Get()) g->gameObject()->SetActive(true);
-    WOTD* wotd = WOTD::InstanceExists() ? WOTD::Instance() : nullptr;
+    WOTD* wotd = WOTD::Find();
     Refresh(wotd ? wotd->GetCurrentDay() : 1, wotd && wotd->IsComplete());
 }
 
@@ -45,7 +45,7 @@ void UIWOTD::Hide() {
 }
 
 void UIWOTD::Refresh(int d, bool done) {
-    WOTD* wotd = WOTD::InstanceExists() ? WOTD::Instance() : nullptr;
+    WOTD* wotd = WOTD::Find();
     std::string dayWord = StringTable::Get("day").value_or("");
     for (int i = 1; i <= WOTD::NumDays; ++i) {
         UIWOTDDay* box = Day(i);
@@ -72,8 +72,7 @@ void UIWOTD::Refresh(int d, bool done) {
 }
 
 void UIWOTD::OnInfoButton() {
-    if (UIMain* main = UIMain::InstanceExists() ? UIMain::Instance() : nullptr)
-        main->ShowSingleFAQ("32", "WOTD");
+    if (UIMain* main = UIMain::Find()) main->ShowSingleFAQ("32", "WOTD");
 }
 
 engine::Vector3 UIWOTD::GetRewardPosition(int day) const {

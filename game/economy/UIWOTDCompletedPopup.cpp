@@ -22,10 +22,6 @@ namespace {
 
 constexpr Currency::PendingId kPendingId = Currency::PendingId::WOTD;
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -34,7 +30,7 @@ template <class C> void SetActive(const engine::Ref<C>& part, bool active) {
 }
 
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 } // namespace
@@ -51,16 +47,16 @@ void UIWOTDCompletedPopup::Show() {
     if (pending_) Credit();
     if (show_) StopCoroutine(show_);
     clickCount = 0;
-    WOTD* wotd = Find<WOTD>();
+    WOTD* wotd = WOTD::Find();
     tokens = wotd ? wotd->GetRewardForToday() : 0;
-    if (Currency* currency = Find<Currency>(); currency && tokens > 0) {
+    if (Currency* currency = Currency::Find(); currency && tokens > 0) {
         currency->AddPending(kPendingId, CurrencyType::Tokens, tokens);
         pending_ = true;
     }
     if (engine::Text* t = wotdText.Get()) t->text = wotd ? wotd->GetLetters() : std::string();
     if (engine::RawImage* image = clueImage.Get()) {
         image->texture.reset();
-        if (Puzzles* puzzles = Find<Puzzles>(); puzzles && wotd) {
+        if (Puzzles* puzzles = Puzzles::Find(); puzzles && wotd) {
             engine::Ref<engine::RawImage> target(image);
             puzzles->GetPuzzleTexture(wotd->GetImageNumber(),
                                       [target](std::shared_ptr<engine::Texture> texture) {
@@ -89,7 +85,7 @@ void UIWOTDCompletedPopup::OnHide() {
 
 void UIWOTDCompletedPopup::Credit() {
     pending_ = false;
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency) {
         engine::Debug::LogError("[UIWOTDCompletedPopup] No currency: the tokens can't be credited");
         return;
@@ -128,7 +124,7 @@ engine::Routine UIWOTDCompletedPopup::ShowCR() {
     PlaySound("ButtonForward");
     co_await engine::WaitForSeconds(0.25f);
 
-    if (UIRewardSpawner* spawner = Find<UIRewardSpawner>(); spawner && tokens > 0) {
+    if (UIRewardSpawner* spawner = UIRewardSpawner::Find(); spawner && tokens > 0) {
         engine::Image* icon = tokenImage.Get();
         engine::Transform* from = icon ? engine::Transform::Of(icon->gameObject()) : nullptr;
         StartCoroutine(spawner->SpawnTokens(0.0f, from ? from->Position() : engine::Vector3{},

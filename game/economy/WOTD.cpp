@@ -35,10 +35,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 const char* ConsecutiveDaysBucket(int days) {
     if (days <= 5) return "1-5";
     if (days <= 10) return "6-10";
@@ -69,7 +65,7 @@ void WOTD::Awake() {
     if (RemoteConfig::FirebaseContainsKey(RemoteKey))
         config = RemoteConfig::FirebaseGetObject<GameConfigData>(RemoteKey, config);
     gameConfigData = Sanitised(config);
-    if (GameSave* store = Find<GameSave>())
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[WOTD] No save store; the streak is kept for this run only");
@@ -176,11 +172,11 @@ void WOTD::NextWord() {
 }
 
 void WOTD::DropOldWordProgress() const {
-    if (Progress* progress = Find<Progress>()) progress->SetCompletedPuzzle(PuzzleNumber);
+    if (Progress* progress = Progress::Find()) progress->SetCompletedPuzzle(PuzzleNumber);
 }
 
 void WOTD::PayToday(float delay) const {
-    if (Currency* currency = Find<Currency>())
+    if (Currency* currency = Currency::Find())
         currency->IncreaseBy(CurrencyType::Tokens, GetRewardForToday(), delay);
     else
         engine::Debug::LogError("[WOTD] No currency: today's tokens can't be credited");
@@ -324,8 +320,8 @@ void WOTD::ShowVideo(std::function<void(bool)> started, std::function<void(bool)
 namespace {
 
 void PuzzleInput(bool on) {
-    if (UIMenuBar* bar = Find<UIMenuBar>()) bar->BlocksRaycasts(on);
-    UIScreens* screens = Find<UIScreens>();
+    if (UIMenuBar* bar = UIMenuBar::Find()) bar->BlocksRaycasts(on);
+    UIScreens* screens = UIScreens::Find();
     if (UIPuzzleScreen* screen = screens ? screens->puzzleScreen.Get() : nullptr) screen->BlocksRaycasts(on);
 }
 
@@ -377,15 +373,15 @@ engine::Routine WOTD::CompletionCR() {
                         *videoRunning = false;
                         return;
                     }
-                    if (Music* music = Find<Music>()) music->Mute();
+                    if (Music* music = Music::Find()) music->Mute();
                 },
                 [videoRunning, type, amount](bool paid) {
                     if (paid) {
-                        if (Currency* currency = Find<Currency>()) currency->IncreaseBy(type, amount);
+                        if (Currency* currency = Currency::Find()) currency->IncreaseBy(type, amount);
                         Toolbox::Routines::surrogate()->StartCoroutine(
                             UIRewardAmountSpawner::Spawn(0.0f, type, amount));
                     }
-                    if (Music* music = Find<Music>()) music->Unmute();
+                    if (Music* music = Music::Find()) music->Unmute();
                     *videoRunning = false;
                 });
             co_await videoShowing;
@@ -393,7 +389,7 @@ engine::Routine WOTD::CompletionCR() {
     }
 
     PuzzleInput(true);
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowHomeScreen();
 }
 
 // ---- Debug page ----

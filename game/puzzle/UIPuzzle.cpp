@@ -50,7 +50,7 @@ namespace {
 
 // The tutorial, while it runs.
 Tutorial* RunningTutorial() {
-    return Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    return Tutorial::isOn ? Tutorial::Find() : nullptr;
 }
 
 void CrashLog(const std::string& line) {
@@ -58,7 +58,7 @@ void CrashLog(const std::string& line) {
 }
 
 Progress* ProgressOrNull() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 int WordCoinReward() {
@@ -176,8 +176,7 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
     currentPuzzle.reset();
     bool wordOfTheDay = PuzzleNumbers::IsWordOfTheDay(puzzleNumber);
     if (wordOfTheDay) {
-        if (WOTD* day = WOTD::InstanceExists() ? WOTD::Instance() : nullptr)
-            currentPuzzle = day->CreatePuzzle();
+        if (WOTD* day = WOTD::Find()) currentPuzzle = day->CreatePuzzle();
         if (!currentPuzzle) engine::Debug::LogWarning("[UIPuzzle] No word of the day to open");
     } else if (Puzzles* puzzles = Puzzles::Instance()) {
         currentPuzzle = PuzzleNumbers::IsBonus(puzzleNumber) ? puzzles->GetBonusPuzzleWithNumber(puzzleNumber)
@@ -234,7 +233,7 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
     }
 
     if (wordOfTheDay) {
-        WOTD* day = WOTD::InstanceExists() ? WOTD::Instance() : nullptr;
+        WOTD* day = WOTD::Find();
         if (day && !day->IsComplete()) {
             ChangeWord(0);
             if (UIAnagramGrid* pool = anagramGrid.Get()) pool->BlocksRaycasts(true);
@@ -414,7 +413,7 @@ void UIPuzzle::CheckCurrentWord() {
                 t->gameObject()->SetActive(true);
     } else if (PuzzleNumbers::IsWordOfTheDay(number)) {
         if (progress) progress->SetCompletedPuzzle(number);
-        if (WOTD::InstanceExists()) WOTD::Instance()->SetComplete();
+        if (WOTD* found = WOTD::Find()) found->SetComplete();
     } else {
         StartCompletion();
     }
@@ -428,7 +427,7 @@ void UIPuzzle::CheckForSticker(const std::u16string& letters) {
     if (!sticker || album->IsStickerOwned(*sticker)) return;
     Sticker found = *sticker;
     album->ShowStickerFound(found, [found] {
-        if (StickerCollection::InstanceExists()) StickerCollection::Instance()->SetStickerOwned(found);
+        if (StickerCollection* owner = StickerCollection::Find()) owner->SetStickerOwned(found);
     });
 }
 
@@ -448,7 +447,7 @@ engine::Routine UIPuzzle::ShowBonusPuzzleFoundCR(int bonusPuzzleNumber) {
         return StickerCollection::InstanceExists() && StickerCollection::Instance()->IsShowingStickerFound();
     });
     co_await stickerShowing;
-    if (BonusPuzzles::InstanceExists()) BonusPuzzles::Instance()->ShowBonusPuzzleFound(bonusPuzzleNumber, {});
+    if (BonusPuzzles* found = BonusPuzzles::Find()) found->ShowBonusPuzzleFound(bonusPuzzleNumber, {});
 }
 
 void UIPuzzle::StartCompletion() {
@@ -499,7 +498,7 @@ bool UIPuzzle::IsHintFree() const {
 
 bool UIPuzzle::ChargeHint(int price) {
     if (IsHintFree()) return true;
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (!currency || currency->coins() < price) {
         if (showNotEnoughCoinsPopup) showNotEnoughCoinsPopup();
         PlayPuzzleSound("NotEnoughCurrency");
@@ -756,7 +755,7 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
         UseQuickStart();
         break;
     case QuickStartChoice::Coins: {
-        Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+        Currency* currency = Currency::Find();
         if (!currency || currency->coins() < quickStartConfig.cost) return;
         currency->DecreaseBy(CurrencyType::Coins, quickStartConfig.cost);
         UseQuickStart();
@@ -772,11 +771,11 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
                 if (!started || !screen) return;
                 if (auto* s = screen->gameObject()->GetComponentInParent<UIScreen>(true))
                     s->BlocksRaycasts(false);
-                if (Music::InstanceExists()) Music::Instance()->Mute();
+                if (Music* found = Music::Find()) found->Mute();
             },
             [self](bool ok) {
                 UIPuzzle* screen = self.Get();
-                if (Music::InstanceExists()) Music::Instance()->Unmute();
+                if (Music* found = Music::Find()) found->Unmute();
                 if (!screen) return;
                 if (auto* s = screen->gameObject()->GetComponentInParent<UIScreen>(true))
                     s->BlocksRaycasts(true);

@@ -41,12 +41,8 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -195,8 +191,8 @@ void UIHomeScreen::ShowThenShowBonusPuzzlesPopup() {
 // ---- Completions and the progress animation ----
 
 void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterUnlocked) {
-    Map* theMap = Find<Map>();
-    Progress* progress = Find<Progress>();
+    Map* theMap = Map::Find();
+    Progress* progress = Progress::Find();
     puzzleCompleted.Reset();
     puzzleCompleted.puzzle = puzzle;
     puzzleCompleted.chapter = theMap ? theMap->GetChapterNumberForPuzzleNumber(puzzle) : 0;
@@ -218,8 +214,8 @@ void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterU
     // The coins are owed from this moment: held as pending now, they reach the player at the next start
     // if the app closes before the map's animation pays them.
     int words = (puzzleCompleted.word1 >= 0 ? 1 : 0) + (puzzleCompleted.word2 >= 0 ? 1 : 0);
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     int reward = economy ? economy->GetMapWordReward() : 0;
     if (words > 0 && reward > 0 && currency)
         currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, words * reward);
@@ -263,12 +259,12 @@ engine::Routine UIHomeScreen::AnimateProgressCR() {
 
 engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
     co_await engine::WaitWhile([this] { return isAnimatingProgress; });
-    if (Interstitials* ads = Find<Interstitials>()) ads->ShowInterstitialAd(InterstitialDelay);
+    if (Interstitials* ads = Interstitials::Find()) ads->ShowInterstitialAd(InterstitialDelay);
 }
 
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
-        WOTD* wotd = Find<WOTD>();
+        WOTD* wotd = WOTD::Find();
         SetActive(wotdBadge, wotd && wotd->HasWord() && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
@@ -277,13 +273,13 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 // ---- Badges and feature buttons ----
 
 void UIHomeScreen::RefreshBadges() {
-    WOTD* wotd = Find<WOTD>();
+    WOTD* wotd = WOTD::Find();
     // A language without a word list has no word of the day: no button.
     bool hasWord = wotd && wotd->HasWord();
     if (engine::Button* b = wotdButton.Get()) b->gameObject()->SetActive(hasWord);
     SetActive(wotdBadge, hasWord && !wotd->IsComplete());
     RefreshStickerBadge();
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+    if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
     if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
@@ -293,7 +289,7 @@ void UIHomeScreen::RefreshBadges() {
 void UIHomeScreen::RefreshBonusPuzzlesBadge() {
     // Lit while a slot can be played now or started.
     bool any = false;
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>())
+    if (BonusPuzzles* bonus = BonusPuzzles::Find())
         for (int slot = 0; slot < BonusPuzzles::NumSlots; ++slot) {
             BonusPuzzles::SlotState state = bonus->GetSlotState(slot);
             any = any || state == BonusPuzzles::SlotState::PlayNow ||
@@ -303,7 +299,7 @@ void UIHomeScreen::RefreshBonusPuzzlesBadge() {
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
 }
 
@@ -311,14 +307,14 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
     // While a lucky dip waits out its half hour, the badge comes back the moment the wait is over.
     using Kind = ChapterRewards::RewardType;
     auto dip = [] {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         return rewards && rewards->GetCurrentRewardType() == Kind::VideoAdLuckyDip;
     };
     while (visible() && dip()) {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         if (rewards->GetNumVideosRemaining() > 0 && rewards->GetTimeUntilNextVideo()) {
             co_await engine::NextFrame{};
-            if (visible() && dip() && !Find<ChapterRewards>()->GetTimeUntilNextVideo()) {
+            if (visible() && dip() && !ChapterRewards::Find()->GetTimeUntilNextVideo()) {
                 RefreshChapterRewardsBadge();
                 RefreshDropdownBadge();
             }
@@ -341,9 +337,9 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
 
 void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
     if (!visible()) return;
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     if (popups && popup && static_cast<UIPopup*>(popups->bonusPuzzlesPopup.Get()) == popup) {
-        if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+        if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
         RefreshBonusPuzzlesBadge();
     }
     if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
@@ -372,14 +368,14 @@ void UIHomeScreen::OnStickerCollectionButton() {
 }
 
 void UIHomeScreen::RefreshStickerBadge() {
-    StickerCollection* album = Find<StickerCollection>();
+    StickerCollection* album = StickerCollection::Find();
     SetActive(stickerCollectionBadge, album && album->GetNumStickerGroupsWithRewardNotReceived() > 0);
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
     PlaySound("ButtonForward");
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     if (!puzzle || !screens) return;
     puzzle->SetPuzzle(WOTD::PuzzleNumber, false);
     screens->ShowPuzzleScreen();
@@ -397,10 +393,10 @@ void UIHomeScreen::OnChapterRewardsButton() {
 }
 
 void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (!shardplay) {
-        Map* theMap = Find<Map>();
+        Map* theMap = Map::Find();
         if (!theMap) return;
         int chapter = progress->GetCurrentChapter();
         int boss = theMap->GetBossPuzzleNumberForChapterNumber(chapter);
@@ -428,9 +424,9 @@ void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
 
 void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
     if (Tutorial::isOn)
-        if (Tutorial* tutorial = Find<Tutorial>()) tutorial->PuzzleSelected();
-    Progress* progress = Find<Progress>();
-    Map* theMap = Find<Map>();
+        if (Tutorial* tutorial = Tutorial::Find()) tutorial->PuzzleSelected();
+    Progress* progress = Progress::Find();
+    Map* theMap = Map::Find();
     if (progress && theMap && chapterNumber == progress->GetCurrentChapter() &&
         puzzleNumber == theMap->GetBossPuzzleNumberForChapterNumber(chapterNumber) &&
         !progress->IsUnlockedPuzzle(puzzleNumber)) {
@@ -442,7 +438,7 @@ void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool shardplay) {
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     UIPuzzlePopup* popup = popups ? popups->puzzlePopup.Get() : nullptr;
     if (!popup) {
         engine::Debug::LogError("[UIHomeScreen] No puzzle popup in the scene");
@@ -472,8 +468,8 @@ void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool sha
 }
 
 void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, int result) {
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     switch (result) {
     case UIPuzzlePopup::REPLAY:
         Analytics::ReplayPuzzle(puzzleNumber);
@@ -495,8 +491,8 @@ void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, 
 }
 
 void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
-    Progress* progress = Find<Progress>();
-    VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
+    Progress* progress = Progress::Find();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
     if (throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
         // The popup offered a video instead of a price: the offer is used up whatever follows.
         throttle->DidWatchVideoToPlayPuzzle();
@@ -521,7 +517,7 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
     // The price the popup showed is the price taken (nothing for a free, opened, started or boss puzzle).
     int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, false);
     if (cost > 0) {
-        Currency* currency = Find<Currency>();
+        Currency* currency = Currency::Find();
         int tokens = currency ? currency->tokens() : 0;
         if (tokens - cost < 0) {
             PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
@@ -536,27 +532,27 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
 }
 
 void UIHomeScreen::OpenPuzzle(int puzzleNumber) {
-    if (UIPuzzle* puzzle = Find<UIPuzzle>()) puzzle->SetPuzzle(puzzleNumber, false);
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowPuzzleScreen();
+    if (UIPuzzle* puzzle = UIPuzzle::Find()) puzzle->SetPuzzle(puzzleNumber, false);
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowPuzzleScreen();
 }
 
 void UIHomeScreen::OnWatchVideoToPlayStarted(int puzzleNumber, bool started) {
     if (started) {
         BlocksRaycasts(false);
-        if (Music* music = Find<Music>()) music->Mute();
+        if (Music* music = Music::Find()) music->Mute();
         return;
     }
     // No video after all: the puzzle opens free.
-    if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+    if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
     OpenPuzzle(puzzleNumber);
 }
 
 void UIHomeScreen::OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid) {
     if (paid) {
-        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+        if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
         OpenPuzzle(puzzleNumber);
     }
-    if (Music* music = Find<Music>()) music->Unmute();
+    if (Music* music = Music::Find()) music->Unmute();
     BlocksRaycasts(true);
 }
 
@@ -567,12 +563,12 @@ void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
-    Progress* progress = Find<Progress>();
-    UIScreens* screens = Find<UIScreens>();
+    Progress* progress = Progress::Find();
+    UIScreens* screens = UIScreens::Find();
     if (result == UIPuzzlePopup::PLAY && progress) {
         if (!progress->IsUnlockedPuzzleSH(puzzleNumber)) {
             int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
-            Currency* currency = Find<Currency>();
+            Currency* currency = Currency::Find();
             if (!currency || currency->tokens() - cost < 0) {
                 PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
                 PlaySound("NotEnoughCurrency");
