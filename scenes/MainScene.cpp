@@ -11,9 +11,12 @@
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Ads.h"
+#include "ads/Banners.h"
 #include "ads/Interstitials.h"
 #include "ads/QAdsController.h"
+#include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
@@ -96,6 +99,9 @@ void BuildMainManagers() {
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
     Manager<QAdsController>("QAdsController");
+    Manager<AdWrapper>("AdWrapper");
+    Manager<Banners>("Banners");
+    Manager<VideoAdsThrottle>("VideoAdsThrottle");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

@@ -13,6 +13,7 @@ run (the consent SDK's consent-sdk.json). Every run is nowhere (--location none)
 a location. `language` seeds the data folder's stored language
 choice before the run, so the game starts in that language."""
 import argparse
+import json
 import sqlite3
 import subprocess
 import sys
@@ -38,6 +39,10 @@ CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
+
+
+# Settings of the desktop's pretend adverts: none fill, or all fill.
+NO_ADVERTS = {"fillRate": {"banner": 0, "interstitial": 0, "rewardedVideo": 0}}
 
 
 def script_lines(script):
@@ -111,6 +116,10 @@ def capture(game, out, work):
         data = work / "data" / screen.get("data", f"run{index}")
         if "language" in screen:
             seed_language(data, screen["language"])
+        # The pretend adverts never fill unless the screen brings its own settings.
+        data.mkdir(parents=True, exist_ok=True)
+        if "NativeAds.json" not in screen.get("files", {}) and not (data / "NativeAds.json").exists():
+            (data / "NativeAds.json").write_text(json.dumps(NO_ADVERTS))
         if "setup" in screen:
             subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
                            capture_output=True, text=True, timeout=240, check=True)

@@ -84,7 +84,7 @@ TEST(UIMap, ButtonsShowTheirPuzzlesStateAndPrice) {
     UIMapChapter* one = w.Chapter(1);
     two->Find(21)->Refresh(); // before the offer
     EXPECT_EQ(two->Find(21)->CurrentSprite().name, "map_locked");
-    videos->watchVideoToPlayPuzzle = 21;
+    videos->watchVideoToPlay = 21;
     for (const auto& b : two->mapPuzzleButtons)
         b->Refresh();
 
