@@ -104,7 +104,7 @@ void AdWrapper::End(bool rewardedVideo, std::shared_ptr<Showing> show, bool dism
         (rewardedVideo ? rewardedShow : interstitialShow).reset();
     }
     engine::Debug::Log(std::string("[AdWrapper] ") + (rewardedVideo ? "Rewarded video" : "Interstitial") +
-                       (dismissed ? " dismissed" : " failed to show"));
+                       (dismissed ? " dismissed" : " ended without a dismissal"));
     std::function<void(bool)> told = std::exchange(show->callback, {});
     if (dismissed) {
         if (rewardedVideo)

@@ -23,8 +23,12 @@ QAdsBannerPlacement* QAdsBanners::banner() const {
     return dynamic_cast<QAdsBannerPlacement*>(placement_.get());
 }
 
+bool QAdsBanners::CanShow() const {
+    return IsReady() || (placement_ && placement_->State() == PlacementState::Hidden);
+}
+
 void QAdsBanners::Show(BannerPosition position, int maxWidth, int maxHeight) {
-    if (!IsReady()) return;
+    if (!CanShow()) return;
     hidePending_ = false;
     const BannerLayout layout(static_cast<float>(maxWidth), static_cast<float>(maxHeight), position);
     placement_->Show(ShowParams::Builder().SetBannerLayout(layout).Build());

@@ -41,6 +41,8 @@ public:
     static std::shared_ptr<QAdsBanners> Create(const std::string& adUnitId);
     ~QAdsBanners() override;
 
+    // Ready, or hidden after a show: a hidden banner comes back without a new load.
+    bool CanShow() const;
     void Show(BannerPosition position, int maxWidth, int maxHeight);
     void Hide();
     // A hide waits for the show's report.

@@ -136,7 +136,7 @@ void QAdsController::OnQAdsInitialized() {
 // ---- Banner ----
 
 bool QAdsController::CanShowBanner() const {
-    return isInitialized && banner && banner->IsReady();
+    return isInitialized && banner && banner->CanShow();
 }
 
 void QAdsController::ShowBanner() {

@@ -38,6 +38,11 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# Adverts: the main road with its rewards doubled by a rewarded video, then an interstitial and the banner
+# at home, with pretend adverts that all fill and the completed puzzle's video always offered.
+ADVERTS_SCRIPT = ROOT / "tests" / "play" / "rewarded-video.txt"
+ALL_ADVERTS = {"fillRate": {"banner": 1, "interstitial": 1, "rewardedVideo": 1}}
+VIDEO_OFFERED = {"pcp_coinChance": 1, "pcp_tokenChance": 1}
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -76,6 +81,10 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        {"file": "advert-rewarded.png", "setup": ROAD_SETUP, "script": script_lines(ADVERTS_SCRIPT), "frames": 2800,
+         "files": {"NativeAds.json": json.dumps(ALL_ADVERTS), "RemoteConfig.json": json.dumps(VIDEO_OFFERED)},
+         "args": ["--link", "pictogrid://open?rcfetch"],
+         "shots": {1500: "advert-rewarded.png", 2350: "advert-interstitial.png", 2790: "home-banner.png"}},
     ]
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
