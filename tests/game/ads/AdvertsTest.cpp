@@ -5,14 +5,21 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
+#include "ads/Banners.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAds.h"
 #include "ads/VideoAdsThrottle.h"
 #include "puzzle/Tutorial.h"
+#include "telemetry/FenSave.h"
+#include "telemetry/PrivacyFlow.h"
+
+#include "engine/io/Folders.h"
 
 #include "engine/core/WallClock.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -59,6 +66,53 @@ TEST(AdvertsTest, TheClientStartsOnceWithTheSettingsKeyAndPreloadsBannerIntersti
     EXPECT_EQ(a.Ids("createAd"), (std::vector<std::string>{"1B", "2I", "4R"}));
     EXPECT_EQ(a.Ids("loadAd"), (std::vector<std::string>{"1B", "2I", "4R"}));
     EXPECT_FALSE(a.quiet.Contains("test-key")) << "the key is never logged";
+}
+
+TEST(AdvertsTest, TheClientWaitsForThePrivacyStartFlowAndPersonalisesOnlyWithConsent) {
+    using State = PrivacyFlow::TargetedAdsConsentState;
+    const auto folder = std::filesystem::temp_directory_path() / "pictogrid-adverts-consent";
+    const auto previous = engine::Folders::PersistentDataPath();
+    struct Row {
+        State state;
+        bool consent;
+    };
+    for (Row r : {Row{State::Unknown, false}, Row{State::NotApplicable, true},
+                  Row{State::ApplicableButNotDetermined, false}, Row{State::ConsentGiven, true},
+                  Row{State::ConsentDenied, false}}) {
+        SCOPED_TRACE(PrivacyFlow::ToString(r.state));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::Folders::SetPersistentDataPath(folder);
+        PrivacyFlow::ResetStatics();
+        PrivacyFlow::LoadLocalConfig();
+        {
+            LogCapture quiet;
+            ProgressWorld w;
+            w.Build();
+            w.world->Add<FenSave>("FenSave");
+            PrivacyFlow* flow = w.world->Add<PrivacyFlow>("PrivacyFlow");
+            TestAdverts adverts(w.world->player, false);
+            w.Start(5);
+            EXPECT_TRUE(adverts.sdk->CallsNamed("startMediation").empty())
+                << "nothing before the start flow ends";
+
+            flow->Record()->consentState = r.state;
+            PrivacyFlow::OnStart(); // the location is unknown: it ends at once
+            w.world->Frames(3);
+            ASSERT_EQ(adverts.sdk->CallsNamed("startMediation").size(), 1u);
+            auto policies = adverts.sdk->CallsNamed("setGDPRDataProtection");
+            ASSERT_FALSE(policies.empty());
+            EXPECT_EQ(policies.back().args, std::vector<std::string>{r.consent ? "true" : "false"});
+
+            // A later answer of the player reaches the client too.
+            flow->SetConsentState(r.consent ? State::ConsentDenied : State::ConsentGiven);
+            policies = adverts.sdk->CallsNamed("setGDPRDataProtection");
+            EXPECT_EQ(policies.back().args, std::vector<std::string>{r.consent ? "false" : "true"});
+        }
+        PrivacyFlow::ResetStatics();
+    }
+    engine::Folders::SetPersistentDataPath(previous);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AdvertsTest, AWatchedVideoPaysOnceAndCountsTheDayFirst) {
@@ -148,6 +202,84 @@ TEST(AdvertsTest, APlacementVideoReportsItsStartAndItsEnd) {
     a.adverts->Close();
     a.w.world->Frames(3);
     EXPECT_EQ(completed, std::vector<bool>{true});
+}
+
+TEST(AdvertsTest, TheBannerLoopHidesWithinAFrameAndKeepsAHideAskedDuringTheShowRequest) {
+    AdvertsWorld a;
+    auto count = [&](const char* call) { return a.adverts->sdk->CallsNamed(call).size(); };
+    AdWrapper* facade = a.facade();
+    a.w.world->Frames(3);
+    ASSERT_TRUE(facade->IsShowingBanner());
+    auto shows = a.adverts->sdk->CallsNamed("showBanner");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].args[0], TestAdverts::BannerId);
+    EXPECT_EQ(shows[0].args[2], "1") << "top centre";
+
+    facade->SupressBanners = true;
+    a.w.world->Frames(1);
+    EXPECT_FALSE(facade->IsShowingBanner());
+    EXPECT_EQ(count("hideBanner"), 1u);
+    facade->SetBannerSupressFunction([] { return false; });
+    a.w.world->Frames(5);
+    EXPECT_EQ(count("showBanner"), 1u) << "the manual flag holds whatever the function answers";
+
+    // Shown again without a new load; this time the show is requested but not yet reported.
+    ScriptedNativeAds::Show quiet;
+    quiet.outcome = ScriptedNativeAds::ShowOutcome::Never;
+    a.adverts->sdk->SetShow(TestAdverts::BannerId, quiet);
+    facade->SupressBanners = false;
+    a.w.world->Frames(2);
+    EXPECT_EQ(count("showBanner"), 2u);
+    facade->SupressBanners = true;
+    a.w.world->Frames(1);
+    EXPECT_EQ(count("hideBanner"), 1u) << "nothing to hide yet";
+    platform::NativeAdsAdEvent shown;
+    shown.kind = platform::NativeAdsAdEvent::Kind::Shown;
+    shown.id = TestAdverts::BannerId;
+    shown.network = "TestNetwork";
+    a.adverts->sdk->Send(shown);
+    a.w.world->Frames(2);
+    EXPECT_EQ(count("hideBanner"), 2u) << "the late banner is hidden as it arrives";
+}
+
+TEST(AdvertsTest, BannersHoldBackWhileAdvertsMayNotShowOrAnotherAdvertIsUp) {
+    AdvertsWorld a(false);
+    Ads* ads = a.w.world->Add<Ads>("Ads");
+    Banners* banners = a.w.world->Add<Banners>("Banners");
+    a.w.world->Frames(2);
+    ASSERT_TRUE(a.adverts->RunUntilReady([&] { a.w.world->Frames(1); }));
+    EXPECT_TRUE(banners->SupressFunc()) << "no puzzle done yet";
+    a.w.progress->SetCompletedPuzzle(1);
+    a.w.progress->SetCompletedPuzzle(2);
+    EXPECT_FALSE(banners->SupressFunc());
+    a.w.world->Frames(3);
+    EXPECT_TRUE(a.facade()->IsShowingBanner());
+
+    struct Row {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    a.adverts->CloseOnCommand();
+    const Row rows[] = {
+        {"switched off remotely", [&] { banners->config.doNotShow = true; },
+         [&] { banners->config.doNotShow = false; }},
+        {"tutorial", [] { Tutorial::isOn = true; }, [] { Tutorial::isOn = false; }},
+        {"rewarded video", [&] { a.facade()->ShowRewardedVideo(0, {}); }, [&] { a.adverts->Close(); }},
+        {"interstitial", [&] { a.facade()->ShowInterstitial(0, {}); },
+         [&] { a.adverts->Close(TestAdverts::InterstitialId); }},
+        {"adverts off for good", [&] { ads->DisableAdsPermanently(); }, [] {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.on();
+        a.w.world->Frames(2);
+        EXPECT_TRUE(banners->SupressFunc());
+        EXPECT_FALSE(a.facade()->IsShowingBanner());
+        r.off();
+        ASSERT_TRUE(a.adverts->RunUntilReady([&] { a.w.world->Frames(1); }, 60) ||
+                    std::string(r.name) == "adverts off for good");
+    }
+    EXPECT_TRUE(banners->SupressFunc()) << "adverts stay off";
 }
 
 TEST(AdvertsTest, TheDailyLimitFollowsTheWholeLocalDate) {

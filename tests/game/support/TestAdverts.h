@@ -45,6 +45,10 @@ struct TestAdverts {
         auto scripted = std::make_unique<platform::ScriptedNativeAds>(&player);
         sdk = scripted.get();
         platform::NativeAdsService::Install(std::move(scripted));
+        // A banner stays up until it is hidden.
+        platform::ScriptedNativeAds::Show banner;
+        banner.dismissOnCommand = true;
+        sdk->SetShow(BannerId, banner);
         engine::Application::InternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         controller = engine::GameObject::Create("QAdsController")->AddComponent<QAdsController>();
         controller->settings.appKey = "test-key";
