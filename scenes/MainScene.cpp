@@ -16,6 +16,7 @@
 #include "ads/Banners.h"
 #include "ads/Interstitials.h"
 #include "ads/QAdsController.h"
+#include "ads/SHOfferVideoToUnlock.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
@@ -102,6 +103,7 @@ void BuildMainManagers() {
     Manager<AdWrapper>("AdWrapper");
     Manager<Banners>("Banners");
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
+    Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
