@@ -30,11 +30,13 @@ engine::Routine Ads::StartPrivacyFlowCR() {
     PrivacyFlow::OnStart();
 }
 
-bool Ads::canShow() const {
+bool Ads::canShow() {
+    if (!InstanceExists()) return false;
+    const Ads* self = Instance();
     const Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
-    if (!progress || progress->GetTotalNumCompletedPuzzles() < config.minPuzzles) return false;
+    if (!progress || progress->GetTotalNumCompletedPuzzles() < self->config.minPuzzles) return false;
     if (Tutorial::isOn) return false;
-    return gameSaveData && !gameSaveData->disableAds;
+    return self->gameSaveData && !self->gameSaveData->disableAds;
 }
 
 void Ads::DisableAdsPermanently() {

@@ -33,7 +33,8 @@ public:
     // Null until the start step.
     std::shared_ptr<GameSaveData> gameSaveData;
 
-    bool canShow() const;
+    // Whether adverts may show at all (false without this manager, or before its start).
+    static bool canShow();
     // Switches adverts off for good, saved at once.
     void DisableAdsPermanently();
 

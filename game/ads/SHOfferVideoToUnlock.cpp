@@ -29,10 +29,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void LogPlatformEvent(const char* name) {
     if (Common::FrbsAnalytics* analytics = Common::FrbsAnalytics::Instance()) analytics->LogEvent(name);
 }
@@ -47,7 +43,7 @@ void SHOfferVideoToUnlock::Awake() {
 
 void SHOfferVideoToUnlock::Start() {
     Singleton::Start();
-    if (GameSave* store = Find<GameSave>())
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         gameSaveData = std::make_shared<GameSaveData>();
@@ -72,7 +68,7 @@ engine::Routine SHOfferVideoToUnlock::OfferLoopCR() {
 }
 
 void SHOfferVideoToUnlock::ChooseCandidate() {
-    Map2* map = Find<Map2>();
+    Map2* map = Map2::Find();
     puzzleNumber = map ? map->GetCheapestTokenLockedPuzzleInCurrentChapter() : 0;
     puzzleCost = puzzleNumber >= 1 ? Economy::GetPuzzleTokenCostSH(puzzleNumber).value_or(0) : 0;
 }
@@ -82,7 +78,7 @@ bool SHOfferVideoToUnlock::CanOffer() const {
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return false;
     // The offer and survey walls are not in this game yet: they never show.
-    const Progress* progress = Find<Progress>();
+    const Progress* progress = Progress::Find();
     if (!progress || !progress->AreAllChaptersComplete() || progress->AreAllChaptersCompleteSH())
         return false;
     const int chapter = progress->GetCurrentChapterSH();
@@ -90,16 +86,16 @@ bool SHOfferVideoToUnlock::CanOffer() const {
     if (chapter < config.minChapter || completed < 1 || completed > 14 ||
         progress->GetNumUnlockedPuzzlesSH() != 0)
         return false;
-    const DailyReward* daily = Find<DailyReward>();
+    const DailyReward* daily = DailyReward::Find();
     if (daily && daily->IsActive()) return false;
     const UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible() || home->isHiding) return false;
-    const Settings* settings = Find<Settings>();
+    const Settings* settings = Settings::Find();
     if (!settings || settings->mapMode() != Settings::MapMode::Mixup) return false;
     if (!gameSaveData || !(engine::DateTime::UtcNow() >
                            gameSaveData->whenLastOffered.AddSeconds(config.intervalMinutes * 60.0)))
         return false;
-    const Currency* currency = Find<Currency>();
+    const Currency* currency = Currency::Find();
     const int tokens = currency ? currency->tokens() : 0;
     if (tokens < config.minTokens) return false;
     if (puzzleCost <= 0 || tokens >= puzzleCost / 2) return false;
@@ -137,11 +133,11 @@ void SHOfferVideoToUnlock::OnAnswer(bool accepted, int offered) {
                     return;
                 }
                 SetInput(false);
-                if (Music* music = Find<Music>()) music->Mute();
+                if (Music* music = Music::Find()) music->Mute();
             },
             [offered](bool watched) {
                 if (watched) Unlock(offered);
-                if (Music* music = Find<Music>()) music->Unmute();
+                if (Music* music = Music::Find()) music->Unmute();
                 SetInput(true);
             });
     }
@@ -153,18 +149,18 @@ void SHOfferVideoToUnlock::OnAnswer(bool accepted, int offered) {
 }
 
 void SHOfferVideoToUnlock::Unlock(int offered) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     // The puzzle that was offered, and only while it is still shut.
     if (!progress || offered <= 0 || progress->IsUnlockedPuzzleSH(offered) ||
         progress->IsCompletedPuzzleSH(offered))
         return;
     progress->SetUnlockedPuzzleSH(offered);
     FacebookConnect::ProgressUpdated();
-    if (SHOfferVideoToUnlock* offer = Find<SHOfferVideoToUnlock>())
+    if (SHOfferVideoToUnlock* offer = SHOfferVideoToUnlock::Find())
         offer->puzzleNumber = 0, offer->puzzleCost = 0;
 }
 
 void SHOfferVideoToUnlock::SetInput(bool on) {
-    if (UIMenuBar* bar = Find<UIMenuBar>()) bar->BlocksRaycasts(on);
+    if (UIMenuBar* bar = UIMenuBar::Find()) bar->BlocksRaycasts(on);
     if (UIHomeScreen* home = UIScreens::FindHomeScreen()) home->BlocksRaycasts(on);
 }

@@ -22,10 +22,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 // A dotted version's numbers; parts that aren't numbers count as 0.
 std::vector<int> VersionParts(const std::string& text) {
     std::vector<int> parts;
@@ -60,7 +56,7 @@ std::string Bucket(int value, const std::vector<std::pair<int, const char*>>& st
 
 void VideoAdsThrottle::Start() {
     Singleton::Start();
-    if (GameSave* store = Find<GameSave>()) {
+    if (GameSave* store = GameSave::Find()) {
         store->InitGameSaveObject(gameSaveData, GameSaveKey);
         GameSaveObjectExtensions::Load(gameSaveData);
     } else {
@@ -100,7 +96,7 @@ void VideoAdsThrottle::Save(bool flush) const {
 }
 
 int VideoAdsThrottle::DayCount() const {
-    InternalAnalytics* stats = Find<InternalAnalytics>();
+    InternalAnalytics* stats = InternalAnalytics::Find();
     return stats ? stats->GetDayCount() : 0;
 }
 
@@ -119,7 +115,7 @@ void VideoAdsThrottle::RefreshDay() {
     d.year = now.Year();
     d.dailyCount = 0;
     Save(false);
-    if (GameSave* store = Find<GameSave>()) store->SavePrefs();
+    if (GameSave* store = GameSave::Find()) store->SavePrefs();
 }
 
 bool VideoAdsThrottle::CanOfferVideo() {
@@ -156,12 +152,12 @@ void VideoAdsThrottle::RefreshWatchVideoToPlay() {
     watchVideoToPlay.reset();
     if (gameSaveData->stats.count < 5) return;
     if (engine::DateTime::UtcNow() <= gameSaveData->watchVideoToPlay.whenNext) return;
-    DailyReward* daily = Find<DailyReward>();
+    DailyReward* daily = DailyReward::Find();
     if (daily && daily->IsActive()) return;
-    Progress* progress = Find<Progress>();
-    Map* map = Find<Map>();
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Progress* progress = Progress::Find();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     if (!progress || !map || !economy || !currency) return;
     if (progress->GetCurrentChapter() < 5 || progress->GetNumUnlockedPuzzles() > 0) return;
     const int puzzle = map->GetCheapestTokenLockedPuzzleInCurrentChapter();
@@ -172,7 +168,7 @@ void VideoAdsThrottle::RefreshWatchVideoToPlay() {
 }
 
 void VideoAdsThrottle::DidWatchVideoToPlayPuzzle() {
-    Map* map = Find<Map>();
+    Map* map = Map::Find();
     if (watchVideoToPlay && map)
         if (const MapAsset::Chapter* chapter = map->GetChapterWithPuzzleNumber(*watchVideoToPlay)) {
             Analytics::ClearParams();
@@ -218,8 +214,8 @@ engine::Routine VideoAdsThrottle::DailyReportCR(int count) {
     const int days = DayCount();
     // Halves go to the even neighbour.
     const int average = static_cast<int>(std::nearbyint(GetAverageVideosPerDay()));
-    Progress* progress = Find<Progress>();
-    Currency* currency = Find<Currency>();
+    Progress* progress = Progress::Find();
+    Currency* currency = Currency::Find();
 
     if (count == 0) {
         Analytics::ClearParams();

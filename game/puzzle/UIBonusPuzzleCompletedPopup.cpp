@@ -30,7 +30,7 @@ namespace {
 constexpr Currency::PendingId kPendingId = Currency::PendingId::BonusPuzzleFinished;
 
 Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    return Currency::Find();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

@@ -30,7 +30,7 @@ def run(name, adverts, lines):
     (data / "RemoteConfig.json").write_text(json.dumps(REMOTE))
     played = work / name / "script.txt"
     played.write_text("\n".join(lines) + "\n", encoding="utf-8")
-    log = play(program, data, played, "--link", "pictogrid://open?rcfetch")
+    log = play(program, data, played, ["--link", "pictogrid://open?rcfetch"])
     switches = [line for line in log.splitlines() if line.startswith("[UIScreens] Show")]
     if not switches or switches[-1] != "[UIScreens] ShowHomeScreen":
         sys.exit(f"{name}: the game never went back to the home screen\n{log}")
