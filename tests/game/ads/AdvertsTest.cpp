@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numeric>
 
 namespace {
 
@@ -305,6 +306,69 @@ TEST(AdvertsTest, TheDailyLimitFollowsTheWholeLocalDate) {
     t->RefreshDay();
     EXPECT_EQ(t->gameSaveData->stats.count, 2);
     EXPECT_DOUBLE_EQ(t->GetAverageVideosPerDay(), 12.5) << "a real division";
+}
+
+TEST(AdvertsTest, APuzzleIsOfferedForAVideoOnlyToAStuckRegularPlayerAtMostHourly) {
+    LogCapture quiet;
+    engine::WallClock::SetLocalNow(engine::DateTime(2026, 3, 10, 12, 0, 0), engine::TimeSpan());
+    auto map = std::make_shared<MapAsset>();
+    for (int number = 6; number >= 1; --number) {
+        MapAsset::Chapter chapter;
+        chapter.number = number;
+        chapter.puzzles.resize(16);
+        std::iota(chapter.puzzles.begin(), chapter.puzzles.end(), 16 * (number - 1) + 1);
+        chapter.bossPuzzle = 16 * number;
+        map->chapters.push_back(chapter);
+    }
+    ProgressWorld w;
+    w.Stored("Progress.8", R"({"currentChapter":5,"completedPuzzles":[65],"unlockedPuzzles":[]})");
+    w.Build(map);
+    TestAdverts adverts(w.world->player);
+    VideoAdsThrottle* t = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
+    w.Start();
+    ASSERT_TRUE(adverts.RunUntilReady([&] { w.world->Frames(1); }));
+    t->gameSaveData->stats.count = 5;
+    const int cheapest = w.map->GetCheapestTokenLockedPuzzleInCurrentChapter();
+    ASSERT_GT(cheapest, 0);
+    const int cost = w.economy->GetPuzzleTokenCost(cheapest);
+    ASSERT_GT(cost, 0);
+    auto& progress = *w.progress->gameSaveData;
+    auto offered = [&] {
+        t->RefreshWatchVideoToPlay();
+        return t->CanWatchVideoToPlayPuzzle(cheapest);
+    };
+    w.currency->tokens(cost - 1);
+    EXPECT_TRUE(offered());
+
+    struct Row {
+        const char* name;
+        std::function<void()> on, off;
+    };
+    const Row rows[] = {
+        {"fewer than five past days", [&] { t->gameSaveData->stats.count = 4; },
+         [&] { t->gameSaveData->stats.count = 5; }},
+        {"chapter 4", [&] { progress.currentChapter = 4; }, [&] { progress.currentChapter = 5; }},
+        {"an open puzzle to play", [&] { progress.unlockedPuzzles = {cheapest + 1}; },
+         [&] { progress.unlockedPuzzles = {}; }},
+        {"tokens enough", [&] { w.currency->tokens(cost); }, [&] { w.currency->tokens(cost - 1); }},
+        {"no video", [&] { adverts.sdk->SetAnswer("isReady", TestAdverts::RewardedId, false); },
+         [&] { adverts.sdk->SetAnswer("isReady", TestAdverts::RewardedId, true); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.on();
+        EXPECT_FALSE(offered());
+        r.off();
+        EXPECT_TRUE(offered());
+    }
+
+    t->DidWatchVideoToPlayPuzzle();
+    EXPECT_FALSE(t->CanWatchVideoToPlayPuzzle(cheapest)) << "used up at once";
+    engine::WallClock::Advance(engine::TimeSpan::FromMinutes(59));
+    EXPECT_FALSE(offered()) << "not again within the hour";
+    engine::WallClock::Advance(engine::TimeSpan::FromMinutes(2));
+    EXPECT_TRUE(offered());
+    engine::WallClock::UseSystemClock();
 }
 
 TEST(AdvertsTest, TheDailyReportBuckets) {
