@@ -1,4 +1,5 @@
 #include "game/puzzle/ProgressWorld.h"
+#include "game/support/MapOfChapters.h"
 #include "game/support/TestAdverts.h"
 
 #include "game/LogCapture.h"
@@ -20,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <numeric>
 
 namespace {
 
@@ -311,18 +311,9 @@ TEST(AdvertsTest, TheDailyLimitFollowsTheWholeLocalDate) {
 TEST(AdvertsTest, APuzzleIsOfferedForAVideoOnlyToAStuckRegularPlayerAtMostHourly) {
     LogCapture quiet;
     engine::WallClock::SetLocalNow(engine::DateTime(2026, 3, 10, 12, 0, 0), engine::TimeSpan());
-    auto map = std::make_shared<MapAsset>();
-    for (int number = 6; number >= 1; --number) {
-        MapAsset::Chapter chapter;
-        chapter.number = number;
-        chapter.puzzles.resize(16);
-        std::iota(chapter.puzzles.begin(), chapter.puzzles.end(), 16 * (number - 1) + 1);
-        chapter.bossPuzzle = 16 * number;
-        map->chapters.push_back(chapter);
-    }
     ProgressWorld w;
     w.Stored("Progress.8", R"({"currentChapter":5,"completedPuzzles":[65],"unlockedPuzzles":[]})");
-    w.Build(map);
+    w.Build(MapOfChapters(6));
     TestAdverts adverts(w.world->player);
     VideoAdsThrottle* t = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
     w.Start();
