@@ -8,6 +8,7 @@
 #include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/StickersLayout.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -23,6 +24,7 @@
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameConfig.h"
@@ -50,6 +52,8 @@
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/InternalAnalytics.h"
+#include "telemetry/LocalNotifications.h"
+#include "telemetry/NotificationAssistant.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
 #include "ui/UIMenuBar.h"
@@ -93,11 +97,15 @@ void BuildMainManagers() {
     Manager<DailyReward>("DailyReward");
     Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
+    Manager<StickerCollection>("StickerCollection");
     // The event facade finds its logger on its own object; both wake before the launch statistics start.
     auto* analytics = engine::GameObject::Create("Analytics");
     analytics->AddComponent<AnalyticsEventLogger>();
     analytics->AddComponent<Analytics>();
     Manager<InternalAnalytics>("InternalAnalytics");
+    // After the launch statistics, whose first-launch version the permission flow reads.
+    Manager<NotificationAssistant>("NotificationAssistant");
+    Manager<LocalNotifications>("LocalNotifications");
     Manager<StringTable>("StringTable");
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
@@ -139,8 +147,10 @@ void BuildMainViews(engine::GameObject* canvas) {
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     BuildClassicMap(screens.homeScreen);
     // The found overlay plays over the crossword, inside the screen's body.
-    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr)
+    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr) {
+        StickersLayout::FoundOverlay(body, engine::FindObjectOfType<StickerCollection>(true));
         BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));
+    }
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
     auto counter = [](const engine::Ref<engine::Button>& pill) {

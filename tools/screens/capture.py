@@ -51,6 +51,11 @@ LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
 ADVERTS_SCRIPT = ROOT / "tests" / "play" / "rewarded-video.txt"
 ALL_ADVERTS = {"fillRate": {"banner": 1, "interstitial": 1, "rewardedVideo": 1}}
 VIDEO_OFFERED = {"pcp_coinChance": 1, "pcp_tokenChance": 1}
+# The word of the day solved from the home button; a word of puzzle 2 finding a sticker, and the album.
+WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
+WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
+STICKERS_SCRIPT = ROOT / "tests" / "play" / "stickers.txt"
+STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -71,6 +76,8 @@ def screens():
     table = [
         # the boot overlay loading on the first launch
         {"file": "boot-first-launch.png", "frames": 40},
+        # the reminders' explainer, once the first launch's boot overlay has gone
+        {"file": "notification-permission.png", "frames": 260, "explainer": True},
         # more than one picture from one run: "shots" maps a frame to a file
         {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
         {"file": "home-map.png", **road, "frames": 1630,
@@ -104,7 +111,15 @@ def screens():
          "files": {"NativeAds.json": json.dumps(ALL_ADVERTS), "RemoteConfig.json": json.dumps(VIDEO_OFFERED)},
          "args": ["--link", "pictogrid://open?rcfetch"],
          "shots": {1500: "advert-rewarded.png", 2350: "advert-interstitial.png", 2790: "home-banner.png"}},
+        {"file": "wotd-puzzle.png", "setup": WOTD_SETUP, "script": script_lines(WOTD_SCRIPT), "frames": 900,
+         "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
+        {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
+         "frames": 1100},
     ]
+    # the sticker album, scrolled to the group waiting to be collected, in every language
+    for language in LANGUAGES:
+        table.append({"file": f"sticker-album-{language.lower()}.png", "setup": STICKERS_SETUP,
+                      "script": script_lines(STICKERS_SCRIPT), "frames": 1990, "language": language})
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
     outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}
@@ -143,6 +158,19 @@ def seed_language(data, language):
     db.close()
 
 
+def answer_explainer(data):
+    # the reminders' explainer as OK leaves it (tests/play/playcheck.py), so the other screens go without it
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("GameSave.LocalNotifications",
+                '{"notifications":[],"chapter":2,"popupCount":1,"hasCalledRegister":true}'))
+    db.commit()
+    db.close()
+
+
 def capture(game, out, work):
     out.mkdir(parents=True, exist_ok=True)
     failed = []
@@ -154,6 +182,8 @@ def capture(game, out, work):
         data.mkdir(parents=True, exist_ok=True)
         if "NativeAds.json" not in screen.get("files", {}) and not (data / "NativeAds.json").exists():
             (data / "NativeAds.json").write_text(json.dumps(NO_ADVERTS))
+        if not screen.get("explainer"):
+            answer_explainer(data)
         if "setup" in screen:
             subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
                            capture_output=True, text=True, timeout=240, check=True)
