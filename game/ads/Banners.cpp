@@ -2,6 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
+#include "ads/TJ.h"
 #include "foundation/Boot.h"
 #include "foundation/RemoteConfig.h"
 #include "online/HSX.h"
@@ -37,6 +38,7 @@ bool Banners::SupressFunc() const {
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    // The cross-promotion screen and the offer and survey walls are not in this game yet.
+    if (TJ::IsShowing()) return true;
+    // The cross-promotion screen and the survey wall are not in this game yet.
     return PrivacyFlow::IsDoingOnStart();
 }

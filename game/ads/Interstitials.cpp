@@ -2,6 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
+#include "ads/TJ.h"
 #include "foundation/RemoteConfig.h"
 #include "puzzle/UIScreens.h"
 #include "ui/UIHomeScreen.h"
@@ -36,7 +37,7 @@ bool Interstitials::CanShowNow() const {
     if (UIPopup::activePopup) return false;
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible()) return false;
-    // The offer and survey walls are not in this game yet: they never show.
+    if (TJ::IsShowing()) return false; // the survey wall is not in this game yet
     if (!facade->CanShowInterstitial(0)) return false;
     return whenLastShown.AddSeconds(config.minSecondsBetweenAds) < engine::DateTime::Now();
 }

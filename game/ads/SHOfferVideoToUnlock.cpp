@@ -2,6 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/RewardedVideoHelper.h"
+#include "ads/TJ.h"
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
@@ -77,7 +78,7 @@ bool SHOfferVideoToUnlock::CanOffer() const {
     if (!AdWrapper::InstanceExists()) return false;
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return false;
-    // The offer and survey walls are not in this game yet: they never show.
+    if (TJ::IsShowing()) return false; // the survey wall is not in this game yet
     const Progress* progress = Progress::Find();
     if (!progress || !progress->AreAllChaptersComplete() || progress->AreAllChaptersCompleteSH())
         return false;

@@ -3,6 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TR.h"
+#include "ads/TapjoyAssistant.h"
 #include "ads/TapjoyController.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
@@ -59,7 +60,7 @@ void UICurrencyPopup::Start() {
         b->SetUsageType(UIEarnCurrencyButton::UsageType::TapResearchSurveyWall);
     if (UIEarnCurrencyButton* b = videoButton.Get()) b->SetUsageType(UIEarnCurrencyButton::UsageType::Video);
     TR::OnSurveyWallAvailableEvent.Subscribe(this, [this] { RefreshWhileActive(); });
-    TapjoyController::onPlacementAvailable.Subscribe(this, [this] { RefreshWhileActive(); });
+    TapjoyAssistant::onPlacementAvailable.Subscribe(this, [this](std::string) { RefreshWhileActive(); });
     bool off = false;
     if (RemoteConfig::TryGetValue("disable_tapjoy_offerwall", off) && off) disableTapjoyOfferwall = true;
     off = false;

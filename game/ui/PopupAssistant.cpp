@@ -262,7 +262,7 @@ void PopupAssistant::CurrencyPopupCode(UIPopup* shop, CurrencyType currencyType,
     };
     switch (code) {
     case UICurrencyPopup::MORE_FREE_COINS_TJ:
-        if (!TapjoyController::ShowTapjoyOfferwall(done)) done();
+        TapjoyController::ShowTapjoyOfferwall(done);
         break;
     case UICurrencyPopup::WATCH_VIDEO:
         VideoAds::ShowVideoForCurrencyReward(VideoAds::CurrencyPopup, currencyType, false,

@@ -1,0 +1,272 @@
+#include "game/support/RecordingStore.h"
+#include "game/support/World.h"
+
+#include "game/LogCapture.h"
+
+#include "ads/TJ.h"
+#include "ads/TapjoyAssistant.h"
+#include "ads/TapjoyController.h"
+#include "economy/Currency.h"
+#include "foundation/GameSave.h"
+#include "ui/UIMain.h"
+
+#include "platform/offerwall/ScriptedOfferWallService.h"
+
+#include "engine/io/Folders.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Sdk = platform::ScriptedOfferWallService;
+
+// A main scene with the save store, the coins, the scripted partner and the offer-wall managers.
+struct OfferWallWorld {
+    LogCapture quiet;
+    RecordingStore* store = nullptr;
+    Sdk* sdk = nullptr;
+    std::unique_ptr<World> world;
+    TJ* tj = nullptr;
+    TapjoyAssistant* assistant = nullptr;
+    TapjoyController* controller = nullptr;
+    Currency* currency = nullptr;
+
+    explicit OfferWallWorld(bool withManagers = true) {
+        engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+        engine::Resources::ClearCache();
+        auto owned = std::make_unique<RecordingStore>();
+        store = owned.get();
+        engine::KeyValueStore::Install(std::move(owned));
+        auto scripted = std::make_unique<Sdk>();
+        sdk = scripted.get();
+        platform::OfferWallService::Install(std::move(scripted));
+        world = std::make_unique<World>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        world->Add<GameSave>("GameSave");
+        currency = world->Add<Currency>("Currency");
+        auto* object = engine::GameObject::Create("TJ");
+        tj = object->AddComponent<TJ>(); // wakes with the asset's settings
+        if (withManagers) {
+            assistant = world->Add<TapjoyAssistant>("TapjoyAssistant");
+            controller = world->Add<TapjoyController>("TapjoyController");
+        }
+    }
+    ~OfferWallWorld() {
+        world.reset();
+        platform::OfferWallService::Install(nullptr);
+        engine::KeyValueStore::Install(nullptr);
+    }
+    // Consent given and a few frames: connected and initialised.
+    void Connect() {
+        tj->SetUserConsent(true);
+        world->Frames(4);
+        ASSERT_TRUE(tj->IsInitialised());
+    }
+    void Seconds(double s) { world->Frames(static_cast<int>(s * 60.0) + 1); }
+};
+
+TEST(OfferWallTest, ConnectsOnlyOnceTheConsentIsKnownAndNeverLogsTheAppId) {
+    OfferWallWorld w(false);
+    ASSERT_FALSE(w.tj->AppId().empty()) << "the app id comes from the settings asset";
+    w.world->Frames(10);
+    EXPECT_EQ(w.sdk->log.size(), 0u) << "nothing reaches the partner before a consent state";
+    w.tj->SetUserConsent(false, true);
+    w.world->Frames(3);
+    EXPECT_TRUE(w.tj->IsInitialised());
+    EXPECT_EQ(w.sdk->Count("SetSubjectToGDPR true"), 1);
+    EXPECT_EQ(w.sdk->Count("SetUserConsent false"), 1);
+    EXPECT_EQ(w.sdk->Count("Connect " + w.tj->AppId()), 1);
+    for (const auto& line : w.quiet.lines)
+        EXPECT_EQ(line.text.find(w.tj->AppId()), std::string::npos) << line.text;
+}
+
+// A request is refused, changing nothing, when the wrapper can't or needn't start one.
+TEST(OfferWallTest, RequestRefusals) {
+    enum class Case { NotConnected, NoConsent, RequestRunning, ContentReady, NoPlacementObject };
+    for (Case c : {Case::NotConnected, Case::NoConsent, Case::RequestRunning, Case::ContentReady,
+                   Case::NoPlacementObject}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        OfferWallWorld w(false);
+        w.sdk->scripts["other"].readyAfterFrames = 100;
+        if (c == Case::NotConnected) w.sdk->connectSucceeds = false;
+        if (c == Case::NoPlacementObject) w.sdk->scripts["wall"].exists = false;
+        if (c != Case::NoConsent) w.tj->SetUserConsent(true);
+        w.world->Frames(4);
+        if (c == Case::RequestRunning) {
+            ASSERT_TRUE(w.tj->RequestPlacement("other", {}));
+        }
+        if (c == Case::ContentReady) {
+            ASSERT_TRUE(w.tj->RequestPlacement("wall", {}));
+            w.world->Frames(3);
+            ASSERT_TRUE(w.tj->IsPlacementAvailable("wall"));
+        }
+        const bool wasRequesting = w.tj->IsRequestingPlacement();
+        EXPECT_FALSE(w.tj->RequestPlacement("wall", {}));
+        EXPECT_EQ(w.tj->IsRequestingPlacement(), wasRequesting);
+        EXPECT_EQ(w.tj->PlacementBeingRequested(), wasRequesting ? "other" : "");
+    }
+}
+
+TEST(OfferWallTest, ARequestEndsOnceWithTheWrapperIdleThenTheEvent) {
+    OfferWallWorld w(false);
+    w.Connect();
+    std::vector<std::string> order;
+    TJ::OnPlacementBecameAvailableEvent.Subscribe(
+        w.tj, [&](std::string name) { order.push_back("event " + name); });
+    w.sdk->scripts["wall"].readyAfterFrames = 5; // request success comes with content: keep waiting
+    w.sdk->scripts["empty"].noContent = true;
+    w.sdk->scripts["broken"].requestFails = true;
+    for (const char* name : {"wall", "empty", "broken"}) {
+        ASSERT_TRUE(w.tj->RequestPlacement(name, [&, name](bool ok, const std::string& n) {
+            EXPECT_EQ(n, name);
+            EXPECT_FALSE(w.tj->IsRequestingPlacement()) << "the completion sees the wrapper idle";
+            order.push_back(std::string(ok ? "ok " : "failed ") + n);
+        }));
+        w.world->Frames(8);
+        EXPECT_FALSE(w.tj->IsRequestingPlacement());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"ok wall", "event wall", "failed empty", "failed broken"}));
+    EXPECT_TRUE(w.tj->IsPlacementAvailable("wall"));
+    EXPECT_FALSE(w.tj->IsPlacementAvailable("empty"));
+}
+
+TEST(OfferWallTest, OneWallShowsAtATimeAndItsDismissalEndsIt) {
+    OfferWallWorld w(false);
+    w.Connect();
+    for (const char* name : {"a", "b"}) {
+        ASSERT_TRUE(w.tj->RequestPlacement(name, {}));
+        w.world->Frames(3);
+    }
+    int closedA = 0;
+    ASSERT_TRUE(w.tj->ShowPlacement("a", [&](const std::string&) { ++closedA; }));
+    EXPECT_FALSE(w.tj->ShowPlacement("b", {})) << "a second wall over the first is refused";
+    EXPECT_EQ(w.tj->PlacementBeingShown(), "a");
+    w.sdk->Dismiss("b"); // not on screen: no news
+    w.world->Frames(3);
+    EXPECT_TRUE(TJ::IsShowing());
+    w.sdk->Dismiss("a");
+    w.world->Frames(3);
+    EXPECT_FALSE(TJ::IsShowing());
+    EXPECT_EQ(closedA, 1);
+}
+
+// The heart of the offer wall: coins only for what the partner confirms as spent, and only once.
+TEST(OfferWallTest, TheBalanceCycleCreditsWhatWasSpentExactlyOnce) {
+    struct Row {
+        const char* what;
+        int balance;
+        bool balanceFails, spendFails;
+        int extraAnswersDuringSpend;
+        int coins;      // credited
+        int leftOnWall; // the partner's balance afterwards
+    };
+    for (Row r : {Row{"100, spent", 100, false, false, 0, 100, 0},
+                  Row{"100, spend fails", 100, false, true, 0, 0, 100}, Row{"0", 0, false, false, 0, 0, 0},
+                  Row{"balance fails", 100, true, false, 0, 0, 100},
+                  Row{"two answers during one spend", 100, false, false, 2, 100, 0}}) {
+        SCOPED_TRACE(r.what);
+        OfferWallWorld w;
+        w.sdk->balance = r.balance;
+        w.sdk->balanceFails = r.balanceFails;
+        w.sdk->spendFails = r.spendFails;
+        w.sdk->spendFrames = 30;
+        w.world->Frames(1);
+        const int before = w.currency->coins();
+        w.Connect(); // the controller asks for the balance once it is up
+        w.world->Frames(5);
+        for (int i = 0; i < r.extraAnswersDuringSpend; ++i) {
+            // Answers that come while the spend runs (the debug page, a repeated callback).
+            ASSERT_TRUE(w.tj->RequestCurrencyBalance({}));
+            w.world->Frames(3);
+        }
+        w.Seconds(2);
+        EXPECT_EQ(w.currency->coins() - before, r.coins);
+        EXPECT_EQ(w.sdk->balance, r.leftOnWall);
+        EXPECT_EQ(w.sdk->Count("SpendCurrency 100"), r.balance > 0 && !r.balanceFails ? 1 : 0);
+        if (r.balanceFails) {
+            EXPECT_TRUE(w.assistant->requestCurrencyBalance) << "a failed answer is retried";
+            w.sdk->balanceFails = false;
+            w.Seconds(55);
+            EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 1) << "not before 60 s";
+            w.Seconds(5);
+            EXPECT_EQ(w.currency->coins() - before, 100) << "the retry pays it";
+        }
+        if (r.coins > 0) {
+            EXPECT_EQ(w.store->calls.back(), "flush") << "the coins are saved with a flush";
+        }
+    }
+}
+
+TEST(OfferWallTest, AWishDuringASpendWaitsForItAndTheDismissalSchedule) {
+    OfferWallWorld w;
+    w.sdk->balance = 40;
+    w.sdk->spendFrames = 120;
+    w.Connect();
+    w.world->Frames(5);
+    ASSERT_TRUE(w.tj->IsSpendingCurrency());
+    w.assistant->RequestCurrencyBalance(); // a focus change while the spend runs
+    w.world->Frames(60);
+    EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 1) << "the wish waits for the spend";
+    w.world->Frames(70);
+    EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 2);
+    EXPECT_EQ(w.currency->coins() - w.currency->gameConfigData.initialCoins, 40);
+    EXPECT_EQ(w.sdk->Count("SpendCurrency 40"), 1) << "the later answer (0) spends nothing";
+
+    // After a dismissal the balance is asked for at 0, 5 and 20 s.
+    ASSERT_TRUE(w.tj->RequestPlacement("wall", {}));
+    w.world->Frames(3);
+    ASSERT_TRUE(w.tj->ShowPlacement("wall", {}));
+    w.sdk->Dismiss("wall");
+    w.world->Frames(5);
+    EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 3);
+    w.Seconds(5);
+    EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 4);
+    w.Seconds(15);
+    EXPECT_EQ(w.sdk->Count("GetCurrencyBalance"), 5);
+}
+
+TEST(OfferWallTest, TheShopsActionRunsOnceAndInputComesBack) {
+    for (bool showable : {true, false}) {
+        SCOPED_TRACE(showable ? "shown" : "not showable");
+        OfferWallWorld w;
+        w.Connect();
+        if (showable) {
+            ASSERT_TRUE(w.tj->RequestPlacement(TapjoyController::OfferwallPlacement, {}));
+            w.world->Frames(3);
+        }
+        UIMain::EventSystemEnabled(false);
+        int actions = 0;
+        TapjoyController::ShowTapjoyOfferwall([&] { ++actions; });
+        w.world->Frames(5);
+        EXPECT_FALSE(UIMain::IsEventSystemEnabled()) << "the caller's input state is restored";
+        EXPECT_EQ(actions, showable ? 0 : 1);
+        if (showable) {
+            EXPECT_TRUE(TJ::IsShowing());
+            w.sdk->Dismiss(TapjoyController::OfferwallPlacement);
+            w.sdk->Dismiss(TapjoyController::OfferwallPlacement); // a repeated dismissal
+            w.world->Frames(5);
+        }
+        EXPECT_EQ(actions, 1);
+        UIMain::EventSystemEnabled(true);
+    }
+}
+
+TEST(OfferWallTest, ThePollerHonoursMaxRequests) {
+    OfferWallWorld w;
+    w.sdk->scripts["limited"].requestFails = true;
+    w.sdk->scripts["free"].noContent = true;
+    w.assistant->AddPlacement("limited", 3, 1, 1);
+    w.assistant->AddPlacement("free", 0, 1, 1);
+    w.Connect();
+    w.Seconds(30);
+    EXPECT_EQ(w.sdk->Count("RequestContent limited"), 3);
+    EXPECT_FALSE(w.assistant->placements[0].enabled);
+    EXPECT_GT(w.sdk->Count("RequestContent free"), 3);
+}
+
+} // namespace
