@@ -16,6 +16,7 @@
 #include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "platform/offerwall/LocalOfferWallService.h"
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/store/LocalStoreService.h"
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
+    // The offer-wall partner's side of the player's account is kept in the data folder; its wrapper
+    // delivers the answers once a frame.
+    platform::OfferWallService::Install(
+        std::make_unique<platform::LocalOfferWallService>(platform::LocalOfferWallService::DefaultFile()));
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
@@ -188,6 +193,7 @@ int main(int argc, char** argv) {
     bool shot = frontEnd.Finish();
     // The adverts' worker stops before the quit step stops the main-thread dispatcher.
     platform::NativeAdsService::Install(nullptr);
+    platform::OfferWallService::Install(nullptr);
     player.Quit();
     // The stand-ins' threads end before the program does.
     platform::AnalyticsCore::Install(nullptr);

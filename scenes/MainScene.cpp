@@ -3,6 +3,7 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/OfferWallScene.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
@@ -114,6 +115,7 @@ void BuildMainManagers() {
     Manager<Banners>("Banners");
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
+    BuildOfferWallManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

@@ -3,8 +3,8 @@
 // requested and shown, the player's offer-wall currency balance kept on the partner's side and spent from
 // there, and the player's privacy answers. Main thread only.
 //
-// Every answer comes through the handlers set with SetHandlers, from FrameTick (a frame hook), never
-// inside the call that caused it.
+// Every answer comes through the handlers set with SetHandlers, from FrameTick (called once a frame by
+// the wrapper), never inside the call that caused it.
 //
 // LocalOfferWallService keeps the partner's side in "OfferWall.json" in the data folder;
 // ScriptedOfferWallService answers as a test scripts it and records every call.

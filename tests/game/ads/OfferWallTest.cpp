@@ -1,4 +1,5 @@
 #include "game/support/RecordingStore.h"
+#include "game/support/TempFolder.h"
 #include "game/support/World.h"
 
 #include "game/LogCapture.h"
@@ -10,8 +11,10 @@
 #include "foundation/GameSave.h"
 #include "ui/UIMain.h"
 
+#include "platform/offerwall/LocalOfferWallService.h"
 #include "platform/offerwall/ScriptedOfferWallService.h"
 
+#include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -36,15 +39,19 @@ struct OfferWallWorld {
     TapjoyController* controller = nullptr;
     Currency* currency = nullptr;
 
-    explicit OfferWallWorld(bool withManagers = true) {
+    explicit OfferWallWorld(bool withManagers = true,
+                            std::unique_ptr<platform::OfferWallService> partner = {}) {
         engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
         engine::Resources::ClearCache();
         auto owned = std::make_unique<RecordingStore>();
         store = owned.get();
         engine::KeyValueStore::Install(std::move(owned));
-        auto scripted = std::make_unique<Sdk>();
-        sdk = scripted.get();
-        platform::OfferWallService::Install(std::move(scripted));
+        if (!partner) {
+            auto scripted = std::make_unique<Sdk>();
+            sdk = scripted.get();
+            partner = std::move(scripted);
+        }
+        platform::OfferWallService::Install(std::move(partner));
         world = std::make_unique<World>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         world->Add<GameSave>("GameSave");
@@ -267,6 +274,32 @@ TEST(OfferWallTest, ThePollerHonoursMaxRequests) {
     EXPECT_EQ(w.sdk->Count("RequestContent limited"), 3);
     EXPECT_FALSE(w.assistant->placements[0].enabled);
     EXPECT_GT(w.sdk->Count("RequestContent free"), 3);
+}
+
+// The desktop partner keeps the balance in its file: what was paid is gone from there, so the next launch
+// pays nothing again; an unreadable file is an empty account with one log line.
+TEST(OfferWallTest, TheDesktopPartnersBalanceIsPaidOnceAcrossLaunches) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    for (const char* content : {R"({"currency": "Gems", "balance": 70})", "{not json"}) {
+        SCOPED_TRACE(content);
+        const bool good = content[0] == '{' && content[1] == '"';
+        ASSERT_TRUE(engine::Files::WriteText(file, content));
+        for (int launch = 0; launch < 2; ++launch) {
+            OfferWallWorld w(true, std::make_unique<platform::LocalOfferWallService>(file));
+            w.world->Frames(1);
+            const int before = w.currency->coins();
+            w.Connect();
+            w.world->Frames(10);
+            EXPECT_EQ(w.currency->coins() - before, good && launch == 0 ? 70 : 0) << "launch " << launch;
+            if (!good && launch == 0) {
+                EXPECT_TRUE(w.quiet.Contains("[LocalOfferWallService]"));
+            }
+        }
+        if (good) {
+            EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
+        }
+    }
 }
 
 } // namespace
