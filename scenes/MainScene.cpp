@@ -8,6 +8,7 @@
 #include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/SplitWordLayout.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -40,6 +41,7 @@
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
 #include "puzzle/UIMap.h"
+#include "puzzle/UIMap2.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/Analytics.h"
@@ -109,7 +111,7 @@ void BuildMainManagers() {
     Manager<Main>("Main");
 }
 
-static void BuildClassicMap(UIHomeScreen* home) {
+static void BuildMaps(UIHomeScreen* home) {
     engine::GameObject* area = HomeScreenLayout::MapArea(home);
     if (!area) return;
     // The classic map takes the place of the home screen's plain chapter view.
@@ -118,7 +120,7 @@ static void BuildClassicMap(UIHomeScreen* home) {
             child->SetActive(false);
             engine::GameObject::Destroy(child);
         }
-    home->SetMaps(MapLayout::Build(area), nullptr);
+    home->SetMaps(MapLayout::Build(area), SplitWordLayout::BuildMap(area));
 }
 
 void BuildMainViews(engine::GameObject* canvas) {
@@ -127,7 +129,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     // counters over everything.
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
-    BuildClassicMap(screens.homeScreen);
+    BuildMaps(screens.homeScreen);
     // The found overlay plays over the crossword, inside the screen's body.
     if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr)
         BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));

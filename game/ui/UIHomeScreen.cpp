@@ -14,14 +14,16 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
-#include "puzzle/BonusPuzzles.h"
 #include "online/FacebookConnectAssistant.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
+#include "puzzle/SHPuzzles.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzle2.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIScreens.h"
 #include "telemetry/Analytics.h"
@@ -408,7 +410,7 @@ void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
     int chapter = progress->GetCurrentChapterSH();
     for (int i = 0, n = Map2::GetPuzzleCountForChapterNumber(chapter); i < n; ++i) {
         std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapter, i);
-        if (!number) continue;
+        if (!number || !SHPuzzles::IsPlayable(*number)) continue;
         int puzzle = *number;
         if (progress->IsCompletedPuzzleSH(puzzle) || progress->IsUnlockedPuzzleSH(puzzle)) continue;
         progress->SetUnlockedPuzzleSH(puzzle);
@@ -559,23 +561,70 @@ void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
-    Progress* progress = Find<Progress>();
+    UIPuzzle2* puzzle = Find<UIPuzzle2>();
     UIScreens* screens = Find<UIScreens>();
-    if (result == UIPuzzlePopup::PLAY && progress) {
-        if (!progress->IsUnlockedPuzzleSH(puzzleNumber)) {
-            int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
-            Currency* currency = Find<Currency>();
-            if (!currency || currency->tokens() - cost < 0) {
+    if (result == UIPuzzlePopup::REPLAY) {
+        Analytics::ReplayPuzzleSH(puzzleNumber);
+        if (puzzle && puzzle->Init(puzzleNumber, true) && screens) screens->ShowPuzzleScreen2();
+    } else if (result == UIPuzzlePopup::PLAY) {
+        PlayPuzzleSH(puzzleNumber);
+    }
+    UnloadUnusedAssetsSoon();
+}
+
+void UIHomeScreen::PlayPuzzleSH(int puzzleNumber) {
+    Progress* progress = Find<Progress>();
+    if (!progress) return;
+    // A number the catalogue lacks is told as such before anything is charged.
+    if (!SHPuzzles::IsPlayable(puzzleNumber)) {
+        UIPuzzle2::ShowUnavailable(puzzleNumber);
+        return;
+    }
+    // The price the popup showed is the price taken (nothing for an opened or started puzzle).
+    int cost =
+        progress->IsUnlockedPuzzleSH(puzzleNumber) ? 0 : UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
+    if (cost > 0) {
+        Currency* currency = Find<Currency>();
+        Economy* economy = Find<Economy>();
+        int tokens = currency ? currency->tokens() : 0;
+        if (tokens - cost < 0) {
+            if (economy && economy->GetVideoTokenReward() >= cost - tokens &&
+                PopupAssistant::CanShowWatchVideoToPlayPopup()) {
+                engine::Ref<UIHomeScreen> self(this);
+                PopupAssistant::ShowWatchVideoToPlayPopup(
+                    [self, puzzleNumber, cost](PopupAssistant::WatchVideoToPlayPopupResult answer) {
+                        if (UIHomeScreen* home = self.Get())
+                            home->OnWatchVideoToPlayResultSH(puzzleNumber, cost, answer);
+                    });
+            } else {
                 PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
-                PlaySound("NotEnoughCurrency");
-                UnloadUnusedAssetsSoon();
-                return;
             }
-            progress->SetUnlockedPuzzleSH(puzzleNumber);
-            FacebookConnect::ProgressUpdated();
-            currency->DecreaseBy(CurrencyType::Tokens, cost);
+            PlaySound("NotEnoughCurrency");
+            return;
         }
-        if (screens) screens->ShowPuzzleScreen2();
+        progress->SetUnlockedPuzzleSH(puzzleNumber);
+        FacebookConnect::ProgressUpdated();
+        currency->DecreaseBy(CurrencyType::Tokens, cost);
+    }
+    OpenPuzzleSH(puzzleNumber);
+}
+
+void UIHomeScreen::OpenPuzzleSH(int puzzleNumber) {
+    UIPuzzle2* puzzle = Find<UIPuzzle2>();
+    UIScreens* screens = Find<UIScreens>();
+    if (puzzle && puzzle->Init(puzzleNumber, false) && screens) screens->ShowPuzzleScreen2();
+}
+
+void UIHomeScreen::OnWatchVideoToPlayResultSH(int puzzleNumber, int cost,
+                                              PopupAssistant::WatchVideoToPlayPopupResult answer) {
+    using Result = PopupAssistant::WatchVideoToPlayPopupResult;
+    if (answer == Result::GetMore) {
+        PopupAssistant::ShowCurrencyPopup(CurrencyType::Tokens);
+    } else if (answer == Result::VideoCompleted) {
+        // The video has paid its tokens; the puzzle takes its price from them.
+        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzleSH(puzzleNumber);
+        if (Currency* currency = Find<Currency>()) currency->DecreaseBy(CurrencyType::Tokens, cost);
+        OpenPuzzleSH(puzzleNumber);
     }
     UnloadUnusedAssetsSoon();
 }
