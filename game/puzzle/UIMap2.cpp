@@ -1,5 +1,6 @@
 #include "puzzle/UIMap2.h"
 
+#include "foundation/Boot.h"
 #include "foundation/Localisation.h"
 #include "foundation/Routines.h"
 #include "foundation/Settings.h"
@@ -92,11 +93,16 @@ bool UIMap2::WelcomeDue() const {
            progress->GetTotalNumCompletedPuzzlesSH() == 0 && progress->GetNumUnlockedPuzzlesSH() == 0;
 }
 
+bool UIMap2::WelcomeMustWait() {
+    return static_cast<bool>(UIPopup::activePopup) || Boot::InstanceExists();
+}
+
 void UIMap2::WelcomeCheck() {
     if (!WelcomeDue() || welcomeWaiting_) return;
-    // Never over another popup (it would take that popup's place, text and answer): wait for it to
-    // close, on the host that outlives a hidden map, and look again.
-    if (!UIPopup::activePopup) {
+    // Never over another popup (it would take that popup's place, text and answer), nor under the boot
+    // overlay while the player is still choosing a map: wait, on the host that outlives a hidden map, and
+    // look again.
+    if (!WelcomeMustWait()) {
         hasShownInfoPopup = true;
         PopupAssistant::ShowBasicPopup(StringTable::Get("sh_welcome").value_or(""), 1, false, 2.0f);
         return;
@@ -109,7 +115,7 @@ void UIMap2::WelcomeCheck() {
 
 engine::Routine UIMap2::WelcomeCR() {
     engine::Ref<UIMap2> self(this);
-    auto closed = engine::WaitWhile([] { return static_cast<bool>(UIPopup::activePopup); });
+    auto closed = engine::WaitWhile([] { return WelcomeMustWait(); });
     co_await closed;
     UIMap2* map = self.Get();
     if (!map) co_return;

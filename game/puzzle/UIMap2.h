@@ -48,6 +48,7 @@ public:
 
 private:
     bool WelcomeDue() const;
+    static bool WelcomeMustWait();
     void WelcomeCheck();
     engine::Routine WelcomeCR();
     bool welcomeWaiting_ = false;

@@ -37,6 +37,9 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
+SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
+SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -71,6 +74,10 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        # the welcome over the split-word map, the map, and the screen with a word solved and the next
+        # word's first fragment in the answer row
+        {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
+         "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
     ]
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
