@@ -89,10 +89,17 @@ const std::vector<Option>& Options() {
              o.screenshot = v;
              return std::string();
          }},
-        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
+        {"--input", "FILE",
+         "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;
+             return std::string();
+         }},
+        {"--real-time", nullptr,
+         "headless with --fixed-step: keep to the frame rate (else as fast as it goes)",
+         [](CommandLineOptions& o, const std::string&) {
+             o.realTime = true;
              return std::string();
          }},
         {"--offline", nullptr, "play as if no network were reachable",

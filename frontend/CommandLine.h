@@ -16,6 +16,7 @@ struct CommandLineOptions {
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play
     bool offline = false;            // --offline: the network counts as unreachable
+    bool realTime = false;           // --real-time: a headless run on a fixed step keeps the frame rate
     bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
     std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
     std::optional<std::string> location; // --location CC[-RR]|none: where the player is (none: unknown)

@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     if (options.frames) {
         player.RunFrames(static_cast<int>(*options.frames), options.fixedStep.value_or(1.0 / 60.0));
     } else {
-        player.Run(options.fixedStep.value_or(0.0));
+        // A headless run on a virtual clock has no one watching: its frames go back to back.
+        player.Run(options.fixedStep.value_or(0.0), !options.headless || options.realTime);
     }
     // the last frame's picture first, while the world it shows still stands
     bool shot = frontEnd.Finish();

@@ -92,7 +92,12 @@ void Player::RunFrames(int frames, double fixedStep) {
         Step(fixedStep);
 }
 
-void Player::Run(double fixedStep) {
+void Player::Run(double fixedStep, bool paced) {
+    if (fixedStep > 0 && !paced) {
+        while (!quitRequested_)
+            Step(fixedStep);
+        return;
+    }
     double last = monotonicClock();
     double deadline = last;
     bool first = true;

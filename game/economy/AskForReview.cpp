@@ -7,10 +7,10 @@
 
 void AskForReview::GenerateReward() {
     bool tokensReward = false;
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
-    Economy* economy = Economy::InstanceExists() ? Economy::Instance() : nullptr;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Progress* progress = Progress::Find();
+    Currency* currency = Currency::Find();
     // Stuck behind tokens: tokens help most.
     if (map && economy && map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0 &&
         economy->GetAffordablePuzzleInCurrentChapter() == 0)

@@ -119,8 +119,7 @@ engine::Routine Boot::StartCR() {
     co_await engine::WaitForSeconds(1.0f);
     SetActive(loadingAnimation, false);
 
-    InternalAnalytics* statistics =
-        InternalAnalytics::InstanceExists() ? InternalAnalytics::Instance() : nullptr;
+    InternalAnalytics* statistics = InternalAnalytics::Find();
     if (!statistics || statistics->GetLaunchCount() <= 1) {
         // A first launch goes straight to the game (so does a run without launch statistics).
         RemoveOverlay();
@@ -136,7 +135,7 @@ void Boot::ShowModeButtons() {
     if (classicModeLabel) classicModeLabel->text = Localised("boot_classic");
     if (mixupModeLabel) mixupModeLabel->text = Localised("boot_mixup");
 
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool offerMixup =
         progress && (progress->IsSHOpen() || progress->GetCurrentChapter() > ShowMixupButtonAfterChapter);
     SetActive(mixupModeButton, offerMixup);
@@ -153,7 +152,7 @@ void Boot::ShowModeButtons() {
 }
 
 void Boot::FillProgressLines() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (classicStatsText && classicStatsText->gameObject()->ActiveSelf()) {
         int chapters = Map::InstanceExists() ? Map::Instance()->GetChapterCount() : 0;
@@ -251,7 +250,7 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
 }
 
 engine::Routine Boot::GetAWSConfig() {
-    AWSConfig* aws = AWSConfig::InstanceExists() ? AWSConfig::Instance() : nullptr;
+    AWSConfig* aws = AWSConfig::Find();
     if (!aws) {
         engine::Debug::LogWarning("[Boot] No per-version configuration store in the scene");
         finishedAWS = true;

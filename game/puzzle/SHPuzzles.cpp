@@ -62,7 +62,8 @@ const SHPuzzles::Puzzle* SHPuzzles::GetPuzzleWithIndex(int index) const {
 }
 
 bool SHPuzzles::IsPlayable(int number) {
-    return !InstanceExists() || Instance()->GetPuzzleWithNumber(number) != nullptr;
+    const SHPuzzles* set = Find();
+    return !set || set->GetPuzzleWithNumber(number) != nullptr;
 }
 
 std::string SHPuzzles::Problem(const Puzzle& puzzle) {

@@ -41,7 +41,7 @@ void UIMap::Start() {
         more->Init();
         list->Add(more);
     }
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     int count = map ? map->GetChapterCount() : 0;
     for (int i = 0; i < count; ++i) {
         const MapAsset::Chapter* chapter = map->GetChapterWithIndex(i);

@@ -57,8 +57,9 @@ void UIMap2::Refresh(bool goToCurrentChapter) {
 
 void UIMap2::GoToCurrentChapter() {
     UIMap2ScrollingList* list = scrollingList.Get();
-    if (!list || !Progress::InstanceExists()) return;
-    list->normalizedPosition(GetNormalizedPositionForChapter(Progress::Instance()->GetCurrentChapterSH()));
+    Progress* progress = Progress::Find();
+    if (!list || !progress) return;
+    list->normalizedPosition(GetNormalizedPositionForChapter(progress->GetCurrentChapterSH()));
 }
 
 float UIMap2::GetNormalizedPositionForChapter(int chapterNumber) const {
@@ -87,8 +88,8 @@ void UIMap2::OnClick(int /*buttonIndex*/, int chapter, int puzzle) {
 // ---- Welcome ----
 
 bool UIMap2::WelcomeDue() const {
-    Settings* settings = Settings::InstanceExists() ? Settings::Instance() : nullptr;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Settings* settings = Settings::Find();
+    Progress* progress = Progress::Find();
     return settings && progress && settings->mapMode() == Settings::MapMode::Mixup && !hasShownInfoPopup &&
            progress->GetTotalNumCompletedPuzzlesSH() == 0 && progress->GetNumUnlockedPuzzlesSH() == 0;
 }

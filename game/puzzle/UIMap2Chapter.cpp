@@ -20,10 +20,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 UIHomeScreen* Home() {
     return engine::FindObjectOfType<UIHomeScreen>(true);
 }
@@ -60,7 +56,7 @@ void UIMap2Chapter::Init(int chapter, const OnClick& onClick) {
 }
 
 bool UIMap2Chapter::IsCurrentChapter() const {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     return progress && progress->GetCurrentChapterSH() == Chapter;
 }
 
@@ -85,7 +81,7 @@ void UIMap2Chapter::RefreshButtons() {
 
 void UIMap2Chapter::RefreshNumber() {
     UIMapChapterNumber* badge = number.Get();
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!badge || !progress) return;
     badge->SetLook(IsCurrentChapter()                        ? UIMapChapterNumber::Look::Current
                    : progress->IsCompletedChapterSH(Chapter) ? UIMapChapterNumber::Look::Completed
@@ -106,7 +102,7 @@ void UIMap2Chapter::RefreshBar() {
     bool shown = Chapter != Map2::NumChapters && (Localisation::IsLanguageEnglish() || Chapter != 46);
     b->gameObject()->SetActive(shown);
     if (!shown) return;
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     SetBarValue(progress && progress->IsCompletedChapterSH(Chapter) ? 1.0f : 0.0f);
 }
 
@@ -125,8 +121,8 @@ UIMap2PuzzleButton* UIMap2Chapter::FindButton(int puzzleNumber) const {
 }
 
 void UIMap2Chapter::PulsePuzzle() {
-    Map2* map = Find<Map2>();
-    Currency* currency = Find<Currency>();
+    Map2* map = Map2::Find();
+    Currency* currency = Currency::Find();
     if (!map) return;
     int cheapest = map->GetCheapestTokenLockedPuzzleInCurrentChapter();
     if (cheapest > 0) {
@@ -144,7 +140,7 @@ void UIMap2Chapter::PulsePuzzle() {
 }
 
 void UIMap2Chapter::Sound(const char* name, float delay) const {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name, delay);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name, delay);
 }
 
 void UIMap2Chapter::AnimateProgress() {

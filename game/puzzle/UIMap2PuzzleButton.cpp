@@ -36,7 +36,7 @@ void UIMap2PuzzleButton::Init(int index, int chapterNumber, int puzzleNumber, st
 }
 
 void UIMap2PuzzleButton::Refresh() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool current = progress && progress->GetCurrentChapterSH() == Chapter;
     bool earlier = progress && progress->IsCompletedChapterSH(Chapter);
     // A number the catalogue has no puzzle for looks like a later chapter's: shut.

@@ -39,7 +39,7 @@ void UIMapMore::Init() {
 }
 
 void UIMapMore::Refresh() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool open = progress && progress->IsSHOpen();
     bool promised = !open && progress && progress->GetCurrentChapter() > 40;
     Show(mixUp, open || promised);

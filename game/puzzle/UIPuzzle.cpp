@@ -49,7 +49,7 @@ namespace {
 
 // The tutorial, while it runs.
 Tutorial* RunningTutorial() {
-    return Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    return Tutorial::isOn ? Tutorial::Find() : nullptr;
 }
 
 void CrashLog(const std::string& line) {
@@ -57,7 +57,7 @@ void CrashLog(const std::string& line) {
 }
 
 Progress* ProgressOrNull() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 int WordCoinReward() {
@@ -465,7 +465,7 @@ bool UIPuzzle::IsHintFree() const {
 
 bool UIPuzzle::ChargeHint(int price) {
     if (IsHintFree()) return true;
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (!currency || currency->coins() < price) {
         if (showNotEnoughCoinsPopup) showNotEnoughCoinsPopup();
         PlayPuzzleSound("NotEnoughCurrency");
@@ -722,7 +722,7 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
         UseQuickStart();
         break;
     case QuickStartChoice::Coins: {
-        Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+        Currency* currency = Currency::Find();
         if (!currency || currency->coins() < quickStartConfig.cost) return;
         currency->DecreaseBy(CurrencyType::Coins, quickStartConfig.cost);
         UseQuickStart();

@@ -34,10 +34,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 // Clones the scene's one element up to `size` under the same parent; the list holds them in order.
 // Each is named after the first with its index ("Slot_7"), so scripted play-throughs can find it.
 template <class T>
@@ -134,7 +130,7 @@ void UIPuzzle2::ShowUnavailable(int puzzleNumber) {
 }
 
 bool UIPuzzle2::Init(int puzzleNumber, bool replay) {
-    SHPuzzles* catalogue = Find<SHPuzzles>();
+    SHPuzzles* catalogue = SHPuzzles::Find();
     const SHPuzzlesAsset::Puzzle* record = catalogue ? catalogue->GetPuzzleWithNumber(puzzleNumber) : nullptr;
     if (!record) {
         ShowUnavailable(puzzleNumber);
@@ -142,7 +138,7 @@ bool UIPuzzle2::Init(int puzzleNumber, bool replay) {
     }
     Puzzle = record;
     replaying = replay;
-    if (Puzzles* pictures = Find<Puzzles>()) {
+    if (Puzzles* pictures = Puzzles::Find()) {
         engine::Ref<UIPuzzle2> self(this);
         // A picture that arrives after another puzzle was opened is not this puzzle's.
         pictures->GetPuzzleTexture(puzzleNumber, [self, puzzleNumber](std::shared_ptr<engine::Texture> t) {
@@ -196,7 +192,7 @@ bool UIPuzzle2::Init(int puzzleNumber, bool replay) {
             Show(At(bitElements, i), false);
     }
 
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (replaying || !progress) {
         SetBinButton(true);
     } else {
@@ -293,11 +289,11 @@ void UIPuzzle2::SolveWord(Word& word) {
     ++numCorrectWords;
     int number = Puzzle->number;
     if (!replaying) {
-        if (Progress* progress = Find<Progress>()) progress->SetCorrectWordSH(number, word.index);
+        if (Progress* progress = Progress::Find()) progress->SetCorrectWordSH(number, word.index);
         int reward = Economy::GetWordCoinRewardSH();
-        if (Currency* currency = Find<Currency>()) currency->IncreaseBy(CurrencyType::Coins, reward, 1.0f);
+        if (Currency* currency = Currency::Find()) currency->IncreaseBy(CurrencyType::Coins, reward, 1.0f);
         PlayPuzzleSound("CoinRewardShort", 1.0f);
-        UIRewardSpawner* spawner = Find<UIRewardSpawner>();
+        UIRewardSpawner* spawner = UIRewardSpawner::Find();
         SHCompletedGridElement* row = At(completedElements, numCorrectWords - 1);
         if (spawner && reward > 0) {
             engine::Vector3 from;
@@ -339,7 +335,7 @@ bool UIPuzzle2::Explain(bool GameSaveData::*flag, const char* textId, void (UIPu
 }
 
 bool UIPuzzle2::PayHint(int price) {
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency || currency->coins() < price) {
         PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Coins, {});
         PlayPuzzleSound("NotEnoughCurrency");
@@ -444,7 +440,7 @@ void UIPuzzle2::BinHintButton_OnClick() {
     CheckAnswer();
     SetBinButton(false);
     if (!replaying)
-        if (Progress* progress = Find<Progress>()) progress->SetBinUsedSH(Puzzle->number);
+        if (Progress* progress = Progress::Find()) progress->SetBinUsedSH(Puzzle->number);
 }
 
 void UIPuzzle2::ClueImageSmall_OnClick() {

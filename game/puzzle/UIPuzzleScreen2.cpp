@@ -17,12 +17,8 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void GoHome() {
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowHomeScreen();
 }
 
 } // namespace
@@ -40,7 +36,7 @@ void UIPuzzleScreen2::OnDestroy() {
 
 void UIPuzzleScreen2::OnShowCRCompleted() {
     UIScreen::OnShowCRCompleted();
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (hasShownInfoPopup || !progress) return;
     // Only the very first split-word puzzle explains the game.
     if (progress->GetTotalNumCompletedPuzzlesSH() != 0 || progress->GetNumUnlockedPuzzlesSH() != 1) return;
@@ -49,12 +45,12 @@ void UIPuzzleScreen2::OnShowCRCompleted() {
 }
 
 void UIPuzzleScreen2::TakeInput(bool on) {
-    if (UIMenuBar* bar = Find<UIMenuBar>()) bar->BlocksRaycasts(on);
+    if (UIMenuBar* bar = UIMenuBar::Find()) bar->BlocksRaycasts(on);
     BlocksRaycasts(on);
 }
 
 void UIPuzzleScreen2::OnPuzzleCompleted(int puzzleNumber, bool replaying) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     int chapter = progress ? progress->GetCurrentChapterSH() : 0;
     if (replaying) {
         Analytics::PuzzleReplayedToEndSH(puzzleNumber);
@@ -89,7 +85,7 @@ engine::Routine UIPuzzleScreen2::CompletionCR(int chapter, int puzzleNumber, boo
         chapter, puzzleNumber, [closed](PopupAssistant::PuzzleCompletedPopupResult) { *closed = true; });
     auto completedPopup = engine::WaitUntil([closed] { return *closed; });
     co_await completedPopup;
-    DailyReward* daily = Find<DailyReward>();
+    DailyReward* daily = DailyReward::Find();
     if (daily && daily->PuzzleCompletedCheck()) {
         auto dailyClosed = std::make_shared<bool>(false);
         PopupAssistant::ShowDailyRewardPopup(

@@ -116,7 +116,7 @@ UIWordGridCell* UIWordGrid::FindCell(int row, int col) const {
 
 void UIWordGrid::Build() {
     const Puzzle& puzzle = *currentPuzzle;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool allSolved = !replaying && progress && progress->IsCompletedPuzzle(puzzle.number);
 
     for (int w = 0; w < static_cast<int>(puzzle.words.size()); ++w) {
@@ -374,7 +374,7 @@ void UIWordGrid::SetCellPermanent(UIWordGridCell* cell) {
 }
 
 void UIWordGrid::InsertFirstLetterOfEachWord() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     for (GridWord& word : gridWords) {
         if (word.correct || word.cells.empty() || word.cells.front()->permanent) continue;
         UIWordGridCell* first = word.cells.front();
@@ -454,7 +454,7 @@ void UIWordGrid::RefreshGridIfRequired() {
 
 void UIWordGrid::RefreshGrid() {
     // The tutorial dims every word but the one it teaches, up to its last word.
-    const Tutorial* tutorial = Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    const Tutorial* tutorial = Tutorial::isOn ? Tutorial::Find() : nullptr;
     bool dim = tutorial && tutorial->step() <= Tutorial::Step::CompleteWord5;
     int taught = tutorial ? tutorial->GetWordIndexForCurrentStep() : -1;
     auto paint = [this](UIWordGridCell* cell, bool faded) {
@@ -545,7 +545,7 @@ engine::Routine UIWordGrid::AnimateGrid(float wait) {
 
 engine::Routine UIWordGrid::SpawnCoinsForWord(int index, float wait, int count) {
     PlayPuzzleSound("CoinRewardShort", 1.0f);
-    UIRewardSpawner* spawner = UIRewardSpawner::InstanceExists() ? UIRewardSpawner::Instance() : nullptr;
+    UIRewardSpawner* spawner = UIRewardSpawner::Find();
     if (!spawner || index < 0 || index >= numGridWords || count <= 0) co_return;
     const auto& cells = gridWords[static_cast<std::size_t>(index)].cells;
     if (cells.empty()) co_return;

@@ -44,7 +44,7 @@
 namespace {
 
 UIPopups* Registry() {
-    return UIPopups::InstanceExists() ? UIPopups::Instance() : nullptr;
+    return UIPopups::Find();
 }
 
 // The popup in the registry's slot, or null.
@@ -58,7 +58,7 @@ template <class F, class... A> void Call(const F& f, A&&... args) {
 }
 
 UIPuzzle* Puzzle() {
-    return UIPuzzle::InstanceExists() ? UIPuzzle::Instance() : nullptr;
+    return UIPuzzle::Find();
 }
 
 } // namespace
@@ -339,8 +339,8 @@ void PopupAssistant::ShowWatchVideoToPlayPopup(Callback<WatchVideoToPlayPopupRes
 }
 
 bool PopupAssistant::CanShowWatchVideoToPlayPopup() {
-    VideoAdsThrottle* throttle = VideoAdsThrottle::InstanceExists() ? VideoAdsThrottle::Instance() : nullptr;
-    AdWrapper* ads = AdWrapper::InstanceExists() ? AdWrapper::Instance() : nullptr;
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
+    AdWrapper* ads = AdWrapper::Find();
     return throttle && ads && throttle->CanOfferVideo() &&
            ads->CanShowRewardedVideo(VideoAds::WatchVideoToPlayPopup);
 }
@@ -381,7 +381,7 @@ void PopupAssistant::ShowPuzzleCompletedPopupSH(int chapterNumber, int puzzleNum
             int coins = Economy::GetPuzzleCoinRewardSH(puzzleNumber).value_or(0);
             int tokens = Economy::GetPuzzleTokenRewardSH(puzzleNumber).value_or(0);
             // A player short of tokens is topped up to the free-token threshold.
-            if (Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr)
+            if (Currency* currency = Currency::Find())
                 if (tokens > 0 && currency->tokens() < currency->GetFreeTokenThreshold())
                     tokens += currency->GetFreeTokenThreshold() - currency->tokens();
             popup->chapterNumber = chapterNumber;
@@ -405,7 +405,7 @@ void PopupAssistant::ShowDailyRewardPopup(DailyRewardMode mode, Callback<DailyRe
         [=] {
             popup->mode = static_cast<UIDailyRewardPopup::Mode>(mode);
             if (mode != DailyRewardMode::Reward) return;
-            if (DailyReward* daily = DailyReward::InstanceExists() ? DailyReward::Instance() : nullptr) {
+            if (DailyReward* daily = DailyReward::Find()) {
                 daily->CalculateRewards();
                 popup->coins = daily->coinReward;
                 popup->tokens = daily->tokenReward;
@@ -417,12 +417,11 @@ void PopupAssistant::ShowBonusPuzzlesPopup(Action action) {
     Open(Slot(&UIPopups::bonusPuzzlesPopup), "bonus-puzzles popup", [action = std::move(action)](int code) {
         Call(action);
         if (code <= Progress::FirstBonusPuzzle - 1) return;
-        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        Progress* progress = Progress::Find();
         if (!progress || progress->IsCompletedPuzzle(code)) return;
         if (!progress->IsUnlockedPuzzle(code)) progress->SetUnlockedPuzzle(code);
         if (UIPuzzle* puzzle = Puzzle()) puzzle->SetPuzzle(code, false);
-        if (UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr)
-            screens->ShowPuzzleScreen();
+        if (UIScreens* screens = UIScreens::Find()) screens->ShowPuzzleScreen();
     });
 }
 

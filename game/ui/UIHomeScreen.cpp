@@ -42,12 +42,8 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -196,8 +192,8 @@ void UIHomeScreen::ShowThenShowBonusPuzzlesPopup() {
 // ---- Completions and the progress animation ----
 
 void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterUnlocked) {
-    Map* theMap = Find<Map>();
-    Progress* progress = Find<Progress>();
+    Map* theMap = Map::Find();
+    Progress* progress = Progress::Find();
     puzzleCompleted.Reset();
     puzzleCompleted.puzzle = puzzle;
     puzzleCompleted.chapter = theMap ? theMap->GetChapterNumberForPuzzleNumber(puzzle) : 0;
@@ -219,8 +215,8 @@ void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterU
     // The coins are owed from this moment: held as pending now, they reach the player at the next start
     // if the app closes before the map's animation pays them.
     int words = (puzzleCompleted.word1 >= 0 ? 1 : 0) + (puzzleCompleted.word2 >= 0 ? 1 : 0);
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     int reward = economy ? economy->GetMapWordReward() : 0;
     if (words > 0 && reward > 0 && currency)
         currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, words * reward);
@@ -264,12 +260,12 @@ engine::Routine UIHomeScreen::AnimateProgressCR() {
 
 engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
     co_await engine::WaitWhile([this] { return isAnimatingProgress; });
-    if (Interstitials* ads = Find<Interstitials>()) ads->ShowInterstitialAd(InterstitialDelay);
+    if (Interstitials* ads = Interstitials::Find()) ads->ShowInterstitialAd(InterstitialDelay);
 }
 
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
-        WOTD* wotd = Find<WOTD>();
+        WOTD* wotd = WOTD::Find();
         SetActive(wotdBadge, wotd && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
@@ -279,10 +275,10 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 
 void UIHomeScreen::RefreshBadges() {
     // The features behind the strip land later; until then only the word of the day can be new.
-    WOTD* wotd = Find<WOTD>();
+    WOTD* wotd = WOTD::Find();
     SetActive(wotdBadge, wotd && !wotd->IsComplete());
     SetActive(stickerCollectionBadge, false);
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+    if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
     if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
@@ -292,7 +288,7 @@ void UIHomeScreen::RefreshBadges() {
 void UIHomeScreen::RefreshBonusPuzzlesBadge() {
     // Lit while a slot can be played now or started.
     bool any = false;
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>())
+    if (BonusPuzzles* bonus = BonusPuzzles::Find())
         for (int slot = 0; slot < BonusPuzzles::NumSlots; ++slot) {
             BonusPuzzles::SlotState state = bonus->GetSlotState(slot);
             any = any || state == BonusPuzzles::SlotState::PlayNow ||
@@ -302,7 +298,7 @@ void UIHomeScreen::RefreshBonusPuzzlesBadge() {
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
 }
 
@@ -310,14 +306,14 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
     // While a lucky dip waits out its half hour, the badge comes back the moment the wait is over.
     using Kind = ChapterRewards::RewardType;
     auto dip = [] {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         return rewards && rewards->GetCurrentRewardType() == Kind::VideoAdLuckyDip;
     };
     while (visible() && dip()) {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         if (rewards->GetNumVideosRemaining() > 0 && rewards->GetTimeUntilNextVideo()) {
             co_await engine::NextFrame{};
-            if (visible() && dip() && !Find<ChapterRewards>()->GetTimeUntilNextVideo()) {
+            if (visible() && dip() && !ChapterRewards::Find()->GetTimeUntilNextVideo()) {
                 RefreshChapterRewardsBadge();
                 RefreshDropdownBadge();
             }
@@ -340,9 +336,9 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
 
 void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
     if (!visible()) return;
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     if (popups && popup && static_cast<UIPopup*>(popups->bonusPuzzlesPopup.Get()) == popup) {
-        if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+        if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
         RefreshBonusPuzzlesBadge();
     }
     if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
@@ -372,8 +368,8 @@ void UIHomeScreen::OnStickerCollectionButton() {
 
 void UIHomeScreen::OnWordOfTheDayButton() {
     PlaySound("ButtonForward");
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     if (!puzzle || !screens) return;
     puzzle->SetPuzzle(WOTD::PuzzleNumber, false);
     screens->ShowPuzzleScreen();
@@ -391,10 +387,10 @@ void UIHomeScreen::OnChapterRewardsButton() {
 }
 
 void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (!shardplay) {
-        Map* theMap = Find<Map>();
+        Map* theMap = Map::Find();
         if (!theMap) return;
         int chapter = progress->GetCurrentChapter();
         int boss = theMap->GetBossPuzzleNumberForChapterNumber(chapter);
@@ -422,9 +418,9 @@ void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
 
 void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
     if (Tutorial::isOn)
-        if (Tutorial* tutorial = Find<Tutorial>()) tutorial->PuzzleSelected();
-    Progress* progress = Find<Progress>();
-    Map* theMap = Find<Map>();
+        if (Tutorial* tutorial = Tutorial::Find()) tutorial->PuzzleSelected();
+    Progress* progress = Progress::Find();
+    Map* theMap = Map::Find();
     if (progress && theMap && chapterNumber == progress->GetCurrentChapter() &&
         puzzleNumber == theMap->GetBossPuzzleNumberForChapterNumber(chapterNumber) &&
         !progress->IsUnlockedPuzzle(puzzleNumber)) {
@@ -436,7 +432,7 @@ void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool shardplay) {
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     UIPuzzlePopup* popup = popups ? popups->puzzlePopup.Get() : nullptr;
     if (!popup) {
         engine::Debug::LogError("[UIHomeScreen] No puzzle popup in the scene");
@@ -466,8 +462,8 @@ void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool sha
 }
 
 void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, int result) {
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     switch (result) {
     case UIPuzzlePopup::REPLAY:
         Analytics::ReplayPuzzle(puzzleNumber);
@@ -489,8 +485,8 @@ void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, 
 }
 
 void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
-    Progress* progress = Find<Progress>();
-    VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
+    Progress* progress = Progress::Find();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
     if (throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
         // The popup offered a video instead of a price: the offer is used up whatever follows.
         throttle->DidWatchVideoToPlayPuzzle();
@@ -515,7 +511,7 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
     // The price the popup showed is the price taken (nothing for a free, opened, started or boss puzzle).
     int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, false);
     if (cost > 0) {
-        Currency* currency = Find<Currency>();
+        Currency* currency = Currency::Find();
         int tokens = currency ? currency->tokens() : 0;
         if (tokens - cost < 0) {
             PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
@@ -530,27 +526,27 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
 }
 
 void UIHomeScreen::OpenPuzzle(int puzzleNumber) {
-    if (UIPuzzle* puzzle = Find<UIPuzzle>()) puzzle->SetPuzzle(puzzleNumber, false);
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowPuzzleScreen();
+    if (UIPuzzle* puzzle = UIPuzzle::Find()) puzzle->SetPuzzle(puzzleNumber, false);
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowPuzzleScreen();
 }
 
 void UIHomeScreen::OnWatchVideoToPlayStarted(int puzzleNumber, bool started) {
     if (started) {
         BlocksRaycasts(false);
-        if (Music* music = Find<Music>()) music->Mute();
+        if (Music* music = Music::Find()) music->Mute();
         return;
     }
     // No video after all: the puzzle opens free.
-    if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+    if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
     OpenPuzzle(puzzleNumber);
 }
 
 void UIHomeScreen::OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid) {
     if (paid) {
-        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+        if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
         OpenPuzzle(puzzleNumber);
     }
-    if (Music* music = Find<Music>()) music->Unmute();
+    if (Music* music = Music::Find()) music->Unmute();
     BlocksRaycasts(true);
 }
 
@@ -561,8 +557,8 @@ void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
-    UIPuzzle2* puzzle = Find<UIPuzzle2>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle2* puzzle = UIPuzzle2::Find();
+    UIScreens* screens = UIScreens::Find();
     if (result == UIPuzzlePopup::REPLAY) {
         Analytics::ReplayPuzzleSH(puzzleNumber);
         if (puzzle && puzzle->Init(puzzleNumber, true) && screens) screens->ShowPuzzleScreen2();
@@ -573,7 +569,7 @@ void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
 }
 
 void UIHomeScreen::PlayPuzzleSH(int puzzleNumber) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return;
     // A number the catalogue lacks is told as such before anything is charged.
     if (!SHPuzzles::IsPlayable(puzzleNumber)) {
@@ -584,8 +580,8 @@ void UIHomeScreen::PlayPuzzleSH(int puzzleNumber) {
     int cost =
         progress->IsUnlockedPuzzleSH(puzzleNumber) ? 0 : UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
     if (cost > 0) {
-        Currency* currency = Find<Currency>();
-        Economy* economy = Find<Economy>();
+        Currency* currency = Currency::Find();
+        Economy* economy = Economy::Find();
         int tokens = currency ? currency->tokens() : 0;
         if (tokens - cost < 0) {
             if (economy && economy->GetVideoTokenReward() >= cost - tokens &&
@@ -610,8 +606,8 @@ void UIHomeScreen::PlayPuzzleSH(int puzzleNumber) {
 }
 
 void UIHomeScreen::OpenPuzzleSH(int puzzleNumber) {
-    UIPuzzle2* puzzle = Find<UIPuzzle2>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle2* puzzle = UIPuzzle2::Find();
+    UIScreens* screens = UIScreens::Find();
     if (puzzle && puzzle->Init(puzzleNumber, false) && screens) screens->ShowPuzzleScreen2();
 }
 
@@ -622,8 +618,8 @@ void UIHomeScreen::OnWatchVideoToPlayResultSH(int puzzleNumber, int cost,
         PopupAssistant::ShowCurrencyPopup(CurrencyType::Tokens);
     } else if (answer == Result::VideoCompleted) {
         // The video has paid its tokens; the puzzle takes its price from them.
-        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzleSH(puzzleNumber);
-        if (Currency* currency = Find<Currency>()) currency->DecreaseBy(CurrencyType::Tokens, cost);
+        if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzleSH(puzzleNumber);
+        if (Currency* currency = Currency::Find()) currency->DecreaseBy(CurrencyType::Tokens, cost);
         OpenPuzzleSH(puzzleNumber);
     }
     UnloadUnusedAssetsSoon();

@@ -30,7 +30,7 @@
 namespace {
 
 Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    return Currency::Find();
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -242,7 +242,7 @@ void UIMenuBar::OnDidSyncProgress() {
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible() || home->isHiding) return;
     if (modeButton && modeButton->gameObject()->ActiveSelf()) return;
-    if (Progress::InstanceExists() && Progress::Instance()->IsSHOpen()) RefreshModeButton();
+    if (Progress* progress = Progress::Find(); progress && progress->IsSHOpen()) RefreshModeButton();
 }
 
 void UIMenuBar::RefreshModeBadge() {
