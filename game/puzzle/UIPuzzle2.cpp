@@ -138,6 +138,9 @@ bool UIPuzzle2::Init(int puzzleNumber, bool replay) {
     }
     Puzzle = record;
     replaying = replay;
+    // No picture of another puzzle while this one's is on its way.
+    if (SHClueImageSmall* small = clueImageSmall.Get()) small->Init(nullptr);
+    if (SHClueImageBig* big = clueImageBig.Get()) big->Init(nullptr);
     if (Puzzles* pictures = Puzzles::Find()) {
         engine::Ref<UIPuzzle2> self(this);
         // A picture that arrives after another puzzle was opened is not this puzzle's.

@@ -1,16 +1,35 @@
 #include "SplitWordFixture.h"
 
 #include "puzzle/SHBitGridElement.h"
+#include "puzzle/SHClueImageBig.h"
+#include "puzzle/SHClueImageSmall.h"
 #include "puzzle/SHCompletedGridElement.h"
 #include "puzzle/UIAssistanceButton.h"
 
+#include "engine/image/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 
 namespace {
 
 using State = UIPuzzle2::BitState;
 
 class UIPuzzle2Test : public SplitWordFixture {};
+
+// Pictures that arrive when the test says so.
+struct LatePictures : PuzzleTextureLoader {
+    struct Late : Request {
+        bool done = false;
+        std::shared_ptr<engine::Texture> texture = std::make_shared<engine::Texture>(2, 2);
+        bool IsDone() const override { return done; }
+        std::shared_ptr<engine::Texture> Texture() const override { return texture; }
+    };
+    std::vector<std::shared_ptr<Late>> requests;
+    std::shared_ptr<Request> Load(const std::string&) override {
+        requests.push_back(std::make_shared<Late>());
+        return requests.back();
+    }
+};
 
 TEST_F(UIPuzzle2Test, AnswersAreCheckedByTheirLettersAlone) {
     BuildOpen();
@@ -230,6 +249,24 @@ TEST_F(UIPuzzle2Test, TheSixteenthPuzzleCompletesTheChapterAndGoesHome) {
     // A second later the completed popup (missing here, so answered at once) and then home.
     StepSeconds(1.8);
     EXPECT_TRUE(home->visible());
+}
+
+TEST_F(UIPuzzle2Test, ALatePictureOfThePreviousPuzzleIsDropped) {
+    BuildOpen();
+    auto loader = std::make_shared<LatePictures>();
+    puzzles->textureLoader = loader;
+    Open(1);
+    screens->ShowHomeScreen();
+    StepSeconds(0.6);
+    Open(47);
+    ASSERT_EQ(loader->requests.size(), 2u);
+    loader->requests[0]->done = true; // puzzle 1's picture, late
+    Step(2);
+    EXPECT_EQ(play->clueImageSmall->rawImage->texture, nullptr);
+    loader->requests[1]->done = true;
+    Step(2);
+    EXPECT_EQ(play->clueImageSmall->rawImage->texture, loader->requests[1]->texture);
+    EXPECT_EQ(play->clueImageBig->rawImage->texture, loader->requests[1]->texture);
 }
 
 } // namespace
