@@ -17,6 +17,7 @@
 #include "platform/nativeads/LocalNativeAds.h"
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "platform/store/LocalStoreService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 #include "telemetry/ConsentFormView.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
+    // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
+    platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();

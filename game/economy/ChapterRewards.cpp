@@ -113,18 +113,13 @@ void ChapterRewards::Start() {
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[ChapterRewards] No save store; the reward is kept for this run only");
-    addToken_ = UIPuzzle::onAddUsed.Subscribe([this](bool replaying) { OnHintUsed(replaying); });
-    binToken_ = UIPuzzle::onBinUsed.Subscribe([this](bool replaying) { OnHintUsed(replaying); });
-    showToken_ = UIPopup::onShow.Subscribe([this](UIPopup* popup) { OnPopupShown(popup); });
-    videoToken_ =
-        AdWrapper::OnDidShowRewardedVideoEvent.Subscribe([this](bool) { OnDidShowRewardedVideo(); });
+    UIPuzzle::onAddUsed.Subscribe(this, [this](bool replaying) { OnHintUsed(replaying); });
+    UIPuzzle::onBinUsed.Subscribe(this, [this](bool replaying) { OnHintUsed(replaying); });
+    UIPopup::onShow.Subscribe(this, [this](UIPopup* popup) { OnPopupShown(popup); });
+    AdWrapper::OnDidShowRewardedVideoEvent.Subscribe(this, [this](bool) { OnDidShowRewardedVideo(); });
 }
 
 void ChapterRewards::OnDestroy() {
-    UIPuzzle::onAddUsed.Unsubscribe(addToken_);
-    UIPuzzle::onBinUsed.Unsubscribe(binToken_);
-    UIPopup::onShow.Unsubscribe(showToken_);
-    AdWrapper::OnDidShowRewardedVideoEvent.Unsubscribe(videoToken_);
     Singleton::OnDestroy();
 }
 

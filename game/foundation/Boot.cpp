@@ -64,15 +64,13 @@ void Boot::Awake() {
     else if (Localisation::IsLanguageItalian())
         SetActive(italianText, true);
 
-    crossPromoToken =
-        BootMoreGames::onClick.Subscribe([this](CrossPromo::Game game) { OnCrossPromoButton(game); });
+    BootMoreGames::onClick.Subscribe(this, [this](CrossPromo::Game game) { OnCrossPromoButton(game); });
     if (classicModeButton)
-        classicToken = classicModeButton->onClick.Subscribe([this] { OnClassicModeButtonClicked(); });
-    if (mixupModeButton)
-        mixupToken = mixupModeButton->onClick.Subscribe([this] { OnMixupModeButtonClicked(); });
+        classicModeButton->onClick.Subscribe(this, [this] { OnClassicModeButtonClicked(); });
+    if (mixupModeButton) mixupModeButton->onClick.Subscribe(this, [this] { OnMixupModeButtonClicked(); });
     if (touchBox)
-        touchToken =
-            touchBox->onTouchEnded.Subscribe([this](const TouchBox::TouchData& data) { OnTouchEnded(data); });
+        touchBox->onTouchEnded.Subscribe(this,
+                                         [this](const TouchBox::TouchData& data) { OnTouchEnded(data); });
 
     // The progress lines are written for English only.
     bool english = Localisation::IsLanguageEnglish();
@@ -86,10 +84,6 @@ void Boot::Start() {
 }
 
 void Boot::OnDestroy() {
-    BootMoreGames::onClick.Unsubscribe(crossPromoToken);
-    if (classicModeButton) classicModeButton->onClick.Unsubscribe(classicToken);
-    if (mixupModeButton) mixupModeButton->onClick.Unsubscribe(mixupToken);
-    if (touchBox) touchBox->onTouchEnded.Unsubscribe(touchToken);
     tweener.Kill();
     Singleton<Boot>::OnDestroy();
 }

@@ -57,14 +57,13 @@ void LogClick(State state) {
 
 void UIBonusPuzzlesPopup::Start() {
     UIPopup::Start();
-    timerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
+    BonusPuzzles::OnTimerEndedEvent.Subscribe(this, [this] {
         if (isActive()) Refresh();
     });
     SetActive(infoText, true);
 }
 
 void UIBonusPuzzlesPopup::OnDestroy() {
-    BonusPuzzles::OnTimerEndedEvent.Unsubscribe(timerToken_);
     UIPopup::OnDestroy();
 }
 

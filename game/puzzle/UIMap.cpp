@@ -67,6 +67,12 @@ void UIMap::OnDestroy() {
     Singleton::OnDestroy();
 }
 
+engine::RectTransform* UIMap::ScrollView() const {
+    UIMapScrollingList* list = mapScrollingList.Get();
+    engine::ScrollRect* view = list ? list->scrollRect.Get() : nullptr;
+    return view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
+}
+
 void UIMap::Refresh(bool goToCurrentChapter) {
     if (VideoAdsThrottle::InstanceExists()) VideoAdsThrottle::Instance()->RefreshWatchVideoToPlay();
     if (UIMapScrollingList* list = mapScrollingList.Get()) list->Refresh();

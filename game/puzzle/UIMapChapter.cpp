@@ -14,6 +14,7 @@
 #include "puzzle/UIMapChapterNumber.h"
 #include "puzzle/UIMapProgressBar.h"
 #include "puzzle/UIMapPuzzleButton.h"
+#include "ui/PopupAssistant.h"
 #include "ui/UIPopup.h"
 #include "ui/UIRewardSpawner.h"
 
@@ -200,8 +201,8 @@ void UIMapChapter::PulsePuzzle() {
     int puzzle = map->GetCheapestTokenLockedPuzzleInCurrentChapter();
     if (puzzle == 0) return;
     int cost = economy->GetPuzzleTokenCost(puzzle);
-    int tokens = currency->tokens();
-    // The watch-a-video-to-play popup would add 5 tokens' worth; it isn't offered yet.
+    // The watch-a-video-to-play popup would add its tokens to those at hand.
+    int tokens = currency->tokens() + (PopupAssistant::CanShowWatchVideoToPlayPopup() ? VideoTopUpTokens : 0);
     VideoAdsThrottle* videos = VideoAdsThrottle::Find();
     bool video = videos && videos->CanWatchVideoToPlayPuzzle(puzzle);
     if (tokens >= cost || video)

@@ -1,4 +1,5 @@
 #include "puzzle/UIPuzzle.h"
+#include "ui/UIPopup.h"
 
 #include "ads/RewardedVideoHelper.h"
 #include "economy/ChapterRewards.h"
@@ -703,6 +704,8 @@ void UIPuzzle::OfferQuickStart() {
     if (wordGrid && wordGrid->HasCurrentWord()) return;
     UIScreen* screen = gameObject()->GetComponentInParent<UIScreen>(true);
     if (screen && (!screen->visible() || screen->isHiding)) return;
+    // Popups don't queue: an offer that would cover another popup is not made.
+    if (UIPopup::activePopup) return;
     if (!showQuickStartPopup) return; // no popup facade to ask through
     std::optional<QuickStartOffer> offer = MakeQuickStartOffer();
     if (!offer) return;

@@ -25,13 +25,8 @@ void GoHome() {
 
 void UIPuzzleScreen2::Awake() {
     UIScreen::Awake();
-    completedToken_ = UIPuzzle2::OnPuzzleCompletedEvent.Subscribe(
-        [this](int puzzleNumber, bool replaying) { OnPuzzleCompleted(puzzleNumber, replaying); });
-}
-
-void UIPuzzleScreen2::OnDestroy() {
-    UIPuzzle2::OnPuzzleCompletedEvent.Unsubscribe(completedToken_);
-    UIScreen::OnDestroy();
+    UIPuzzle2::OnPuzzleCompletedEvent.Subscribe(
+        this, [this](int puzzleNumber, bool replaying) { OnPuzzleCompleted(puzzleNumber, replaying); });
 }
 
 void UIPuzzleScreen2::OnShowCRCompleted() {

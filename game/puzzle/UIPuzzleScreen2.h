@@ -14,7 +14,6 @@ public:
     bool hasShownInfoPopup = false;
 
     void Awake() override;
-    void OnDestroy() override;
     void OnShowCRCompleted() override;
 
     // The play's completion event.
@@ -23,6 +22,4 @@ public:
 private:
     void TakeInput(bool on);
     engine::Routine CompletionCR(int chapter, int puzzleNumber, bool replaying);
-
-    engine::EventToken completedToken_ = 0;
 };

@@ -51,23 +51,17 @@ UIWordGrid::UIWordGrid()
 void UIWordGrid::Awake() {
     if (sizeRectToMaxGridSize)
         if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SizeDelta(maxGridSize);
-    tutorialToken_ = Tutorial::onNextStep.Subscribe([this] { gridRefreshRequired = true; });
+    Tutorial::onNextStep.Subscribe(this, [this] { gridRefreshRequired = true; });
     currentWordIndex = -1;
     currentCursorIndex = -1;
     gridWords.reserve(16);
     allCells.reserve(64);
     allBlanks.reserve(128);
-    cellClickToken_ =
-        UIWordGridCell::onButtonClick.Subscribe([this](UIWordGridCell* cell) { OnCellClick(cell); });
+    UIWordGridCell::onButtonClick.Subscribe(this, [this](UIWordGridCell* cell) { OnCellClick(cell); });
 }
 
 void UIWordGrid::OnEnable() {
     StartCoroutine(RefreshCR());
-}
-
-void UIWordGrid::OnDestroy() {
-    Tutorial::onNextStep.Unsubscribe(tutorialToken_);
-    UIWordGridCell::onButtonClick.Unsubscribe(cellClickToken_);
 }
 
 void UIWordGrid::OnCellClick(UIWordGridCell* cell) {

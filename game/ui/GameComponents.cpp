@@ -4,6 +4,8 @@
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIDailyRewardBox.h"
 #include "economy/UIDailyRewardPopup.h"
+#include "economy/UIEarnCurrencyButton.h"
+#include "economy/UIGetCurrencyButton.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
 #include "economy/UIStickerCollectionPopup.h"
@@ -67,10 +69,12 @@
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
+#include "ui/UIBadge.h"
 #include "ui/UIBasicPopup.h"
 #include "ui/UICoinRewardPool.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
+#include "ui/UIDropdownPanel.h"
 #include "ui/UIHomeChapterButtons.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMenuBar.h"
@@ -81,6 +85,7 @@
 #include "ui/UIRewardAmountSpawner.h"
 #include "ui/UIRewardBox.h"
 #include "ui/UIRewardSpawner.h"
+#include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
 #include "ui/UITokenRewardPool.h"
 #include "ui/UITouchBox.h"
@@ -97,7 +102,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Transform.h"
 
 #include <memory>
@@ -253,6 +260,13 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");
         engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
         engine::ComponentRegistry::Register<ConsentFormView>("ConsentFormView");
+        engine::ComponentRegistry::Register<UIEarnCurrencyButton>("UIEarnCurrencyButton");
+        engine::ComponentRegistry::Register<UIGetCurrencyButton>("UIGetCurrencyButton");
+        engine::ComponentRegistry::Register<UISIWA>("UISIWA");
+        engine::ComponentRegistry::Register<UIBadge>("UIBadge");
+        engine::ComponentRegistry::Register<UIDropdownPanel>("UIDropdownPanel");
+        engine::ComponentRegistry::Register<engine::Slider>("Slider");
+        engine::ComponentRegistry::Register<engine::Toggle>("Toggle");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -242,10 +242,10 @@ void PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType currencyType, Actio
         [currencyType, closeAction = std::move(closeAction)](int code) {
             if (code == UIPopup::CLOSE)
                 Call(closeAction);
-            else if (code == UINotEnoughCurrencyPopup::VIDEO)
+            else if (code == UINotEnoughCurrencyPopup::WATCH_VIDEO)
                 VideoAds::ShowVideoForCurrencyReward(VideoAds::NotEnoughCurrencyPopup, currencyType, false,
                                                      {});
-            else if (code == UINotEnoughCurrencyPopup::SHOP)
+            else if (code == UINotEnoughCurrencyPopup::GET_MORE)
                 ShowCurrencyPopup(currencyType);
         },
         [=] { popup->currencyType = currencyType; });
@@ -261,19 +261,19 @@ void PopupAssistant::CurrencyPopupCode(UIPopup* shop, CurrencyType currencyType,
         UIMain::EventSystemEnabled(true);
     };
     switch (code) {
-    case UICurrencyPopup::OFFERWALL:
+    case UICurrencyPopup::MORE_FREE_COINS_TJ:
         if (!TapjoyController::ShowTapjoyOfferwall(done)) done();
         break;
-    case UICurrencyPopup::VIDEO:
+    case UICurrencyPopup::WATCH_VIDEO:
         VideoAds::ShowVideoForCurrencyReward(VideoAds::CurrencyPopup, currencyType, false,
                                              [done](bool) { done(); });
         break;
-    case UICurrencyPopup::SURVEY_TOKENS:
+    case UICurrencyPopup::MORE_FREE_TOKENS_TR:
         if (engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable)
             TR::ShowSurveyWall("tokens");
         done();
         break;
-    case UICurrencyPopup::SURVEY_COINS:
+    case UICurrencyPopup::MORE_FREE_COINS_TR:
         TR::ShowSurveyWall("coins");
         done();
         break;
@@ -324,7 +324,7 @@ void PopupAssistant::ShowWatchVideoPopup(Callback<WatchVideoPopupResult> action)
 void PopupAssistant::ShowWatchVideoToPlayPopup(Callback<WatchVideoToPlayPopupResult> action) {
     Open(Slot(&UIPopups::watchVideoToPlayPopup), "watch-video-to-play popup",
          [action = std::move(action)](int code) {
-             if (code == UIWatchVideoToPlayPopup::VIDEO) {
+             if (code == UIWatchVideoToPlayPopup::WATCH_VIDEO) {
                  VideoAds::ShowVideoForCurrencyReward(
                      VideoAds::WatchVideoToPlayPopup, CurrencyType::Tokens, false, [action](bool paid) {
                          Call(action, paid ? WatchVideoToPlayPopupResult::VideoCompleted

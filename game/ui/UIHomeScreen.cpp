@@ -1,5 +1,8 @@
 #include "ui/UIHomeScreen.h"
+#include "ui/UIBadge.h"
+#include "ui/UIDropdownPanel.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
@@ -52,6 +55,15 @@ void SetActive(engine::GameObject* o, bool active) {
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
     SetActive(o.Get(), active);
+}
+
+// A badge object: through its UIBadge, so listeners hear of a real change.
+void ShowBadge(const engine::Ref<engine::GameObject>& badge, bool show) {
+    UIBadge::Show(badge.Get(), show);
+}
+
+UIDropdownPanel* Dropdown(const engine::Ref<engine::GameObject>& body) {
+    return body ? body->GetComponentInParent<UIDropdownPanel>(true) : nullptr;
 }
 
 void UnloadUnusedAssetsSoon() {
@@ -133,9 +145,17 @@ void UIHomeScreen::Start() {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();
     });
-    if (Main::IsTallDevice())
+    if (Main::IsTallDevice()) {
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
+        for (IHomeMapView* view : {ClassicMap(), SplitWordMap()})
+            if (engine::RectTransform* scroll = view ? view->ScrollView() : nullptr)
+                scroll->SetSizeWithCurrentAnchors(engine::Axis::Vertical, TallMapHeight);
+    }
+    // A video that has loaded can change what the map offers (watch a video to play).
+    videoToken_ = AdWrapper::OnRewardedVideoLoadedEvent.Subscribe([this] {
+        if (visible() && !isAnimatingProgress) RefreshMaps(false);
+    });
     if (engine::Button* b = stickerCollectionButton.Get())
         b->onClick.Subscribe([this] { OnStickerCollectionButton(); });
     if (engine::Button* b = wotdButton.Get()) b->onClick.Subscribe([this] { OnWordOfTheDayButton(); });
@@ -145,6 +165,10 @@ void UIHomeScreen::Start() {
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
+    // The dropdown's badge follows the badges inside it.
+    if (engine::GameObject* badge = chapterRewardsBadge.Get())
+        if (UIBadge* b = badge->GetComponent<UIBadge>())
+            b->OnVisibilityChangedEvent.Subscribe([this] { RefreshDropdownBadge(); });
 }
 
 void UIHomeScreen::OnDestroy() {
@@ -154,6 +178,7 @@ void UIHomeScreen::OnDestroy() {
     UIPopup::onHide.Unsubscribe(hideToken_);
     BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
     FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
+    AdWrapper::OnRewardedVideoLoadedEvent.Unsubscribe(videoToken_);
     UIScreen::OnDestroy();
 }
 
@@ -266,7 +291,7 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
         WOTD* wotd = WOTD::Find();
-        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -276,8 +301,8 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 void UIHomeScreen::RefreshBadges() {
     // The features behind the strip land later; until then only the word of the day can be new.
     WOTD* wotd = WOTD::Find();
-    SetActive(wotdBadge, wotd && !wotd->IsComplete());
-    SetActive(stickerCollectionBadge, false);
+    ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
+    ShowBadge(stickerCollectionBadge, false);
     if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
@@ -294,12 +319,12 @@ void UIHomeScreen::RefreshBonusPuzzlesBadge() {
             any = any || state == BonusPuzzles::SlotState::PlayNow ||
                   state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
         }
-    SetActive(bonusPuzzlesBadge, any);
+    ShowBadge(bonusPuzzlesBadge, any);
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
     ChapterRewards* rewards = ChapterRewards::Find();
-    SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
+    ShowBadge(chapterRewardsBadge, rewards && rewards->CanShowBadge());
 }
 
 engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
@@ -325,7 +350,7 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
 
 void UIHomeScreen::RefreshDropdownBadge() {
     bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
-    SetActive(dropdownBadge, any);
+    ShowBadge(dropdownBadge, any);
 }
 
 void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
@@ -353,17 +378,26 @@ bool UIHomeScreen::IsSplitWordMapActive() const {
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) return dropdown->IsVisible();
     return dropdownPanel && dropdownPanel->ActiveInHierarchy();
 }
 
 void UIHomeScreen::OnDropdownButton() {
     PlaySound("ButtonForward");
-    if (engine::GameObject* panel = dropdownPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+    // Unfolds and folds with its tweens; a tap outside the panel folds it too.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) {
+        if (dropdown->IsVisible())
+            dropdown->Hide();
+        else
+            dropdown->Show();
+    } else if (engine::GameObject* panel = dropdownPanel.Get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
 }
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { ShowBadge(stickerCollectionBadge, false); });
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
@@ -383,7 +417,11 @@ void UIHomeScreen::OnBonusPuzzlesButton() {
 void UIHomeScreen::OnChapterRewardsButton() {
     PlaySound("ButtonForward");
     PopupAssistant::ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
-    SetActive(dropdownPanel, false);
+    // Folded away with its touch box, so the next tap reaches what it is meant for.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel))
+        dropdown->Hide();
+    else
+        SetActive(dropdownPanel, false);
 }
 
 void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {

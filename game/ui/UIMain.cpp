@@ -12,6 +12,7 @@
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "online/HSX.h"
+#include "online/MoreGames.h"
 #include "online/PlayFabPlayer.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
@@ -188,7 +189,8 @@ void UIMain::OnMenuBarSettingsButtonClick() {
             message("sign_out_success");
             break;
         case R::MoreApps:
-            engine::Debug::Log("[UIMain] More games are not offered on this device");
+            MoreGames::Show();
+            MoreGames::ResetNotificationCount();
             break;
         case R::Credits:
             PopupAssistant::ShowCreditsPopup({});

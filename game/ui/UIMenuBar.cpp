@@ -78,7 +78,7 @@ void UIMenuBar::Start() {
     unreadToken_ = HSX::OnUnreadMessageCountChangedEvent.Subscribe([this] { RefreshSettingsBadge(); });
     modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
     backToken_ = AndroidBackButton::onBackButtonPressed.Subscribe([this] { OnBackButtonPressed(); });
-    syncToken_ = FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] { OnDidSyncProgress(); });
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe(this, [this] { OnDidSyncProgress(); });
     UpdateTokens(displayedTokens);
     UpdateCoins(displayedCoins);
 }
@@ -90,7 +90,6 @@ void UIMenuBar::OnDestroy() {
     HSX::OnUnreadMessageCountChangedEvent.Unsubscribe(unreadToken_);
     Settings::onMapModeChanged.Unsubscribe(modeToken_);
     AndroidBackButton::onBackButtonPressed.Unsubscribe(backToken_);
-    FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
     Singleton::OnDestroy();
 }
 

@@ -107,5 +107,5 @@ private:
 
     bool blocks_ = true;
     engine::EventToken showToken_ = 0, balanceToken_ = 0, waitToken_ = 0, unreadToken_ = 0, modeToken_ = 0,
-                       backToken_ = 0, syncToken_ = 0;
+                       backToken_ = 0;
 };
