@@ -6,6 +6,7 @@
 #include "game/home/HomeFixture.h"
 
 #include "foundation/Settings.h"
+#include "puzzle/Map2.h"
 #include "puzzle/SHPuzzles.h"
 #include "puzzle/UIMap2.h"
 #include "puzzle/UIPuzzle2.h"
@@ -60,6 +61,7 @@ protected:
         screens->puzzleScreen2 = screen2;
         engine::FindObjectOfType<SHPuzzles>(true)->asset = splitword::SmallSet();
         settings = Manager<Settings>("Settings");
+        Manager<Map2>("Map2");
         map2 = scenes::SplitWordLayout::BuildMap(home->gameObject()->Find("Body"));
         ASSERT_NE(map2, nullptr);
         home->SetMaps(chapterView, map2);

@@ -169,4 +169,25 @@ TEST_F(UIMap2Test, TheSixteenthPuzzleTurnsItsChapterThenOpensTheNext) {
     EXPECT_FLOAT_EQ(one->bar->Value(), 1.0f);
 }
 
+TEST_F(UIMap2Test, PulsesTheCheapestAffordablePuzzleElseTheOpenOneAfterTwoSeconds) {
+    // Chapter 1 with 139 open; 1, 47 and 185 priced, 93 and the rest not in the set.
+    BuildMixup("{\"currentChapter\":47,\"shardplay\":{\"open\":true,\"unlockedPuzzles\":[139]}}");
+    int cheapest = 0;
+    for (int n : {1, 47, 185})
+        if (!cheapest || Economy::GetPuzzleTokenCostSH(n) < Economy::GetPuzzleTokenCostSH(cheapest))
+            cheapest = n;
+    StepSeconds(2.5); // the pulse of the first showing
+    for (bool affordable : {false, true}) {
+        SCOPED_TRACE(affordable);
+        currency->tokens(affordable ? Economy::GetPuzzleTokenCostSH(cheapest).value() : 0);
+        map2->Refresh(false);
+        StepSeconds(1.9);
+        EXPECT_FALSE(Button(139)->pulseTweener.IsActive());
+        EXPECT_FALSE(Button(cheapest)->pulseTweener.IsActive());
+        StepSeconds(0.2);
+        EXPECT_EQ(Button(cheapest)->pulseTweener.IsActive(), affordable);
+        EXPECT_EQ(Button(139)->pulseTweener.IsActive(), !affordable);
+    }
+}
+
 } // namespace
