@@ -133,6 +133,7 @@ public:
     void OnWatchVideoToPlayResultSH(int puzzleNumber, int cost,
                                     PopupAssistant::WatchVideoToPlayPopupResult answer);
     void OnStickerCollectionButton();
+    void RefreshStickerBadge();
     void OnWordOfTheDayButton();
     void OnBonusPuzzlesButton();
     void OnChapterRewardsButton();

@@ -45,6 +45,11 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# The word of the day solved from the home button; a word of puzzle 2 finding a sticker, and the album.
+WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
+WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
+STICKERS_SCRIPT = ROOT / "tests" / "play" / "stickers.txt"
+STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 # The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
 SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
@@ -95,11 +100,19 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        {"file": "wotd-puzzle.png", "setup": WOTD_SETUP, "script": script_lines(WOTD_SCRIPT), "frames": 900,
+         "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
+        {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
+         "frames": 1100},
         # the welcome over the split-word map, the map, and the screen with a word solved and the next
         # word's first fragment in the answer row
         {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
          "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
     ]
+    # the sticker album, scrolled to the group waiting to be collected, in every language
+    for language in LANGUAGES:
+        table.append({"file": f"sticker-album-{language.lower()}.png", "setup": STICKERS_SETUP,
+                      "script": script_lines(STICKERS_SCRIPT), "frames": 1990, "language": language})
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
     outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}
