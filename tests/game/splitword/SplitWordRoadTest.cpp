@@ -3,7 +3,10 @@
 #include "ads/AdWrapper.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
+#include "game/support/TestAdverts.h"
 #include "puzzle/UIPuzzlePopup.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,7 +23,6 @@ struct RoadCase {
 class SplitWordRoadTest : public SplitWordFixture {
 protected:
     UIWatchVideoToPlayPopup* videoPopup = nullptr;
-    AdWrapper* ads = nullptr;
 
     void Run(const RoadCase& c);
 
@@ -28,15 +30,22 @@ protected:
         SplitWordFixture::MakePopups();
         videoPopup = MakeLaidOut<UIWatchVideoToPlayPopup>("WatchVideoToPlayPopup");
         popups->watchVideoToPlayPopup = videoPopup;
-        ads = Manager<AdWrapper>("AdWrapper");
         Manager<VideoAdsThrottle>("VideoAdsThrottle");
     }
 };
 
 void SplitWordRoadTest::Run(const RoadCase& c) {
     const int cost = Economy::GetPuzzleTokenCostSH(185).value();
+    // A rewarded video the desktop's adverts can play, or no adverts at all.
+    std::optional<TestAdverts> adverts;
+    if (c.videoReady) {
+        adverts.emplace(player);
+        adverts->CloseOnCommand();
+    }
     BuildOpen(500, cost - c.tokensShort);
-    ads->standInVideoReady = c.videoReady;
+    if (adverts) {
+        ASSERT_TRUE(adverts->RunUntilReady([this] { Step(); }));
+    }
     home->OnPuzzleButtonClickSH(1, 185);
     StepSeconds(0.3);
     ASSERT_EQ(Active(), puzzlePopup);
