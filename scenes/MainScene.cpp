@@ -3,6 +3,7 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/OnlineManagers.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
@@ -96,6 +97,7 @@ void BuildMainManagers() {
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
     Manager<QAdsController>("QAdsController");
+    BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

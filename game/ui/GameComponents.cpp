@@ -16,7 +16,9 @@
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/BootMoreGames.h"
+#include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
+#include "online/UISIWA.h"
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAnagramGridCell.h"
 #include "puzzle/UIAnagramGridCellPool.h"
@@ -222,6 +224,8 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UISettingsPopup>("UISettingsPopup");
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
+        engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
+        engine::ComponentRegistry::Register<UISIWA>("UISIWA");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
