@@ -7,14 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-void UIFacebookConnect::Awake() {
-    BaseSceneComponent::Awake();
-    if (button) button->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
 void UIFacebookConnect::Start() {
     BaseSceneComponent::Start();
-    if (button) button->Interactable(false);
+    if (!button) return;
+    button->onClick.Subscribe([this] { OnButtonClick(); });
+    button->Interactable(false);
 }
 
 void UIFacebookConnect::SetMode(Mode value) {

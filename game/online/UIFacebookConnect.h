@@ -32,7 +32,6 @@ public:
         v("connectTextId", connectTextId);
     }
 
-    void Awake() override;
     void Start() override;
     void SetMode(Mode value);
     Mode GetMode() const { return mode; }
