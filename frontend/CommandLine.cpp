@@ -78,6 +78,13 @@ const std::vector<Option>& Options() {
              o.remoteConfig = v;
              return std::string();
          }},
+        {"--cloud-dir", "DIR",
+         "keep the signed-in account and its cloud copy in DIR (share it between data folders)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.cloudDir = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;
@@ -89,7 +96,8 @@ const std::vector<Option>& Options() {
              o.screenshot = v;
              return std::string();
          }},
-        {"--input", "FILE", "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
+        {"--input", "FILE",
+         "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;

@@ -4,6 +4,7 @@
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/OnlineManagers.h"
+#include "scenes/OnlineViews.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
@@ -135,6 +136,7 @@ void BuildMainViews(engine::GameObject* canvas) {
         BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
+    WireOnlineViews();
     auto counter = [](const engine::Ref<engine::Button>& pill) {
         return pill ? engine::Transform::Of(pill->gameObject()) : nullptr;
     };

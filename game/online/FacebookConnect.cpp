@@ -1,6 +1,7 @@
 #include "online/FacebookConnect.h"
 
 #include "ads/Banners.h"
+#include "engine/core/Debug.h"
 #include "foundation/RemoteConfig.h"
 #include "online/FacebookAssistant.h"
 #include "online/FacebookConnectAssistant.h"
@@ -78,13 +79,16 @@ engine::Routine FacebookConnect::StartCR() {
 
 engine::Routine FacebookConnect::InitCR() {
     engine::WaitUntil started([this] {
+        // A button in a popup not yet shown starts only when it shows: it is not waited for.
         for (UIFacebookConnect* w : {ui1.Get(), ui2.Get(), Apple()})
-            if (w && !w->StartDone()) return false;
+            if (w && w->gameObject()->ActiveInHierarchy() && !w->StartDone()) return false;
         return true;
     });
     co_await started;
     Refresh();
     initialised = true;
+    engine::Debug::Log(std::string("[FacebookConnect] Ready: ") +
+                       (state == State::Connected ? "signed in" : "signed out"));
 }
 
 void FacebookConnect::Refresh() {

@@ -11,7 +11,12 @@ void UIFacebookConnect::Start() {
     BaseSceneComponent::Start();
     if (!button) return;
     button->onClick.Subscribe([this] { OnButtonClick(); });
-    button->Interactable(false);
+    // A button that starts late (in a popup first shown after the sign-in start-up) keeps the mode it
+    // was given meanwhile.
+    if (mode == Mode::None)
+        button->Interactable(false);
+    else
+        SetMode(mode);
 }
 
 void UIFacebookConnect::SetMode(Mode value) {

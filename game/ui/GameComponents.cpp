@@ -16,6 +16,9 @@
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/BootMoreGames.h"
+#include "online/LocalSignInView.h"
+#include "online/UICloudPlayerId.h"
+#include "online/UISignInResults.h"
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
 #include "online/UISIWA.h"
@@ -112,6 +115,7 @@ void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
     };
     engine::ComponentRegistry::RegisterStyle("Text", name, apply);
     engine::ComponentRegistry::RegisterStyle("UILocalisedText", name, apply);
+    engine::ComponentRegistry::RegisterStyle("UICloudPlayerId", name, apply);
 }
 
 // The ring that flashes around a playable map button: hidden until "go", then one flash that swells and
@@ -226,6 +230,9 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
         engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
         engine::ComponentRegistry::Register<UISIWA>("UISIWA");
+        engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
+        engine::ComponentRegistry::Register<UISignInResults>("UISignInResults");
+        engine::ComponentRegistry::Register<UICloudPlayerId>("UICloudPlayerId");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
