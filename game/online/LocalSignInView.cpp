@@ -9,17 +9,9 @@
 #include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/Text.h"
 
-#include <cstdlib>
 
 std::string LocalSignInView::DefaultName() {
-    const char* user = std::getenv("USER");
-    std::string name = user ? user : "";
-    // Only a short, plain name is offered; anything else becomes the neutral one.
-    if (name.empty() || name.size() > 24) return "Player";
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return "Player";
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
+    return StringTable::Get("local_sign_in_default_name").value_or("Player");
 }
 
 void LocalSignInView::Present(const std::string& name,

@@ -28,9 +28,9 @@ public:
         v("message", message);
     }
 
-    // `name` is the cloud folder's account, empty for the first sign-in (then the computer's user name).
+    // `name` is the cloud folder's account, empty for the first sign-in (then a plain default name).
     static void Present(const std::string& name, std::function<void(std::optional<std::string>)> answered);
-    // The name a first sign-in offers: the computer's user name, or "Player".
+    // The name a first sign-in offers ("Player" in the player's language).
     static std::string DefaultName();
 
     void Start() override;

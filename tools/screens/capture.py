@@ -37,6 +37,8 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
+CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -71,6 +73,13 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
+         "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
+                    "360 tap SettingsPopup/Body/Content/SignIn/Button", "420 tap LocalSignIn/Card/Continue",
+                    "500 tap BasicPopup/Body/Content/Buttons/OkButton", "580 tap SettingsButton"],
+         "frames": 660,
+         "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
+                   650: "settings-signed-in.png"}},
     ]
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
