@@ -103,6 +103,12 @@ const std::vector<Option>& Options() {
              o.input = v;
              return std::string();
          }},
+        {"--real-time", nullptr,
+         "headless with --fixed-step: keep to the frame rate (else as fast as it goes)",
+         [](CommandLineOptions& o, const std::string&) {
+             o.realTime = true;
+             return std::string();
+         }},
         {"--offline", nullptr, "play as if no network were reachable",
          [](CommandLineOptions& o, const std::string&) {
              o.offline = true;

@@ -21,6 +21,7 @@
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/social/LocalSocialService.h"
+#include "platform/store/LocalStoreService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 #include "telemetry/ConsentFormView.h"
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
+    // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
+    platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();
@@ -188,7 +191,8 @@ int main(int argc, char** argv) {
     if (options.frames) {
         player.RunFrames(static_cast<int>(*options.frames), options.fixedStep.value_or(1.0 / 60.0));
     } else {
-        player.Run(options.fixedStep.value_or(0.0));
+        // A headless run on a virtual clock has no one watching: its frames go back to back.
+        player.Run(options.fixedStep.value_or(0.0), !options.headless || options.realTime);
     }
     // the last frame's picture first, while the world it shows still stands
     bool shot = frontEnd.Finish();

@@ -16,6 +16,7 @@
 #include "ads/Ads.h"
 #include "ads/Interstitials.h"
 #include "ads/QAdsController.h"
+#include "economy/AskForReview.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
@@ -88,6 +89,7 @@ void BuildMainManagers() {
     Manager<ChapterRewards>("ChapterRewards");
     Manager<BonusPuzzles>("BonusPuzzles");
     Manager<DailyReward>("DailyReward");
+    Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
     // The event facade finds its logger on its own object; both wake before the launch statistics start.
     auto* analytics = engine::GameObject::Create("Analytics");

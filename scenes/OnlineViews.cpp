@@ -4,6 +4,7 @@
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
 #include "ui/UIPopups.h"
+#include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
 
 #include "engine/core/GameObject.h"
@@ -12,8 +13,8 @@ namespace scenes {
 
 namespace {
 
-UIFacebookConnect* SignInButtonOf(engine::Component* popup) {
-    engine::GameObject* holder = popup ? popup->gameObject()->Find("Body/Content/SignIn") : nullptr;
+UIFacebookConnect* SignInButtonOf(engine::Component* popup, const char* path) {
+    engine::GameObject* holder = popup ? popup->gameObject()->Find(path) : nullptr;
     return holder ? holder->GetComponent<UIFacebookConnect>() : nullptr;
 }
 
@@ -24,8 +25,10 @@ void WireOnlineViews() {
     auto* connect = engine::FindObjectOfType<FacebookConnect>(true);
     auto* popups = engine::FindObjectOfType<UIPopups>(true);
     if (!connect || !popups) return;
-    connect->ui1 = SignInButtonOf(popups->settingsPopup.Get());
-    connect->ui2 = SignInButtonOf(popups->facebookPopup.Get());
+    UISettingsPopup* settings = popups->settingsPopup.Get();
+    connect->ui1 = SignInButtonOf(settings, "Body/Content/FacebookConnect");
+    connect->uiSiwa = settings ? settings->siwaUI : engine::Ref<UISIWA>();
+    connect->ui2 = SignInButtonOf(popups->facebookPopup.Get(), "Body/Content/SignIn");
     if (UIFacebookPopup* popup = popups->facebookPopup.Get()) popup->facebookConnect = connect->ui2;
 }
 

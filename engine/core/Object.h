@@ -12,6 +12,7 @@ namespace engine {
 namespace detail {
 struct Life {
     bool alive = true;
+    bool ending = false; // its destroy step has begun (still alive until freed)
 };
 } // namespace detail
 
@@ -28,6 +29,10 @@ public:
 
     // The shared life block, made on first use (most objects never get a handle).
     const std::shared_ptr<detail::Life>& LifeBlock() const;
+    // The engine, as the object's destroy step begins: subscriptions tied to it stop here.
+    void MarkEnding() const {
+        if (life_) life_->ending = true;
+    }
 
     // Destroys a game object (with its children) or a component at the end of the frame.
     static void Destroy(Object* object);

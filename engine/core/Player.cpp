@@ -92,7 +92,12 @@ void Player::RunFrames(int frames, double fixedStep) {
         Step(fixedStep);
 }
 
-void Player::Run(double fixedStep) {
+void Player::Run(double fixedStep, bool paced) {
+    if (fixedStep > 0 && !paced) {
+        while (!quitRequested_)
+            Step(fixedStep);
+        return;
+    }
     double last = monotonicClock();
     double deadline = last;
     bool first = true;
@@ -440,8 +445,11 @@ void Player::DestroyObjectNow(GameObject* go) {
     std::vector<Component*> components;
     for (GameObject* o : subtree) {
         o->destroying_ = true;
-        for (auto& c : o->components_)
+        o->MarkEnding();
+        for (auto& c : o->components_) {
+            c->MarkEnding();
             components.push_back(c.get());
+        }
     }
     ++passDepth_;
     // Disable everything first, then destroy: OnDestroy comes last, and sees its siblings still there.
@@ -476,6 +484,7 @@ void Player::DestroyObjectNow(GameObject* go) {
 
 void Player::DestroyComponentNow(Component* c, bool detach) {
     if (c->destroyed_) return;
+    c->MarkEnding();
     ++passDepth_;
     if (c->live_) BecameDead(c);
     StopAllRoutines(c);

@@ -83,9 +83,9 @@ public:
     void Step(double deltaSeconds);
     // n frames on a fixed step (a virtual clock: no sleeping). Stops early when quit is requested.
     void RunFrames(int frames, double fixedStep = 1.0 / 60.0);
-    // Real-time loop until RequestQuit: frames paced to the target frame rate. With fixedStep > 0 the
-    // frame time is that step (a virtual clock) while the pacing stays real.
-    void Run(double fixedStep = 0);
+    // Loop until RequestQuit: frames paced to the target frame rate. With fixedStep > 0 the frame time
+    // is that step (a virtual clock); `paced` false then runs the frames back to back, as fast as they go.
+    void Run(double fixedStep = 0, bool paced = true);
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     // The quit step, once: OnApplicationQuit to every active component, onApplicationQuit, then the

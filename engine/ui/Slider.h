@@ -37,6 +37,15 @@ public:
         map.Remap(handleRect);
     }
 
+    template <class V> void Fields(V& v) {
+        Selectable::Fields(v);
+        v("fillRect", fillRect);
+        v("handleRect", handleRect);
+        v("minValue", minValue);
+        v("maxValue", maxValue);
+        v("wholeNumbers", wholeNumbers);
+    }
+
     float Value() const { return value_; }
     // Clamped (and rounded with wholeNumbers); onValueChanged only when it changes.
     void Value(float v);

@@ -18,6 +18,11 @@ public:
         map.Remap(graphic);
     }
 
+    template <class V> void Fields(V& v) {
+        Selectable::Fields(v);
+        v("graphic", graphic);
+    }
+
     bool IsOn() const { return isOn_; }
     void IsOn(bool value);
     void SetIsOnWithoutNotify(bool value);

@@ -11,6 +11,8 @@ public:
     bool disableAds = false;
 
     void DisableAdsPermanently() { disableAds = true; }
+    // Whether adverts may show (the shop's advert area shows only then).
+    static bool canShow() { return InstanceExists() && !Instance()->disableAds; }
 
     void Start() override;
 

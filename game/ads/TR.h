@@ -1,5 +1,7 @@
 #pragma once
 // The survey wall, in its least form until the partner offers land: no placement is ever available.
+#include "engine/core/Event.h"
+
 #include <string>
 
 class TR {
@@ -10,4 +12,8 @@ public:
         return false;
     }
     static bool IsSurveyWallAvailable(const std::string&) { return false; }
+    // No survey-wall settings on this platform: the shop keeps the wall switched off.
+    static constexpr bool isDummy = true;
+    // Raised when a placement becomes ready (never, in this form).
+    static inline engine::Event<> OnSurveyWallAvailableEvent;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The offer wall, in its least form until the partner offers land: no wall is ever available here.
+#include "engine/core/Event.h"
+
 #include <functional>
+#include <string>
 
 class TapjoyController {
 public:
@@ -10,4 +13,7 @@ public:
         (void)onClosed;
         return false;
     }
+    static bool IsPlacementAvailable(const std::string&) { return false; }
+    // Raised when a placement becomes ready (never, in this form).
+    static inline engine::Event<> onPlacementAvailable;
 };

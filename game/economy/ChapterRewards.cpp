@@ -25,10 +25,6 @@ namespace {
 
 using Kind = ChapterRewards::RewardType;
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 bool SplitWordMapOnScreen() {
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     return home && home->IsSplitWordMapActive();
@@ -113,22 +109,17 @@ bool ChapterRewards::GetReward(int chapter, RewardType& kind, int& context) cons
 
 void ChapterRewards::Start() {
     Singleton::Start();
-    if (GameSave* store = Find<GameSave>())
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[ChapterRewards] No save store; the reward is kept for this run only");
-    addToken_ = UIPuzzle::onAddUsed.Subscribe([this](bool replaying) { OnHintUsed(replaying); });
-    binToken_ = UIPuzzle::onBinUsed.Subscribe([this](bool replaying) { OnHintUsed(replaying); });
-    showToken_ = UIPopup::onShow.Subscribe([this](UIPopup* popup) { OnPopupShown(popup); });
-    videoToken_ =
-        AdWrapper::OnDidShowRewardedVideoEvent.Subscribe([this](bool) { OnDidShowRewardedVideo(); });
+    UIPuzzle::onAddUsed.Subscribe(this, [this](bool replaying) { OnHintUsed(replaying); });
+    UIPuzzle::onBinUsed.Subscribe(this, [this](bool replaying) { OnHintUsed(replaying); });
+    UIPopup::onShow.Subscribe(this, [this](UIPopup* popup) { OnPopupShown(popup); });
+    AdWrapper::OnDidShowRewardedVideoEvent.Subscribe(this, [this](bool) { OnDidShowRewardedVideo(); });
 }
 
 void ChapterRewards::OnDestroy() {
-    UIPuzzle::onAddUsed.Unsubscribe(addToken_);
-    UIPuzzle::onBinUsed.Unsubscribe(binToken_);
-    UIPopup::onShow.Unsubscribe(showToken_);
-    AdWrapper::OnDidShowRewardedVideoEvent.Unsubscribe(videoToken_);
     Singleton::OnDestroy();
 }
 
@@ -156,7 +147,7 @@ void ChapterRewards::ActivateReward(int chapter) {
 
     if (kind == Kind::Tokens || kind == Kind::Coins) {
         // Held until the popup's "collect": an app closed before it credits the gift at the next start.
-        if (Currency* currency = Find<Currency>()) {
+        if (Currency* currency = Currency::Find()) {
             currency->ClearAllPending(Currency::PendingId::ChapterReward);
             if (context > 0)
                 currency->AddPending(Currency::PendingId::ChapterReward,
@@ -164,8 +155,8 @@ void ChapterRewards::ActivateReward(int chapter) {
                                      context);
         }
     } else if (kind == Kind::FreePuzzles) {
-        Map* map = Find<Map>();
-        Progress* progress = Find<Progress>();
+        Map* map = Map::Find();
+        Progress* progress = Progress::Find();
         if (map && progress) {
             // Each pass opens the cheapest puzzle still locked, so they open in order of price.
             for (int i = 0; i < context; ++i) {
@@ -180,7 +171,7 @@ void ChapterRewards::ActivateReward(int chapter) {
 // ---- Queries ----
 
 bool ChapterRewards::IsSavedRewardValid() const {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     return progress && progress->GetCurrentChapter() == gameSaveData->chapter;
 }
 
@@ -197,7 +188,7 @@ bool ChapterRewards::GetCurrentReward(RewardType& kind, int& context) const {
 
 bool ChapterRewards::IsHintFree() const {
     if (!IsCurrent(Kind::FreeHintPerPuzzle)) return false;
-    UIPuzzle* puzzle = Find<UIPuzzle>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
     int number = puzzle ? puzzle->currentPuzzleNumber() : 0;
     const std::vector<int>& used = gameSaveData->firstHintUsedList;
     return std::find(used.begin(), used.end(), number) == used.end();
@@ -205,13 +196,13 @@ bool ChapterRewards::IsHintFree() const {
 
 void ChapterRewards::OnHintUsed(bool replaying) {
     if (replaying || !IsHintFree()) return;
-    UIPuzzle* puzzle = Find<UIPuzzle>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
     gameSaveData->firstHintUsedList.push_back(puzzle ? puzzle->currentPuzzleNumber() : 0);
     Save(false);
 }
 
 bool ChapterRewards::PopupIsChapterRewards(const UIPopup* popup) {
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     return popup && popups && popups->chapterRewardsPopup.Get() &&
            static_cast<const UIPopup*>(popups->chapterRewardsPopup.Get()) == popup;
 }
@@ -279,7 +270,7 @@ bool ChapterRewards::CanShowBadge() const {
 
 std::string ChapterRewards::HomeScreenTextId() const {
     if (!IsSavedRewardValid()) return "no_reward_active";
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     bool allComplete = progress && progress->AreAllChaptersComplete();
     switch (gameSaveData->rewardType) {
     case Kind::DoublePuzzleRewards:
@@ -299,7 +290,7 @@ std::string ChapterRewards::HomeScreenTextId() const {
 
 std::string ChapterRewards::GetHomeScreenText() const {
     std::string id = HomeScreenTextId();
-    StringTable* table = Find<StringTable>();
+    StringTable* table = StringTable::Find();
     if (!table) return {};
     if (!table->FindElement(id)) id = "reward_already_received";
     if (id == "puzzle_cost1" || id == "puzzle_cost2")

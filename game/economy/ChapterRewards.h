@@ -130,6 +130,4 @@ private:
     void OnPopupShown(UIPopup* popup);
     void OnDidShowRewardedVideo();
     static bool PopupIsChapterRewards(const UIPopup* popup);
-
-    engine::EventToken addToken_ = 0, binToken_ = 0, showToken_ = 0, videoToken_ = 0;
 };

@@ -38,10 +38,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 // A random integer from min to max, both included (min <= max).
 int DrawBetween(int min, int max) {
     return engine::Random::Range(min, max + 1);
@@ -61,7 +57,7 @@ void DailyReward::Start() {
     if (RemoteConfig::FirebaseContainsKey("dailyReward"))
         config = RemoteConfig::FirebaseGetObject<GameConfigData>("dailyReward", config);
     gameConfigData = Sanitised(config);
-    if (GameSave* store = Find<GameSave>())
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[DailyReward] No save store; today's reward is kept for this run only");
@@ -99,7 +95,7 @@ engine::Routine DailyReward::PollCR() {
 }
 
 bool DailyReward::Poll() {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (progress && progress->AreAllChaptersComplete() && progress->AreAllChaptersCompleteSH()) return false;
     GameSaveData& d = *gameSaveData;
     if (d.active) {
@@ -115,7 +111,7 @@ bool DailyReward::Poll() {
 }
 
 bool DailyReward::CanActivate() const {
-    InternalAnalytics* stats = Find<InternalAnalytics>();
+    InternalAnalytics* stats = InternalAnalytics::Find();
     return !Tutorial::isOn && stats && stats->GetDayCount() > 1 && !Boot::InstanceExists() &&
            !UIPopup::activePopup && !PrivacyFlow::IsDoingOnStart() && dayOfYear() != gameSaveData->dayOfYear;
 }
@@ -128,14 +124,14 @@ void DailyReward::Activate() {
     bool unlocked = false;
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (home && home->visible()) {
-        Progress* progress = Find<Progress>();
+        Progress* progress = Progress::Find();
         unlocked = progress && progress->AreAllChaptersComplete() ? CheckPuzzlesSH() : CheckPuzzles();
         if (unlocked) onPuzzleOpened.Raise();
     }
     PopupAssistant::ShowDailyRewardPopup(PopupAssistant::DailyRewardMode::Info, [unlocked](auto) {
         if (!unlocked) return;
-        Progress* progress = Find<Progress>();
-        Settings* settings = Find<Settings>();
+        Progress* progress = Progress::Find();
+        Settings* settings = Settings::Find();
         bool classicOpen = progress && !progress->AreAllChaptersComplete();
         bool mixup = settings && settings->mapMode() == Settings::MapMode::Mixup;
         std::string text = classicOpen && Localisation::IsLanguageEnglish() && mixup
@@ -156,10 +152,10 @@ bool DailyReward::PuzzleCompletedCheck() {
 // ---- Stuck players ----
 
 bool DailyReward::CheckPuzzles() {
-    Progress* progress = Find<Progress>();
-    Map* map = Find<Map>();
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Progress* progress = Progress::Find();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     if (!progress || !map || !economy || !currency) return false;
     int chapter = progress->GetCurrentChapter();
     int count = map->GetPuzzleCountForChapterNumber(chapter);
@@ -183,14 +179,14 @@ bool DailyReward::CheckPuzzles() {
     if (cheapest == 0) return false;
     progress->SetUnlockedPuzzle(cheapest);
     FacebookConnect::ProgressUpdated();
-    if (UIMap* view = Find<UIMap>(); view && view->gameObject()->ActiveInHierarchy()) view->Refresh(false);
+    if (UIMap* view = UIMap::Find(); view && view->gameObject()->ActiveInHierarchy()) view->Refresh(false);
     return true;
 }
 
 bool DailyReward::CheckPuzzlesSH() {
-    Map2* map = Find<Map2>();
-    Progress* progress = Find<Progress>();
-    Currency* currency = Find<Currency>();
+    Map2* map = Map2::Find();
+    Progress* progress = Progress::Find();
+    Currency* currency = Currency::Find();
     if (!map || !progress || !currency || map->GetNumUnlockedPuzzlesForCurrentChapter() > 0) return false;
     int puzzle = map->GetCheapestTokenLockedPuzzleInCurrentChapter();
     if (puzzle <= 0) return false;
@@ -212,8 +208,8 @@ int DailyReward::DrawCoins() const {
 
 void DailyReward::CalculateRewards() {
     const GameConfigData& c = gameConfigData;
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     if (economy && economy->GetAffordablePuzzleInCurrentChapter() > 0) {
         tokenReward = 0;
         coinReward = DrawCoins();
@@ -232,7 +228,7 @@ void DailyReward::CalculateRewards() {
 void DailyReward::GiveReward(float delay, bool doubled) {
     int coins = doubled ? coinReward * 2 : coinReward;
     int tokens = doubled ? tokenReward * 2 : tokenReward;
-    if (Currency* currency = Find<Currency>()) {
+    if (Currency* currency = Currency::Find()) {
         for (auto [type, amount] :
              {std::pair{CurrencyType::Coins, coins}, std::pair{CurrencyType::Tokens, tokens}}) {
             if (delay > 0.0f)

@@ -23,10 +23,6 @@ namespace {
 
 using Kind = ChapterRewards::RewardType;
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -66,7 +62,7 @@ void UIChapterRewardsPopup::Show() {
 
 void UIChapterRewardsPopup::OnButtonClick(int button) {
     if (button == INFO) {
-        if (UIMain* main = Find<UIMain>()) main->ShowSingleFAQ("238", "Chapter Rewards");
+        if (UIMain* main = UIMain::Find()) main->ShowSingleFAQ("238", "Chapter Rewards");
         return;
     }
     if (mode == Mode::Home)
@@ -114,7 +110,7 @@ engine::Routine UIChapterRewardsPopup::ShowOnPuzzleScreenCR() {
         engine::Animator* animator = BoxAnimator();
         return !animator || !animator->Enabled();
     });
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     Kind kind = Kind::None;
     int context = 0;
     if (rewards) rewards->GetCurrentReward(kind, context);
@@ -179,7 +175,7 @@ engine::Routine UIChapterRewardsPopup::ShowOnPuzzleScreenCR() {
 void UIChapterRewardsPopup::CreditGift(Kind kind, int amount) {
     CurrencyType type = kind == Kind::Tokens ? CurrencyType::Tokens : CurrencyType::Coins;
     Fly(type, kind == Kind::Tokens ? tokens : coins, std::min(amount, UIRewardSpawner::MaxIcons), amount);
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency) {
         engine::Debug::LogError("[UIChapterRewardsPopup] No currency: the gift can't be credited");
         return;
@@ -190,7 +186,7 @@ void UIChapterRewardsPopup::CreditGift(Kind kind, int amount) {
 
 void UIChapterRewardsPopup::Fly(CurrencyType type, const engine::Ref<engine::GameObject>& from, int count,
                                 int amount) {
-    UIRewardSpawner* spawner = Find<UIRewardSpawner>();
+    UIRewardSpawner* spawner = UIRewardSpawner::Find();
     if (!spawner || amount <= 0) return;
     engine::Vector3 position;
     if (engine::GameObject* o = from.Get())
@@ -202,7 +198,7 @@ void UIChapterRewardsPopup::Fly(CurrencyType type, const engine::Ref<engine::Gam
 // ---- Home mode ----
 
 void UIChapterRewardsPopup::ShowOnHomeScreen() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     Kind kind = Kind::None;
     int context = 0;
     if (rewards) rewards->GetCurrentReward(kind, context);
@@ -227,17 +223,17 @@ void UIChapterRewardsPopup::StartLuckyDip() {
 }
 
 bool UIChapterRewardsPopup::CanShowVideo() const {
-    AdWrapper* ads = Find<AdWrapper>();
+    AdWrapper* ads = AdWrapper::Find();
     return ads && ads->CanShowRewardedVideo(ChapterRewards::VideoId);
 }
 
 bool UIChapterRewardsPopup::ShowVideo(std::function<void(bool)> onDismissed) {
-    AdWrapper* ads = Find<AdWrapper>();
+    AdWrapper* ads = AdWrapper::Find();
     return ads && ads->ShowRewardedVideo(ChapterRewards::VideoId, std::move(onDismissed));
 }
 
 void UIChapterRewardsPopup::OnVideoAdLuckyDipButton() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     if (!rewards) return;
     if (rewards->CanCollectVideoPrize()) {
         // Credited as it is cleared: a kill in between can't lose the prize.
@@ -245,7 +241,7 @@ void UIChapterRewardsPopup::OnVideoAdLuckyDipButton() {
         int qty = rewards->GetVideoPrizeQty();
         rewards->DidCollectVideoPrize();
         Fly(type, videoLuckyDip.prize, type == CurrencyType::Tokens ? qty : UIRewardSpawner::MaxIcons, qty);
-        if (Currency* currency = Find<Currency>()) currency->IncreaseBy(type, qty);
+        if (Currency* currency = Currency::Find()) currency->IncreaseBy(type, qty);
         return;
     }
     if (!CanShowVideo()) return;
@@ -261,7 +257,7 @@ void UIChapterRewardsPopup::OnVideoAdLuckyDipButton() {
 }
 
 engine::Routine UIChapterRewardsPopup::VideoAdLuckyDipCR() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
+    ChapterRewards* rewards = ChapterRewards::Find();
     if (!rewards) co_return;
     VideoLuckyDip& dip = videoLuckyDip;
     engine::WaitWhile prizeWaiting([rewards] { return rewards->CanCollectVideoPrize(); });

@@ -25,10 +25,6 @@ namespace {
 
 constexpr Currency::PendingId kPendingId = Currency::PendingId::DailyReward;
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -49,7 +45,7 @@ engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& t) {
 }
 
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 } // namespace
@@ -110,7 +106,7 @@ void UIDailyRewardPopup::OnHide() {
 
 void UIDailyRewardPopup::OnButtonClick(int button) {
     if (button == INFO) {
-        if (UIMain* main = Find<UIMain>()) main->ShowSingleFAQ("30", "Daily Reward");
+        if (UIMain* main = UIMain::Find()) main->ShowSingleFAQ("30", "Daily Reward");
         return;
     }
     if (mode == Mode::Info) {
@@ -144,14 +140,14 @@ void UIDailyRewardPopup::VideoPath() {
             if (!popup) return;
             if (started) {
                 popup->TakeInput(false);
-                if (Music* music = Find<Music>()) music->Mute();
+                if (Music* music = Music::Find()) music->Mute();
             } else {
                 popup->DoubleRewardForWatchingVideo();
                 popup->didDoubleRewardForWatchingVideo = true;
             }
         },
         [self](bool paid) {
-            if (Music* music = Find<Music>()) music->Unmute();
+            if (Music* music = Music::Find()) music->Unmute();
             UIDailyRewardPopup* popup = self.Get();
             if (!popup) return;
             popup->TakeInput(true);
@@ -181,7 +177,7 @@ void UIDailyRewardPopup::DoubleRewardForWatchingVideo() {
 // ---- Credit ----
 
 void UIDailyRewardPopup::AddPending(int coinAmount, int tokenAmount) const {
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency) return;
     if (tokenAmount > 0) currency->AddPending(kPendingId, CurrencyType::Tokens, tokenAmount);
     if (coinAmount > 0) currency->AddPending(kPendingId, CurrencyType::Coins, coinAmount);
@@ -189,7 +185,7 @@ void UIDailyRewardPopup::AddPending(int coinAmount, int tokenAmount) const {
 
 void UIDailyRewardPopup::Credit() {
     pending_ = false;
-    if (UIRewardSpawner* spawner = Find<UIRewardSpawner>()) {
+    if (UIRewardSpawner* spawner = UIRewardSpawner::Find()) {
         if (coins > 0)
             StartCoroutine(spawner->SpawnCoins(0.0f, WorldPosition(coinSpawnPos),
                                                std::min(coins, UIRewardSpawner::MaxIcons), coins));
@@ -197,7 +193,7 @@ void UIDailyRewardPopup::Credit() {
             StartCoroutine(spawner->SpawnTokens(0.0f, WorldPosition(tokenSpawnPos),
                                                 std::min(tokens, UIRewardSpawner::MaxIcons), tokens));
     }
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency) {
         engine::Debug::LogError("[UIDailyRewardPopup] No currency: the reward can't be credited");
         return;
@@ -206,7 +202,7 @@ void UIDailyRewardPopup::Credit() {
     // nor lose it.
     currency->ClearAllPending(kPendingId);
     bool doubled = didDoubleRewardForWatchingVideo.value_or(false);
-    if (DailyReward* daily = Find<DailyReward>()) {
+    if (DailyReward* daily = DailyReward::Find()) {
         daily->GiveReward(0.0f, doubled);
     } else {
         currency->IncreaseBy(CurrencyType::Coins, coins);

@@ -64,15 +64,13 @@ void Boot::Awake() {
     else if (Localisation::IsLanguageItalian())
         SetActive(italianText, true);
 
-    crossPromoToken =
-        BootMoreGames::onClick.Subscribe([this](CrossPromo::Game game) { OnCrossPromoButton(game); });
+    BootMoreGames::onClick.Subscribe(this, [this](CrossPromo::Game game) { OnCrossPromoButton(game); });
     if (classicModeButton)
-        classicToken = classicModeButton->onClick.Subscribe([this] { OnClassicModeButtonClicked(); });
-    if (mixupModeButton)
-        mixupToken = mixupModeButton->onClick.Subscribe([this] { OnMixupModeButtonClicked(); });
+        classicModeButton->onClick.Subscribe(this, [this] { OnClassicModeButtonClicked(); });
+    if (mixupModeButton) mixupModeButton->onClick.Subscribe(this, [this] { OnMixupModeButtonClicked(); });
     if (touchBox)
-        touchToken =
-            touchBox->onTouchEnded.Subscribe([this](const TouchBox::TouchData& data) { OnTouchEnded(data); });
+        touchBox->onTouchEnded.Subscribe(this,
+                                         [this](const TouchBox::TouchData& data) { OnTouchEnded(data); });
 
     // The progress lines are written for English only.
     bool english = Localisation::IsLanguageEnglish();
@@ -86,10 +84,6 @@ void Boot::Start() {
 }
 
 void Boot::OnDestroy() {
-    BootMoreGames::onClick.Unsubscribe(crossPromoToken);
-    if (classicModeButton) classicModeButton->onClick.Unsubscribe(classicToken);
-    if (mixupModeButton) mixupModeButton->onClick.Unsubscribe(mixupToken);
-    if (touchBox) touchBox->onTouchEnded.Unsubscribe(touchToken);
     tweener.Kill();
     Singleton<Boot>::OnDestroy();
 }
@@ -119,8 +113,7 @@ engine::Routine Boot::StartCR() {
     co_await engine::WaitForSeconds(1.0f);
     SetActive(loadingAnimation, false);
 
-    InternalAnalytics* statistics =
-        InternalAnalytics::InstanceExists() ? InternalAnalytics::Instance() : nullptr;
+    InternalAnalytics* statistics = InternalAnalytics::Find();
     if (!statistics || statistics->GetLaunchCount() <= 1) {
         // A first launch goes straight to the game (so does a run without launch statistics).
         RemoveOverlay();
@@ -136,7 +129,7 @@ void Boot::ShowModeButtons() {
     if (classicModeLabel) classicModeLabel->text = Localised("boot_classic");
     if (mixupModeLabel) mixupModeLabel->text = Localised("boot_mixup");
 
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool offerMixup =
         progress && (progress->IsSHOpen() || progress->GetCurrentChapter() > ShowMixupButtonAfterChapter);
     SetActive(mixupModeButton, offerMixup);
@@ -153,7 +146,7 @@ void Boot::ShowModeButtons() {
 }
 
 void Boot::FillProgressLines() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (classicStatsText && classicStatsText->gameObject()->ActiveSelf()) {
         int chapters = Map::InstanceExists() ? Map::Instance()->GetChapterCount() : 0;
@@ -251,7 +244,7 @@ engine::Routine Boot::GetFirebaseRemoteConfig() {
 }
 
 engine::Routine Boot::GetAWSConfig() {
-    AWSConfig* aws = AWSConfig::InstanceExists() ? AWSConfig::Instance() : nullptr;
+    AWSConfig* aws = AWSConfig::Find();
     if (!aws) {
         engine::Debug::LogWarning("[Boot] No per-version configuration store in the scene");
         finishedAWS = true;

@@ -99,9 +99,5 @@ private:
 
     RemoteConfigOutcome remoteConfigOutcome = RemoteConfigOutcome::Running;
     std::optional<std::int64_t> mainLoadedFrame;
-    engine::EventToken crossPromoToken = 0;
-    engine::EventToken classicToken = 0;
-    engine::EventToken mixupToken = 0;
-    engine::EventToken touchToken = 0;
     bool removed = false;
 };

@@ -108,18 +108,18 @@ bool GameSave::Replace(const GameSaveObject* oldRecord, std::shared_ptr<GameSave
     return true;
 }
 
-GameSave::ObjectInfo* GameSave::Find(const GameSaveObject* record) {
+GameSave::ObjectInfo* GameSave::InfoOf(const GameSaveObject* record) {
     auto it = dic.find(record);
     return it == dic.end() ? nullptr : &objects[it->second];
 }
 
-const GameSave::ObjectInfo* GameSave::Find(const GameSaveObject* record) const {
+const GameSave::ObjectInfo* GameSave::InfoOf(const GameSaveObject* record) const {
     auto it = dic.find(record);
     return it == dic.end() ? nullptr : &objects[it->second];
 }
 
 std::optional<std::string> GameSave::GetKey(const GameSaveObject* record) const {
-    if (const ObjectInfo* info = Find(record)) return info->userKey;
+    if (const ObjectInfo* info = InfoOf(record)) return info->userKey;
     return std::nullopt;
 }
 
@@ -148,7 +148,7 @@ bool GameSave::Fill(const ObjectInfo& info, std::string_view text, std::string& 
 }
 
 bool GameSave::Load(const GameSaveObject* record) {
-    const ObjectInfo* info = Find(record);
+    const ObjectInfo* info = InfoOf(record);
     if (!info) return false;
     try {
         auto& store = Store();
@@ -179,7 +179,7 @@ bool GameSave::Load(const GameSaveObject* record) {
 }
 
 bool GameSave::Save(const GameSaveObject* record) {
-    ObjectInfo* info = Find(record);
+    ObjectInfo* info = InfoOf(record);
     if (!info) return false;
     info->serialize = true;
     ++serializeCount;
@@ -205,7 +205,7 @@ void GameSave::UpdatePrefsLastSaved() {
 }
 
 bool GameSave::DeleteKey(const GameSaveObject* record) {
-    const ObjectInfo* info = Find(record);
+    const ObjectInfo* info = InfoOf(record);
     if (!info) return false;
     Store().DeleteKey(info->systemKey);
     return true;

@@ -162,8 +162,8 @@ private:
     bool Register(std::shared_ptr<GameSaveObject> record, const std::string& userKey, std::string systemKey,
                   ObjectInfo info);
     bool Replace(const GameSaveObject* oldRecord, std::shared_ptr<GameSaveObject> newRecord, ObjectInfo info);
-    ObjectInfo* Find(const GameSaveObject* record);
-    const ObjectInfo* Find(const GameSaveObject* record) const;
+    ObjectInfo* InfoOf(const GameSaveObject* record);
+    const ObjectInfo* InfoOf(const GameSaveObject* record) const;
     engine::Routine PrefsCR();
     void ReadPrefsLastSaved();
     // Fills the record from JSON text; the reader's message in `error` on failure.

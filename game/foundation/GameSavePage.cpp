@@ -32,7 +32,7 @@ std::string GameSave::PageLastSavedText() const {
 
 const GameSave::ObjectInfo* GameSave::SelectedInfo() const {
     if (selected < 0 || selected >= static_cast<int>(pageEntries.size())) return nullptr;
-    return Find(pageEntries[static_cast<std::size_t>(selected)].record);
+    return InfoOf(pageEntries[static_cast<std::size_t>(selected)].record);
 }
 
 void GameSave::PageSelect(int index) {

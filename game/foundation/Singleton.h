@@ -23,6 +23,8 @@ public:
             std::runtime_error("An instance of " + ::TypeName(typeid(T)) + " does not exist"));
         return nullptr;
     }
+    // The registered manager, or null without a word (for callers that go on without it).
+    static T* Find() { return instance.Get(); }
     static bool InstanceExists() { return static_cast<bool>(instance); }
     static bool InstanceDoesNotExist() { return !instance; }
 

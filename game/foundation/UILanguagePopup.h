@@ -28,6 +28,15 @@ public:
     void OnToggleItalian(bool isOn) { OnToggle(engine::SystemLanguage::Italian, isOn); }
     void OnToggleSpanish(bool isOn) { OnToggle(engine::SystemLanguage::Spanish, isOn); }
 
+    template <class V> void Fields(V& v) {
+        v("english", english);
+        v("german", german);
+        v("french", french);
+        v("italian", italian);
+        v("spanish", spanish);
+        v("info2", info2);
+    }
+
     void Start() override;
     void OnDestroy() override;
 

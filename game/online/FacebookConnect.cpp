@@ -8,10 +8,10 @@
 #include "online/PlayFabPlayer.h"
 #include "online/SIWAAssistant.h"
 #include "online/UIFacebookPopup.h"
-#include "online/UISIWA.h"
 #include "telemetry/Analytics.h"
 #include "ui/UIPopup.h"
 #include "ui/UIPopups.h"
+#include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ void FacebookConnect::ProgressUpdated() {
 void FacebookConnect::Awake() {
     Singleton::Awake();
     initialised = false;
-    state = State::None;
+    currentState = State::None;
     autoLogoutToken = SIWAAssistant::OnDidAutoLogoutEvent.Subscribe([this] { Refresh(); });
 }
 
@@ -49,7 +49,7 @@ void FacebookConnect::OnApplicationFocus(bool focused) {
         FacebookConnectAssistant::NeedToSyncProgress();
 }
 
-UIFacebookConnect* FacebookConnect::Apple() const {
+UISIWA* FacebookConnect::Apple() const {
     return uiSiwa.Get();
 }
 
@@ -57,22 +57,23 @@ void FacebookConnect::SetMode(UIFacebookConnect* widget, Mode mode) {
     if (widget) widget->SetMode(mode);
 }
 
-void FacebookConnect::Attach(UIFacebookConnect* widget, bool apple) {
-    if (!widget) return;
-    widget->onButtonClick = [this, apple](Mode mode) {
-        if (apple)
-            OnSIWAButtonClick(mode);
-        else
-            OnButtonClick(mode);
-    };
+void FacebookConnect::SetMode(UISIWA* widget, Mode mode) {
+    // The two buttons number their modes alike.
+    if (widget) widget->SetMode(static_cast<UISIWA::Mode>(mode));
+}
+
+void FacebookConnect::Attach(UIFacebookConnect* widget) {
+    if (widget) widget->onButtonClick = [this](Mode mode) { OnButtonClick(mode); };
 }
 
 engine::Routine FacebookConnect::StartCR() {
-    state = State::Initialising;
+    currentState = State::Initialising;
     if (FacebookAssistant::InstanceExists()) co_await FacebookAssistant::Instance()->Initialise();
-    Attach(ui1.Get(), false);
-    Attach(ui2.Get(), false);
-    Attach(Apple(), true);
+    Attach(ui1.Get());
+    Attach(ui2.Get());
+    if (UISIWA* apple = Apple())
+        apple->onButtonClick.Subscribe(
+            [this](UISIWA::Mode mode) { OnSIWAButtonClick(static_cast<Mode>(mode)); });
     showToken = UIPopup::onShow.Subscribe([this](UIPopup* popup) { OnShowPopup(popup); });
     co_await InitCR();
 }
@@ -80,7 +81,9 @@ engine::Routine FacebookConnect::StartCR() {
 engine::Routine FacebookConnect::InitCR() {
     engine::WaitUntil started([this] {
         // A button in a popup not yet shown starts only when it shows: it is not waited for.
-        for (UIFacebookConnect* w : {ui1.Get(), ui2.Get(), Apple()})
+        for (BaseSceneComponent* w :
+             {static_cast<BaseSceneComponent*>(ui1.Get()), static_cast<BaseSceneComponent*>(ui2.Get()),
+              static_cast<BaseSceneComponent*>(Apple())})
             if (w && w->gameObject()->ActiveInHierarchy() && !w->StartDone()) return false;
         return true;
     });
@@ -88,7 +91,7 @@ engine::Routine FacebookConnect::InitCR() {
     Refresh();
     initialised = true;
     engine::Debug::Log(std::string("[FacebookConnect] Ready: ") +
-                       (state == State::Connected ? "signed in" : "signed out"));
+                       (currentState == State::Connected ? "signed in" : "signed out"));
 }
 
 void FacebookConnect::Refresh() {
@@ -96,18 +99,18 @@ void FacebookConnect::Refresh() {
         SetMode(ui1.Get(), Mode::Disconnect);
         SetMode(ui2.Get(), Mode::None);
         SetMode(Apple(), Mode::None);
-        state = State::Connected;
+        currentState = State::Connected;
     } else if (SIWAAssistant::IsLoggedIn()) {
         SetMode(ui1.Get(), Mode::None);
         SetMode(ui2.Get(), Mode::None);
         SetMode(Apple(), Mode::Disconnect);
-        state = State::Connected;
+        currentState = State::Connected;
     } else {
         const Mode mode = isDisabled ? Mode::None : Mode::Connect;
         SetMode(ui1.Get(), mode);
         SetMode(ui2.Get(), mode);
         SetMode(Apple(), mode);
-        state = State::Disconnected;
+        currentState = State::Disconnected;
     }
 }
 
@@ -167,7 +170,7 @@ void FacebookConnect::OnSIWAButtonClick(Mode mode) {
 
 void FacebookConnect::OnShowPopup(UIPopup* popup) {
     UIPopups* popups = UIPopups::InstanceExists() ? UIPopups::Instance() : nullptr;
-    if (!popups || !popup || state != State::Disconnected || PlayFabPlayer::CurrentPlayer()) return;
+    if (!popups || !popup || currentState != State::Disconnected || PlayFabPlayer::CurrentPlayer()) return;
     if (popup == popups->settingsPopup.Get()) {
         SetMode(ui1.Get(), isDisabled ? Mode::None : Mode::Connect);
         SetMode(Apple(), isDisabled ? Mode::None : Mode::Connect);
@@ -178,7 +181,7 @@ void FacebookConnect::OnShowPopup(UIPopup* popup) {
 }
 
 engine::Routine FacebookConnect::FacebookLoginCR(std::function<void(bool)> done) {
-    state = State::Connecting;
+    currentState = State::Connecting;
     if (FacebookAssistant::InstanceExists()) {
         std::vector<std::string> permissions{"public_profile"};
         std::function<void(bool)> ignored = [](bool) {};
@@ -194,7 +197,7 @@ void FacebookConnect::FinishLogin(bool signedIn, bool apple, const std::function
     SetMode(ui1.Get(), apple ? other : signedInAs);
     SetMode(ui2.Get(), other);
     SetMode(Apple(), apple ? signedInAs : other);
-    state = signedIn ? State::Connected : State::Disconnected;
+    currentState = signedIn ? State::Connected : State::Disconnected;
     if (done) done(signedIn);
 }
 
@@ -202,31 +205,31 @@ void FacebookConnect::FinishLogout(const std::function<void()>& done) {
     SetMode(ui1.Get(), Mode::None);
     SetMode(ui2.Get(), Mode::None);
     SetMode(Apple(), Mode::None);
-    state = State::Disconnected;
+    currentState = State::Disconnected;
     if (done) done();
 }
 
 engine::Routine FacebookConnect::FacebookLogoutCR(std::function<void()> done) {
-    state = State::Disconnecting;
+    currentState = State::Disconnecting;
     if (FacebookAssistant::IsLoggedIn() && FacebookAssistant::InstanceExists())
         FacebookAssistant::Instance()->Logout();
     SetMode(ui1.Get(), Mode::None);
     SetMode(ui2.Get(), Mode::None);
     SetMode(Apple(), Mode::None);
-    state = State::Disconnected;
+    currentState = State::Disconnected;
     if (done) done();
     co_await engine::NextFrame();
 }
 
 engine::Routine FacebookConnect::SIWALoginCR(std::function<void(bool)> done) {
-    state = State::Connecting;
+    currentState = State::Connecting;
     std::function<void(bool)> ignored = [](bool) {};
     co_await SIWAAssistant::Login(std::move(ignored));
     FinishLogin(SIWAAssistant::IsLoggedIn(), true, done);
 }
 
 engine::Routine FacebookConnect::SIWALogoutCR(std::function<void()> done) {
-    state = State::Disconnecting;
+    currentState = State::Disconnecting;
     if (SIWAAssistant::IsLoggedIn()) SIWAAssistant::Logout();
     FinishLogout(done);
     co_await engine::NextFrame();

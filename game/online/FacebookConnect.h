@@ -34,7 +34,9 @@ public:
     engine::Ref<UIFacebookConnect> ui1;
     engine::Ref<UIFacebookConnect> ui2;
     engine::Ref<UISIWA> uiSiwa;
-    State state = State::None;
+    // The sign-in state (static: the settings popup reads it without the manager).
+    static State state() { return currentState; }
+    static inline State currentState = State::None;
     bool initialised = false;
     bool isDisabled = false;
 
@@ -58,8 +60,9 @@ public:
     void OnShowPopup(UIPopup* popup);
     // Sets a widget's mode; an absent widget is skipped.
     static void SetMode(UIFacebookConnect* widget, Mode mode);
-    // Points a widget's presses here (for a widget that arrives after the start-up, the sign-in popup's).
-    void Attach(UIFacebookConnect* widget, bool apple);
+    static void SetMode(UISIWA* widget, Mode mode);
+    // Points a social button's presses here.
+    void Attach(UIFacebookConnect* widget);
 
 private:
     engine::Routine StartCR();
@@ -68,7 +71,7 @@ private:
     engine::Routine FacebookLogoutCR(std::function<void()> done);
     engine::Routine SIWALoginCR(std::function<void(bool)> done);
     engine::Routine SIWALogoutCR(std::function<void()> done);
-    UIFacebookConnect* Apple() const;
+    UISIWA* Apple() const;
     // The buttons and state after a sign-in attempt (social or Apple) or a sign-out.
     void FinishLogin(bool signedIn, bool apple, const std::function<void(bool)>& done);
     void FinishLogout(const std::function<void()>& done);

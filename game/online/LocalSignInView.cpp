@@ -9,7 +9,6 @@
 #include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/Text.h"
 
-
 std::string LocalSignInView::DefaultName() {
     return StringTable::Get("local_sign_in_default_name").value_or("Player");
 }

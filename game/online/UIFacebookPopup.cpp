@@ -18,8 +18,7 @@ void UIFacebookPopup::OnDestroy() {
 
 void UIFacebookPopup::Update() {
     if (!isActive()) return;
-    const bool connecting = FacebookConnect::InstanceExists() &&
-                            FacebookConnect::Instance()->state == FacebookConnect::State::Connecting;
+    const bool connecting = FacebookConnect::state() == FacebookConnect::State::Connecting;
     if (engine::GameObject* close = closeButtonSceneObject.Get()) close->SetActive(!connecting);
     if (engine::GameObject* box = touchBoxSceneObject.Get()) box->SetActive(!connecting);
 }

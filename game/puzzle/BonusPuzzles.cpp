@@ -24,7 +24,7 @@ namespace {
 constexpr int FirstBit = PuzzleNumbers::FirstBonus - 1; // bit = number - 5000
 
 Progress* TheProgress() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 void LogError(const std::string& text) {
@@ -60,7 +60,7 @@ bool BonusPuzzles::GameSaveData::Normalise() {
 
 void BonusPuzzles::Start() {
     Singleton<BonusPuzzles>::Start();
-    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr) {
+    if (GameSave* store = GameSave::Find()) {
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, false);
         bool loaded = store->Load(gameSaveData.get());
         if (gameSaveData->Normalise()) {
@@ -85,7 +85,7 @@ void BonusPuzzles::SetTable(std::shared_ptr<const BonusPuzzleInfoCollectionAsset
     rows_.clear();
     lut_.clear();
     if (!table) return;
-    Puzzles* puzzles = Puzzles::InstanceExists() ? Puzzles::Instance() : nullptr;
+    Puzzles* puzzles = Puzzles::Find();
     std::unordered_set<int> bonusNumbers;
     for (const BonusPuzzleInfo& row : table->collection.list) {
         if (!PuzzleNumbers::IsBonus(row.bonusPuzzleNumber) ||
@@ -194,8 +194,8 @@ void BonusPuzzles::UpdateFound(const Bits* cloud) {
     }
     Progress* progress = TheProgress();
     if (!progress) return;
-    Puzzles* puzzles = Puzzles::InstanceExists() ? Puzzles::Instance() : nullptr;
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Puzzles* puzzles = Puzzles::Find();
+    Map* map = Map::Find();
     if (puzzles && map) {
         for (int i = 0, n = puzzles->GetNumPuzzles(); i < n; ++i) {
             int number = puzzles->GetPuzzleWithIndex(i).number;
@@ -411,7 +411,7 @@ const char* BonusPuzzles::SlotStateName(SlotState state) {
 void BonusPuzzles::Debug_Clear() {
     foundPuzzles.Clear();
     newSlots.clear();
-    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr)
+    if (GameSave* store = GameSave::Find())
         GameSaveExtensions::NewObject(store, gameSaveData);
     else
         gameSaveData = std::make_shared<GameSaveData>();

@@ -61,7 +61,7 @@ void Progress::Start() {
 void Progress::ClampChapters() {
     // A saved chapter past the map (or below the first) would have every chapter before it walked and
     // counted; it is held to the map's chapters, one past the last meaning all of them are done.
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     int last = 0;
     for (int i = 0; map && i < map->GetChapterCount(); ++i)
         last = std::max(last, map->GetChapterWithIndex(i)->number + 1);
@@ -94,7 +94,7 @@ bool Progress::IsCompletedChapterExceptBoss(int chapterNumber) const {
 }
 
 bool Progress::AreAllChaptersComplete() const {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     return map && GetCurrentChapter() > map->GetChapterCount();
 }
 
@@ -123,7 +123,7 @@ void Progress::ForgetPuzzleSH(int puzzleNumber) {
 }
 
 bool Progress::SetCompletedChapter(int chapterNumber) {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     if (chapterNumber != GetCurrentChapter() || !map || !map->GetChapterWithNumber(chapterNumber)) {
         engine::Debug::LogError(
             engine::Format("[Progress] SetCompletedChapter: chapter {0} refused; the current chapter is {1}",
@@ -164,7 +164,7 @@ bool Progress::IsCompletedPuzzle(int puzzleNumber) const {
     }
     if (puzzleNumber == WOTD::PuzzleNumber) return WOTD::InstanceExists() && WOTD::Instance()->IsComplete();
     if (Contains(gameSaveData->completedPuzzles, puzzleNumber)) return true;
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     int chapter = map ? map->GetChapterNumberForPuzzleNumber(puzzleNumber) : 0;
     return chapter > 0 && chapter < GetCurrentChapter();
 }
@@ -252,7 +252,7 @@ int Progress::GetUnlockedBonusPuzzles(std::vector<int>& list) const {
 
 int Progress::GetAllCompletedPuzzles(std::vector<int>& list) {
     CopyInto(gameSaveData->completedPuzzles, list);
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     if (!map) return static_cast<int>(list.size());
     for (int chapter = 1; chapter < GetCurrentChapter(); ++chapter) {
         // A chapter the map lacks adds nothing.
@@ -386,7 +386,7 @@ engine::Routine Progress::TidyUpCR() {
 
 void Progress::TidyUpChapters() {
     ClampChapters(); // the map is surely there by now
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     if (map) {
         for (int chapter = 1; chapter < GetCurrentChapter(); ++chapter) {
             map->GetPuzzleNumbersInChapterNumber(chapter, intList);
@@ -402,7 +402,7 @@ void Progress::TidyUpChapters() {
     }
     if (!IsSHOpen() && CanOpenSH()) SetSHOpen();
     if (IsSHOpen() && !AreAllChaptersCompleteSH()) {
-        SHPuzzles* catalogue = SHPuzzles::InstanceExists() ? SHPuzzles::Instance() : nullptr;
+        SHPuzzles* catalogue = SHPuzzles::Find();
         intList = gameSaveData->shardplay.unlockedPuzzles;
         for (int number : intList) {
             const PuzzleSH* state = FindPuzzleSH(number);

@@ -25,7 +25,7 @@ std::optional<int> ParseNumber(const std::string& text) {
 }
 
 Map* MapOrNull() {
-    return Map::InstanceExists() ? Map::Instance() : nullptr;
+    return Map::Find();
 }
 
 } // namespace

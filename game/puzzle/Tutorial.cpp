@@ -51,7 +51,7 @@ bool IsCompleteStep(Tutorial::Step step) {
 } // namespace
 
 Tutorial::Step Tutorial::SkipSolvedWords(Step next) const {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     if (!progress) return next;
     // A word already solved (a crossing filled it) has nothing left to teach: its select and complete
     // steps count as done, or the player would wait on a word they can't take.
@@ -184,7 +184,7 @@ engine::Routine Tutorial::WordSelectedCR() {
     if (IsSelectStep(currentStep)) {
         step(static_cast<Step>(StepNumber(currentStep) + 1));
         // A quick player may have filled the word before its step came: it counts as done.
-        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        Progress* progress = Progress::Find();
         if (progress && progress->IsCorrectWord(PuzzleNumber, GetWordIndexForCurrentStep()))
             StartCoroutine(WordCompletedCR(static_cast<Step>(StepNumber(currentStep) + 1)));
         else

@@ -17,12 +17,7 @@
 
 void UIAnagramGrid::Awake() {
     allCells.reserve(MaxNumCells);
-    clickToken_ =
-        UIAnagramGridCell::onButtonClick.Subscribe([this](UIAnagramGridCell* c) { OnCellClick(c); });
-}
-
-void UIAnagramGrid::OnDestroy() {
-    UIAnagramGridCell::onButtonClick.Unsubscribe(clickToken_);
+    UIAnagramGridCell::onButtonClick.Subscribe(this, [this](UIAnagramGridCell* c) { OnCellClick(c); });
 }
 
 void UIAnagramGrid::OnCellClick(UIAnagramGridCell* cell) {

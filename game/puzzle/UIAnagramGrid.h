@@ -37,7 +37,6 @@ public:
     const Word* CurrentWord() const { return currentWord ? &*currentWord : nullptr; }
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SetWord(const Word& word);
     void SetWord(int puzzleIndex, int wordIndex);
@@ -58,5 +57,4 @@ private:
     void OnCellClick(UIAnagramGridCell* cell);
 
     std::optional<Word> currentWord;
-    engine::EventToken clickToken_ = 0;
 };

@@ -23,11 +23,7 @@ void UIAnagramGridCell::OnCreateObject() {
     }
     if (engine::GameObject* o = root->Find("Image/Text"); o || (o = root->Find("Text")))
         text = o->GetComponent<engine::Text>();
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
-void UIAnagramGridCell::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.Unsubscribe(clickToken_);
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
 }
 
 void UIAnagramGridCell::OnGetObjectFromPool() {

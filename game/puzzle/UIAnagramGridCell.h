@@ -42,7 +42,6 @@ public:
     std::string ToString() const;
     void OnCreateObject() override;
     void OnGetObjectFromPool() override;
-    void OnDestroy() override;
 
     void SetLetter(char16_t c);
     char16_t GetLetter() const { return letter; }
@@ -56,7 +55,4 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnButtonClick();
-
-private:
-    engine::EventToken clickToken_ = 0;
 };

@@ -16,11 +16,7 @@ void UIAssistanceButton::Awake() {
 
 void UIAssistanceButton::Start() {
     // the scene's references are in place by now, however the button was made
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
-void UIAssistanceButton::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.Unsubscribe(clickToken_);
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
 }
 
 void UIAssistanceButton::Show(bool free) {

@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void Show(bool free);
     void Hide();
@@ -48,7 +47,4 @@ public:
     void OnButtonClick() { onButtonClick.Raise(); }
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
-
-private:
-    engine::EventToken clickToken_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "foundation/StringTable.h"
 #include "puzzle/Puzzles.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/FrbsAnalytics.h"
 #include "telemetry/PrivacyFlow.h"
 #include "ui/RewardCredit.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr Currency::PendingId kPendingId = Currency::PendingId::BonusPuzzleFinished;
 
 Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    return Currency::Find();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -166,6 +167,13 @@ void UIBonusPuzzleCompletedPopup::LogAnswer(bool answer) const {
     Analytics::ClearParams();
     Analytics::AddParam("completedpopup.watchvideo", answer);
     Analytics::LogEvent(Analytics::EVENT::BonusPuzzles);
+    // The platform hears of the offer whatever the answer, by the amounts on show now.
+    if (Common::FrbsAnalytics* platform = Common::FrbsAnalytics::Instance()) {
+        platform->LogEvent("BonusPuzzleRewardDoubled");
+        platform->LogEvent(tokens <= 0  ? "BonusPuzzleRewardCoinsX2"
+                           : coins <= 0 ? "BonusPuzzleRewardTokensX2"
+                                        : "BonusPuzzleRewardCoinsAndTokensX2");
+    }
 }
 
 // ---- Credit ----

@@ -25,7 +25,7 @@ namespace {
 using State = BonusPuzzles::SlotState;
 
 BonusPuzzles* Bonus() {
-    return BonusPuzzles::InstanceExists() ? BonusPuzzles::Instance() : nullptr;
+    return BonusPuzzles::Find();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -57,14 +57,13 @@ void LogClick(State state) {
 
 void UIBonusPuzzlesPopup::Start() {
     UIPopup::Start();
-    timerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
+    BonusPuzzles::OnTimerEndedEvent.Subscribe(this, [this] {
         if (isActive()) Refresh();
     });
     SetActive(infoText, true);
 }
 
 void UIBonusPuzzlesPopup::OnDestroy() {
-    BonusPuzzles::OnTimerEndedEvent.Unsubscribe(timerToken_);
     UIPopup::OnDestroy();
 }
 
@@ -136,7 +135,7 @@ void UIBonusPuzzlesPopup::RefreshSlot(int slot) {
         SetText(view->actionText, Text("slot_playnow"));
         break;
     case State::Continue: {
-        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        Progress* progress = Progress::Find();
         int words = puzzle ? puzzle->numWords : 0;
         int left = words - (progress ? progress->GetNumCorrectWords(number) : 0);
         SetText(view->infoText, StringTable::Get("slot_wordsremaining", left, words).value_or(""));
@@ -251,7 +250,7 @@ void UIBonusPuzzlesPopup::ConfirmUnlock(int slot) {
 
 void UIBonusPuzzlesPopup::PayToUnlock(int slot, int shownPrice) {
     BonusPuzzles* bonus = Bonus();
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (!bonus || !currency) {
         engine::Debug::LogError("[UIBonusPuzzlesPopup] No bonus slots or currency: nothing unlocked");
         Reopen();

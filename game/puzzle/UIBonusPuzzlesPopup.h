@@ -69,7 +69,5 @@ private:
     void PayToUnlock(int slot, int shownPrice);
     static void Reopen();
     engine::Routine CountdownCR();
-
-    engine::EventToken timerToken_ = 0;
     engine::Coroutine countdown_;
 };

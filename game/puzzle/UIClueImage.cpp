@@ -10,12 +10,8 @@
 #include "engine/ui/RawImage.h"
 
 void UIClueImage::Start() {
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
     if (!canvasGroup) canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-}
-
-void UIClueImage::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.Unsubscribe(clickToken_);
 }
 
 void UIClueImage::LoadPicture(engine::RawImage* image, const PuzzlesAsset::Puzzle& puzzle, int* shownNumber) {

@@ -27,14 +27,10 @@ public:
     int puzzleNumber = 0;
 
     void Start() override;
-    void OnDestroy() override;
     void SetPuzzle(const PuzzlesAsset::Puzzle& puzzle);
     void OnButtonClick();
 
     // Clears the picture and asks the catalogue for the record's picture; a late answer for a puzzle no
     // longer shown is dropped.
     static void LoadPicture(engine::RawImage* image, const PuzzlesAsset::Puzzle& puzzle, int* shownNumber);
-
-private:
-    engine::EventToken clickToken_ = 0;
 };

@@ -8,13 +8,8 @@
 #include "engine/ui/RawImage.h"
 
 void UIClueImageBig::Start() {
-    if (UITouchBox* box = fullScreenTouchBox.Get())
-        touchToken_ = box->onTouchEnded.Subscribe([this] { Hide(); });
+    if (UITouchBox* box = fullScreenTouchBox.Get()) box->onTouchEnded.Subscribe(this, [this] { Hide(); });
     gameObject()->SetActive(false);
-}
-
-void UIClueImageBig::OnDestroy() {
-    if (UITouchBox* box = fullScreenTouchBox.Get()) box->onTouchEnded.Unsubscribe(touchToken_);
 }
 
 void UIClueImageBig::SetPuzzle(const PuzzlesAsset::Puzzle& puzzle) {

@@ -28,12 +28,8 @@ public:
     int puzzleNumber = 0;
 
     void Start() override;
-    void OnDestroy() override;
     void SetPuzzle(const PuzzlesAsset::Puzzle& puzzle);
     void Show();
     void Hide();
     bool IsShowing() const;
-
-private:
-    engine::EventToken touchToken_ = 0;
 };

@@ -53,7 +53,7 @@ void UIMap::Start() {
         more->Init();
         list->Add(more);
     }
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     int count = map ? map->GetChapterCount() : 0;
     for (int i = 0; i < count; ++i) {
         const MapAsset::Chapter* chapter = map->GetChapterWithIndex(i);
@@ -77,6 +77,12 @@ void UIMap::Start() {
 void UIMap::OnDestroy() {
     UIMapPuzzleButton::onButtonClick.Unsubscribe(clickToken_);
     Singleton::OnDestroy();
+}
+
+engine::RectTransform* UIMap::ScrollView() const {
+    UIMapScrollingList* list = mapScrollingList.Get();
+    engine::ScrollRect* view = list ? list->scrollRect.Get() : nullptr;
+    return view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
 }
 
 void UIMap::Refresh(bool goToCurrentChapter) {

@@ -56,6 +56,7 @@ public:
     // The home screen's recorded completion.
     void AnimateProgress() override;
     engine::Event<int, int>& PuzzleButtonClickEvent() override { return onPuzzleButtonClick; }
+    engine::RectTransform* ScrollView() const override;
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
 
     void Init() override {}

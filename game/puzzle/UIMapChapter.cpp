@@ -14,6 +14,7 @@
 #include "puzzle/UIMapChapterNumber.h"
 #include "puzzle/UIMapProgressBar.h"
 #include "puzzle/UIMapPuzzleButton.h"
+#include "ui/PopupAssistant.h"
 #include "ui/UIPopup.h"
 #include "ui/UIRewardSpawner.h"
 
@@ -26,10 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-template <class T> T* Manager() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
 
 using Kind = UIMapPuzzleButton::AnimateProgressKind;
 
@@ -63,7 +60,7 @@ void UIMapChapter::Init(const MapAsset::Chapter& chapterRecord) {
 
 engine::Routine UIMapChapter::LayoutCR() {
     engine::GameObject* grid = gridLayoutGroup ? gridLayoutGroup->gameObject() : gameObject();
-    Map* map = Manager<Map>();
+    Map* map = Map::Find();
     const MapAsset::Chapter::Localisation* localisation =
         map ? map->GetLocalisationForChapterNumber(chapter.number) : nullptr;
     bool english = Localisation::IsLanguageEnglish();
@@ -146,12 +143,12 @@ engine::Routine UIMapChapter::LayoutCR() {
 // ---- Refresh ----
 
 bool UIMapChapter::IsCurrentChapter() const {
-    Progress* progress = Manager<Progress>();
+    Progress* progress = Progress::Find();
     return progress && progress->GetCurrentChapter() == chapter.number;
 }
 
 void UIMapChapter::Refresh() {
-    Progress* progress = Manager<Progress>();
+    Progress* progress = Progress::Find();
     for (const auto& button : mapPuzzleButtons)
         if (button) button->Refresh();
     if (UIMapChapterNumber* badge = mapChapterNumber.Get()) badge->Refresh();
@@ -175,10 +172,10 @@ void UIMapChapter::Refresh() {
     if (chapter.number != current) return;
     if (highlightCR.IsRunning()) StopCoroutine(highlightCR);
     highlightCR = StartCoroutine(HighlightCR());
-    Map* map = Manager<Map>();
+    Map* map = Map::Find();
     if (progress->GetNumUnlockedPuzzles() == 0 && map &&
         map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0) {
-        UIMap* owner = Manager<UIMap>();
+        UIMap* owner = UIMap::Find();
         auto allowed = [owner] { return !owner || !owner->PulseHeld(); };
         StartCoroutine(Toolbox::Routines::WaitForSecondsAndConditionThenDoAction(2.0f, allowed, [this] {
             if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) PulsePuzzle();
@@ -197,16 +194,16 @@ engine::Routine UIMapChapter::HighlightCR() {
 }
 
 void UIMapChapter::PulsePuzzle() {
-    Map* map = Manager<Map>();
-    Economy* economy = Manager<Economy>();
-    Currency* currency = Manager<Currency>();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     if (!map || !economy || !currency) return;
     int puzzle = map->GetCheapestTokenLockedPuzzleInCurrentChapter();
     if (puzzle == 0) return;
     int cost = economy->GetPuzzleTokenCost(puzzle);
-    int tokens = currency->tokens();
-    // The watch-a-video-to-play popup would add 5 tokens' worth; it isn't offered yet.
-    VideoAdsThrottle* videos = VideoAdsThrottle::InstanceExists() ? VideoAdsThrottle::Instance() : nullptr;
+    // The watch-a-video-to-play popup would add its tokens to those at hand.
+    int tokens = currency->tokens() + (PopupAssistant::CanShowWatchVideoToPlayPopup() ? VideoTopUpTokens : 0);
+    VideoAdsThrottle* videos = VideoAdsThrottle::Find();
     bool video = videos && videos->CanWatchVideoToPlayPuzzle(puzzle);
     if (tokens >= cost || video)
         if (UIMapPuzzleButton* button = Find(puzzle)) button->Pulse();
@@ -225,12 +222,12 @@ UIMapPuzzleButton* UIMapChapter::Find(int puzzleNumber) const {
 // ---- Progress animation ----
 
 void UIMapChapter::Sound(const char* name, float delay) {
-    if (Sfx* sfx = Manager<Sfx>()) sfx->Play(name, delay);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name, delay);
 }
 
 void UIMapChapter::AnimateProgress(const PuzzleCompleted& completed) {
     if (completed.puzzle == 0) return;
-    Map* map = Manager<Map>();
+    Map* map = Map::Find();
     if (completed.chapter == chapter.number) {
         UIMapPuzzleButton* button = Find(completed.puzzle);
         if (completed.isBoss) {
@@ -291,7 +288,7 @@ void UIMapChapter::AnimateProgress(const PuzzleCompleted& completed) {
 }
 
 void UIMapChapter::AnimateWord(int wordIndex, float& d) {
-    Map* map = Manager<Map>();
+    Map* map = Map::Find();
     const MapAsset::Chapter::Word* word = map ? map->GetWord(chapter.number, wordIndex) : nullptr;
     if (!word) return;
     UIMapPuzzleButton* last = nullptr;
@@ -317,14 +314,14 @@ void UIMapChapter::PayMapWord(int reward, const engine::Vector3* from, float del
 
 engine::Routine UIMapChapter::PayMapWordCR(int reward, bool fly, engine::Vector3 from, float delay) {
     co_await engine::WaitForSeconds(delay);
-    Currency* currency = Manager<Currency>();
+    Currency* currency = Currency::Find();
     if (!currency) co_return;
     // Credited and taken off the pending amount in the same frame, so the next save holds one or the
     // other, never both or neither.
     currency->IncreaseBy(CurrencyType::Coins, reward);
     currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, -reward);
     if (!fly) co_return;
-    if (UIRewardSpawner* spawner = Manager<UIRewardSpawner>())
+    if (UIRewardSpawner* spawner = UIRewardSpawner::Find())
         spawner->StartCoroutine(
             spawner->SpawnCoins(0.0f, from, std::min(reward, UIRewardSpawner::MaxIcons), reward));
 }

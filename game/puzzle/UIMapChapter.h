@@ -75,6 +75,8 @@ public:
     float GetSize() override { return size; }
     void Refresh() override;
     void AnimateProgress(const PuzzleCompleted& completed);
+    // Tokens the watch-a-video-to-play popup counts as at hand when it may be offered.
+    static constexpr int VideoTopUpTokens = 5;
     void PulsePuzzle();
     UIMapPuzzleButton* Find(int puzzleNumber) const;
     static int Scramble(int i) { return scramble[static_cast<std::size_t>(i) % scramble.size()]; }

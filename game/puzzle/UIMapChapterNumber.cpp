@@ -23,7 +23,7 @@ void UIMapChapterNumber::Init(int number) {
 }
 
 void UIMapChapterNumber::Refresh() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (chapterNumber == progress->GetCurrentChapter())
         SetLook(progress->IsCompletedChapterExceptBoss(chapterNumber) ? Look::Completed : Look::Current);

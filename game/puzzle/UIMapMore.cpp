@@ -3,6 +3,7 @@
 #include "foundation/Localisation.h"
 #include "foundation/Settings.h"
 #include "foundation/Sfx.h"
+#include "online/MoreGames.h"
 #include "puzzle/Progress.h"
 
 #include "engine/core/GameObject.h"
@@ -31,25 +32,37 @@ void UIMapMore::RemapReferences(const engine::CloneMap& map) {
 
 void UIMapMore::OnDestroy() {
     if (engine::Button* b = playNowbutton.Get()) b->onClick.Unsubscribe(playToken_);
+    if (engine::Button* b = moreGamesButton.Get()) b->onClick.Unsubscribe(moreToken_);
 }
 
 void UIMapMore::Init() {
     if (engine::Button* b = playNowbutton.Get())
         playToken_ = b->onClick.Subscribe([this] { OnPlayNowButton(); });
+    if (engine::Button* b = moreGamesButton.Get())
+        moreToken_ = b->onClick.Subscribe([this] { OnMoreGamesButton(); });
 }
 
 void UIMapMore::Refresh() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool open = progress && progress->IsSHOpen();
     bool promised = !open && progress && progress->GetCurrentChapter() > 40;
     Show(mixUp, open || promised);
     Show(mixUpUnlocked, open);
     Show(mixUpLocked, promised);
-    Show(moreGames, !open && !promised);
+    // The label's other games show only once their catalogue has loaded.
+    bool loaded = MoreGames::isLoaded();
+    Show(moreGames, !open && !promised && loaded);
     if (message) message->gameObject()->SetActive(false);
-    // The cross-promotion panel stays hidden until other games can be listed.
-    if (engine::Button* b = moreGamesButton.Get()) b->Interactable(false);
+    if (engine::Button* b = moreGamesButton.Get()) b->Interactable(loaded);
+    // The sibling advert needs the cross-promotion catalogue too.
     Show(siblingAdvertEnglish, false);
+}
+
+void UIMapMore::OnMoreGamesButton() {
+    if (!MoreGames::isLoaded()) return;
+    if (Sfx::InstanceExists()) Sfx::Instance()->Play("ButtonForward");
+    MoreGames::Show();
+    MoreGames::ResetNotificationCount();
 }
 
 void UIMapMore::OnPlayNowButton() {

@@ -36,7 +36,9 @@ public:
     float GetSize() override { return size; }
     void Refresh() override;
     void OnPlayNowButton();
+    // Only while the other games are loaded.
+    void OnMoreGamesButton();
 
 private:
-    engine::EventToken playToken_ = 0;
+    engine::EventToken playToken_ = 0, moreToken_ = 0;
 };

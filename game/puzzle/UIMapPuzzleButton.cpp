@@ -23,10 +23,6 @@
 
 namespace {
 
-template <class T> T* Manager() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void KillTweens(const void* target) {
     if (auto* tweens = engine::TweenService::Instance()) tweens->Kill(target);
 }
@@ -62,8 +58,8 @@ void UIMapPuzzleButton::Init(int chapter, int puzzle, char16_t letter) {
     puzzleNumber = puzzle;
     // found by name by scripted play-throughs
     gameObject()->Name("Puzzle_" + std::to_string(puzzle));
-    Map* map = Manager<Map>();
-    Economy* economy = Manager<Economy>();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
     boss = map && map->GetBossPuzzleNumberForChapterNumber(chapter) == puzzle;
     free = economy && economy->IsFreePuzzle(puzzle);
     if (engine::Text* t = tokenText.Get())
@@ -86,7 +82,7 @@ void UIMapPuzzleButton::Init(int chapter, int puzzle, char16_t letter) {
     if (engine::Text* t = devText.Get()) {
         // a developer's label: chapter-puzzle, picture, letter
         std::string picture;
-        if (Puzzles* puzzles = Manager<Puzzles>()) try {
+        if (Puzzles* puzzles = Puzzles::Find()) try {
                 picture = puzzles->GetPuzzleWithNumber(puzzle).image;
             } catch (const std::exception&) {
             }
@@ -99,11 +95,11 @@ void UIMapPuzzleButton::Init(int chapter, int puzzle, char16_t letter) {
 // ---- Look ----
 
 void UIMapPuzzleButton::Refresh() {
-    Progress* progress = Manager<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return;
     int current = progress->GetCurrentChapter();
     // Read afresh: a chapter reward's fixed price makes a free row cost tokens, and back.
-    Economy* economy = Manager<Economy>();
+    Economy* economy = Economy::Find();
     free = economy && economy->IsFreePuzzle(puzzleNumber);
     if (chapterNumber == current) {
         bool allStandardDone = progress->IsCompletedChapterExceptBoss(chapterNumber);
@@ -136,7 +132,7 @@ void UIMapPuzzleButton::Refresh() {
             t->color = freeToOpen ? letterColour2 : letterColour1;
         }
         ShowPrice(locked || freeToOpen);
-        VideoAdsThrottle* videos = Manager<VideoAdsThrottle>();
+        VideoAdsThrottle* videos = VideoAdsThrottle::Find();
         if (videos && videos->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
             SetSprite(videoSprite);
             ShowPrice(false);
@@ -200,7 +196,7 @@ void UIMapPuzzleButton::Interactable(bool value) {
 
 void UIMapPuzzleButton::TakeHighlight() {
     if (highlight) return;
-    UIMap* map = Manager<UIMap>();
+    UIMap* map = UIMap::Find();
     UIMapButtonHighlightPool* pool = map ? map->mapButtonHighlightPool.Get() : nullptr;
     UIMapButtonHighlight* ring = pool ? pool->GetObject() : nullptr;
     if (!ring) return;
@@ -216,7 +212,7 @@ void UIMapPuzzleButton::ReturnHighlight() {
     UIMapButtonHighlight* ring = highlight.Get();
     highlight.Reset();
     if (!ring) return;
-    UIMap* map = Manager<UIMap>();
+    UIMap* map = UIMap::Find();
     if (UIMapButtonHighlightPool* pool = map ? map->mapButtonHighlightPool.Get() : nullptr)
         pool->ReturnObject(ring);
 }
@@ -232,7 +228,7 @@ engine::Transform* UIMapPuzzleButton::LetterTransform() const {
 // ---- Taps and pulse ----
 
 void UIMapPuzzleButton::OnButtonClick() {
-    if (Sfx* sfx = Manager<Sfx>()) sfx->Play("ButtonForward");
+    if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonForward");
     onButtonClick.Raise(chapterNumber, puzzleNumber);
 }
 
@@ -300,7 +296,7 @@ engine::Routine UIMapPuzzleButton::AnimateProgressCR(AnimateProgressKind kind, f
         co_await engine::WaitForSeconds(delay);
         UIMapTweens::Flip(GfxTransform());
         co_await engine::WaitForSeconds(UIMapTweens::FlipHalf);
-        if (Progress* progress = Manager<Progress>(); progress && progress->IsUnlockedPuzzle(puzzleNumber)) {
+        if (Progress* progress = Progress::Find(); progress && progress->IsUnlockedPuzzle(puzzleNumber)) {
             SetSprite(openSprite);
             ShowPrice(false);
             ShowLetter(false, letterColour1);

@@ -1,4 +1,5 @@
 #include "puzzle/UIPuzzle.h"
+#include "ui/UIPopup.h"
 
 #include "ads/RewardedVideoHelper.h"
 #include "economy/ChapterRewards.h"
@@ -49,7 +50,7 @@ namespace {
 
 // The tutorial, while it runs.
 Tutorial* RunningTutorial() {
-    return Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    return Tutorial::isOn ? Tutorial::Find() : nullptr;
 }
 
 void CrashLog(const std::string& line) {
@@ -57,7 +58,7 @@ void CrashLog(const std::string& line) {
 }
 
 Progress* ProgressOrNull() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 int WordCoinReward() {
@@ -465,7 +466,7 @@ bool UIPuzzle::IsHintFree() const {
 
 bool UIPuzzle::ChargeHint(int price) {
     if (IsHintFree()) return true;
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (!currency || currency->coins() < price) {
         if (showNotEnoughCoinsPopup) showNotEnoughCoinsPopup();
         PlayPuzzleSound("NotEnoughCurrency");
@@ -703,6 +704,8 @@ void UIPuzzle::OfferQuickStart() {
     if (wordGrid && wordGrid->HasCurrentWord()) return;
     UIScreen* screen = gameObject()->GetComponentInParent<UIScreen>(true);
     if (screen && (!screen->visible() || screen->isHiding)) return;
+    // Popups don't queue: an offer that would cover another popup is not made.
+    if (UIPopup::activePopup) return;
     if (!showQuickStartPopup) return; // no popup facade to ask through
     std::optional<QuickStartOffer> offer = MakeQuickStartOffer();
     if (!offer) return;
@@ -722,7 +725,7 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
         UseQuickStart();
         break;
     case QuickStartChoice::Coins: {
-        Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+        Currency* currency = Currency::Find();
         if (!currency || currency->coins() < quickStartConfig.cost) return;
         currency->DecreaseBy(CurrencyType::Coins, quickStartConfig.cost);
         UseQuickStart();

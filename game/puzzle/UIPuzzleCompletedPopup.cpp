@@ -73,7 +73,7 @@ engine::Vector3 WorldPosition(const engine::Ref<engine::Transform>& t) {
 
 void UIPuzzleCompletedPopup::Start() {
     UIPopup::Start();
-    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr)
+    if (GameSave* store = GameSave::Find())
         gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, true);
     else
         engine::Debug::LogError("[UIPuzzleCompletedPopup] No save store");

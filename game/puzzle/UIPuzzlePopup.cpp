@@ -19,10 +19,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 // What the popup needs to know of one puzzle.
 struct Facts {
     bool boss = false;
@@ -36,26 +32,26 @@ struct Facts {
 
 Facts FactsOf(int number, bool shardplay) {
     Facts f;
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return f;
     if (shardplay) {
         f.unlocked = progress->IsUnlockedPuzzleSH(number);
         f.completed = progress->IsCompletedPuzzleSH(number);
         f.started = progress->IsPartiallyCompletedPuzzleSH(number);
-        if (SHPuzzles* sh = Find<SHPuzzles>())
+        if (SHPuzzles* sh = SHPuzzles::Find())
             if (const auto* puzzle = sh->GetPuzzleWithNumber(number))
                 f.words = static_cast<int>(puzzle->words.size());
         f.solved = progress->GetNumCorrectWordsSH(number);
         return f;
     }
-    Map* map = Find<Map>();
-    Economy* economy = Find<Economy>();
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
     f.boss = map && map->IsPuzzleNumberABossPuzzle(number);
     f.free = economy && economy->IsFreePuzzle(number);
     f.unlocked = progress->IsUnlockedPuzzle(number);
     f.completed = progress->IsCompletedPuzzle(number);
     f.started = progress->IsPartiallyCompletedPuzzle(number);
-    if (Puzzles* puzzles = Find<Puzzles>())
+    if (Puzzles* puzzles = Puzzles::Find())
         if (const auto* puzzle = puzzles->FindPuzzleWithNumber(number)) f.words = puzzle->numWords;
     f.solved = progress->GetNumCorrectWords(number);
     return f;
@@ -78,7 +74,7 @@ int UIPuzzlePopup::TokenCostToPlay(int number, bool shardplay) {
     Facts f = FactsOf(number, shardplay);
     if (f.completed || f.started || f.unlocked || f.free || f.boss) return 0;
     if (shardplay) return Economy::GetPuzzleTokenCostSH(number).value_or(0);
-    Economy* economy = Find<Economy>();
+    Economy* economy = Economy::Find();
     return economy ? economy->GetPuzzleTokenCost(number) : 0;
 }
 
@@ -122,7 +118,7 @@ void UIPuzzlePopup::Show() {
     SetActive(tokenImage.Get(), price > 0);
     SetActive(costText.Get(), price > 0 || freeToOpen);
 
-    VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
     bool video = !shardplay && throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber);
     SetActive(videoButton.Get(), video);
     if (video) {
@@ -131,7 +127,7 @@ void UIPuzzlePopup::Show() {
     }
 
     if (clueImage) clueImage->texture = nullptr;
-    if (Puzzles* puzzles = Find<Puzzles>()) {
+    if (Puzzles* puzzles = Puzzles::Find()) {
         engine::Ref<UIPuzzlePopup> self(this);
         picture_.Request(*puzzles, puzzleNumber, [self](int, std::shared_ptr<engine::Texture> texture) {
             if (UIPuzzlePopup* popup = self.Get())

@@ -29,17 +29,13 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 UIHomeScreen* HomeScreen() {
-    UIScreens* screens = Find<UIScreens>();
+    UIScreens* screens = UIScreens::Find();
     return screens ? screens->homeScreen.Get() : nullptr;
 }
 
 void GoHome() {
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowHomeScreen();
 }
 
 // A flag a popup's callback clears; the routine polls it once per frame.
@@ -70,14 +66,14 @@ void UIPuzzleScreen::OnDestroy() {
 }
 
 void UIPuzzleScreen::TakeInput(bool on) {
-    if (UIMenuBar* bar = Find<UIMenuBar>()) bar->BlocksRaycasts(on);
+    if (UIMenuBar* bar = UIMenuBar::Find()) bar->BlocksRaycasts(on);
     BlocksRaycasts(on);
 }
 
 // ---- Classic completion ----
 
 void UIPuzzleScreen::OnCompletedPuzzle(int puzzleNumber, bool replaying) {
-    Map* map = Find<Map>();
+    Map* map = Map::Find();
     // The puzzle's own chapter, never the current one: progress may have moved on while the puzzle was
     // open (a cloud merge, a grant), and a finish must never complete a chapter the player didn't play.
     int chapter = map ? map->GetChapterNumberForPuzzleNumber(puzzleNumber) : 0;
@@ -92,8 +88,8 @@ void UIPuzzleScreen::OnCompletedPuzzle(int puzzleNumber, bool replaying) {
 }
 
 void UIPuzzleScreen::RecordCompletion(int chapter, int puzzleNumber) {
-    Progress* progress = Find<Progress>();
-    Map* map = Find<Map>();
+    Progress* progress = Progress::Find();
+    Map* map = Map::Find();
     if (!progress || !map) {
         engine::Debug::LogError("[UIPuzzleScreen] OnCompletedPuzzle: no progress or map; nothing recorded");
         return;
@@ -116,7 +112,7 @@ void UIPuzzleScreen::RecordCompletion(int chapter, int puzzleNumber) {
         if (!wasCompleted && progress->SetCompletedChapter(chapter)) {
             if (progress->CanOpenSH()) progress->SetSHOpen();
             if (home) home->PuzzleWasCompleted(puzzleNumber, 0, chapter + 1);
-            if (ChapterRewards* rewards = Find<ChapterRewards>()) rewards->ActivateReward(chapter + 1);
+            if (ChapterRewards* rewards = ChapterRewards::Find()) rewards->ActivateReward(chapter + 1);
             Analytics::ChapterCompleted(chapter);
         }
     } else if (map->CanUnlockBossPuzzleForChapterNumber(chapter)) {
@@ -133,8 +129,8 @@ engine::Routine UIPuzzleScreen::WaitForQuietCR(bool displays) {
     TakeInput(false);
     co_await engine::WaitForSeconds(CompletionSeconds);
     if (displays) {
-        StickerCollection* stickers = Find<StickerCollection>();
-        BonusPuzzles* bonus = Find<BonusPuzzles>();
+        StickerCollection* stickers = StickerCollection::Find();
+        BonusPuzzles* bonus = BonusPuzzles::Find();
         auto stickerShowing = [stickers] { return stickers && stickers->IsShowingStickerFound(); };
         auto bonusShowing = [bonus] { return bonus && bonus->IsShowingBonusPuzzleFound(); };
         if (stickerShowing() || bonusShowing()) {
@@ -168,10 +164,10 @@ engine::Routine UIPuzzleScreen::CompletionCR(int chapter, int puzzleNumber, bool
 }
 
 engine::Routine UIPuzzleScreen::AfterPopupCR(int chapter, int puzzleNumber, bool returnToHomeScreen) {
-    Map* map = Find<Map>();
+    Map* map = Map::Find();
     bool boss = map && map->GetBossPuzzleNumberForChapterNumber(chapter) == puzzleNumber;
     bool offerExtraReward = false;
-    DailyReward* daily = Find<DailyReward>();
+    DailyReward* daily = DailyReward::Find();
     if (daily && daily->PuzzleCompletedCheck()) {
         Wait wait = NewWait();
         auto result = std::make_shared<PopupAssistant::DailyRewardPopupResult>();
@@ -192,10 +188,10 @@ engine::Routine UIPuzzleScreen::AfterPopupCR(int chapter, int puzzleNumber, bool
         co_await Until(wait);
     }
     if (offerExtraReward) {
-        Economy* economy = Find<Economy>();
-        VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
-        AdWrapper* ads = Find<AdWrapper>();
-        Progress* progress = Find<Progress>();
+        Economy* economy = Economy::Find();
+        VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
+        AdWrapper* ads = AdWrapper::Find();
+        Progress* progress = Progress::Find();
         bool offer = economy && engine::Random::Value() < economy->GetVideoExtraRewardChance() && throttle &&
                      throttle->CanOfferVideo() && ads && ads->CanShowRewardedVideo();
         // In the first chapter only a player who can't afford any puzzle is offered one.
@@ -214,7 +210,7 @@ engine::Routine UIPuzzleScreen::AfterPopupCR(int chapter, int puzzleNumber, bool
 // ---- Bonus completion ----
 
 void UIPuzzleScreen::UIPuzzle_OnCompletedBonusPuzzle(int puzzleNumber) {
-    if (Progress* progress = Find<Progress>()) {
+    if (Progress* progress = Progress::Find()) {
         progress->SetCompletedPuzzle(puzzleNumber);
         FacebookConnect::ProgressUpdated();
         int n = progress->GetNumCompletedBonusPuzzles();
@@ -223,7 +219,7 @@ void UIPuzzleScreen::UIPuzzle_OnCompletedBonusPuzzle(int puzzleNumber) {
             Analytics::AddParam("completed.count", n);
             Analytics::LogEvent(Analytics::EVENT::BonusPuzzles);
         }
-        Puzzles* puzzles = Find<Puzzles>();
+        Puzzles* puzzles = Puzzles::Find();
         if (puzzles && n == puzzles->GetNumBonusPuzzles()) {
             Analytics::ClearParams();
             Analytics::AddParam("completed.all", n);
@@ -238,7 +234,7 @@ engine::Routine UIPuzzleScreen::BonusCompletionCR(int puzzleNumber) {
     Wait wait = NewWait();
     PopupAssistant::ShowBonusPuzzleCompletedPopup(puzzleNumber, [wait] { *wait = false; });
     co_await Until(wait);
-    DailyReward* daily = Find<DailyReward>();
+    DailyReward* daily = DailyReward::Find();
     if (daily && daily->PuzzleCompletedCheck()) {
         Wait dailyWait = NewWait();
         PopupAssistant::ShowDailyRewardPopup(
@@ -246,5 +242,5 @@ engine::Routine UIPuzzleScreen::BonusCompletionCR(int puzzleNumber) {
             [dailyWait](PopupAssistant::DailyRewardPopupResult) { *dailyWait = false; });
         co_await Until(dailyWait);
     }
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreenThenShowBonusPuzzlesPopup();
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowHomeScreenThenShowBonusPuzzlesPopup();
 }

@@ -28,8 +28,7 @@ void UIScreens::ShowHomeScreen() {
     HideIfVisible(puzzleScreen2.Get());
     if (UIHomeScreen* home = homeScreen.Get()) home->Show(true);
     if (Tutorial::isOn)
-        if (Tutorial* tutorial = Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr)
-            tutorial->HomeScreenShown();
+        if (Tutorial* tutorial = Tutorial::Find()) tutorial->HomeScreenShown();
 }
 
 void UIScreens::ShowHomeScreenThenShowBonusPuzzlesPopup() {

@@ -18,7 +18,7 @@ public:
 
     // The scene's home screen, quietly none when the screens or the screen are missing.
     static UIHomeScreen* FindHomeScreen() {
-        UIScreens* screens = InstanceExists() ? Instance() : nullptr;
+        UIScreens* screens = Find();
         return screens ? screens->homeScreen.Get() : nullptr;
     }
 

@@ -56,7 +56,7 @@ void UITutorial::Show() {
     engine::Transform* t = PanelTransform(gfx);
     if (!t) return;
     ++showCount_;
-    const Tutorial* tutorial = Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    const Tutorial* tutorial = Tutorial::Find();
     if (engine::Text* label = text.Get())
         label->text = (tutorial ? tutorial->GetTextForCurrentStep() : std::nullopt).value_or("");
     gfx->SetActive(true);
@@ -94,7 +94,7 @@ float UITutorial::GetX() const {
 }
 
 float UITutorial::GetYForCurrentStep() const {
-    const Tutorial* tutorial = Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    const Tutorial* tutorial = Tutorial::Find();
     if (tutorial && tutorial->step() == Tutorial::Step::Map) return LocalY(yMapStep);
     if (Localisation::IsLanguageEnglish()) return LocalY(yEnglish);
     if (Localisation::IsLanguageGerman()) return LocalY(yGerman);

@@ -51,23 +51,17 @@ UIWordGrid::UIWordGrid()
 void UIWordGrid::Awake() {
     if (sizeRectToMaxGridSize)
         if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SizeDelta(maxGridSize);
-    tutorialToken_ = Tutorial::onNextStep.Subscribe([this] { gridRefreshRequired = true; });
+    Tutorial::onNextStep.Subscribe(this, [this] { gridRefreshRequired = true; });
     currentWordIndex = -1;
     currentCursorIndex = -1;
     gridWords.reserve(16);
     allCells.reserve(64);
     allBlanks.reserve(128);
-    cellClickToken_ =
-        UIWordGridCell::onButtonClick.Subscribe([this](UIWordGridCell* cell) { OnCellClick(cell); });
+    UIWordGridCell::onButtonClick.Subscribe(this, [this](UIWordGridCell* cell) { OnCellClick(cell); });
 }
 
 void UIWordGrid::OnEnable() {
     StartCoroutine(RefreshCR());
-}
-
-void UIWordGrid::OnDestroy() {
-    Tutorial::onNextStep.Unsubscribe(tutorialToken_);
-    UIWordGridCell::onButtonClick.Unsubscribe(cellClickToken_);
 }
 
 void UIWordGrid::OnCellClick(UIWordGridCell* cell) {
@@ -116,7 +110,7 @@ UIWordGridCell* UIWordGrid::FindCell(int row, int col) const {
 
 void UIWordGrid::Build() {
     const Puzzle& puzzle = *currentPuzzle;
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     bool allSolved = !replaying && progress && progress->IsCompletedPuzzle(puzzle.number);
 
     for (int w = 0; w < static_cast<int>(puzzle.words.size()); ++w) {
@@ -374,7 +368,7 @@ void UIWordGrid::SetCellPermanent(UIWordGridCell* cell) {
 }
 
 void UIWordGrid::InsertFirstLetterOfEachWord() {
-    Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    Progress* progress = Progress::Find();
     for (GridWord& word : gridWords) {
         if (word.correct || word.cells.empty() || word.cells.front()->permanent) continue;
         UIWordGridCell* first = word.cells.front();
@@ -454,7 +448,7 @@ void UIWordGrid::RefreshGridIfRequired() {
 
 void UIWordGrid::RefreshGrid() {
     // The tutorial dims every word but the one it teaches, up to its last word.
-    const Tutorial* tutorial = Tutorial::isOn && Tutorial::InstanceExists() ? Tutorial::Instance() : nullptr;
+    const Tutorial* tutorial = Tutorial::isOn ? Tutorial::Find() : nullptr;
     bool dim = tutorial && tutorial->step() <= Tutorial::Step::CompleteWord5;
     int taught = tutorial ? tutorial->GetWordIndexForCurrentStep() : -1;
     auto paint = [this](UIWordGridCell* cell, bool faded) {
@@ -545,7 +539,7 @@ engine::Routine UIWordGrid::AnimateGrid(float wait) {
 
 engine::Routine UIWordGrid::SpawnCoinsForWord(int index, float wait, int count) {
     PlayPuzzleSound("CoinRewardShort", 1.0f);
-    UIRewardSpawner* spawner = UIRewardSpawner::InstanceExists() ? UIRewardSpawner::Instance() : nullptr;
+    UIRewardSpawner* spawner = UIRewardSpawner::Find();
     if (!spawner || index < 0 || index >= numGridWords || count <= 0) co_return;
     const auto& cells = gridWords[static_cast<std::size_t>(index)].cells;
     if (cells.empty()) co_return;

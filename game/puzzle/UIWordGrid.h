@@ -86,7 +86,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     // ---- Set-up and state ----
     void SetPuzzle(const Puzzle& puzzle, bool replay);
@@ -159,7 +158,4 @@ private:
     UIWordGridCell* FindCell(int row, int col) const;
     void OnCellClick(UIWordGridCell* cell);
     engine::Routine RefreshCR();
-
-    engine::EventToken cellClickToken_ = 0;
-    engine::EventToken tutorialToken_ = 0;
 };

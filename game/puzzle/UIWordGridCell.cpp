@@ -29,8 +29,7 @@ void UIWordGridCell::OnCreateObject() {
     downText = Part<engine::Text>(root, "Down");
     if (image) imageRectTransform = engine::RectTransform::Of(image->gameObject());
     if (text) textRectTransform = engine::RectTransform::Of(text->gameObject());
-    if (engine::Button* b = button.Get())
-        clickToken_ = b->onClick.Subscribe([this] { onButtonClick.Raise(this); });
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { onButtonClick.Raise(this); });
 }
 
 void UIWordGridCell::OnGetObjectFromPool() {
@@ -40,10 +39,6 @@ void UIWordGridCell::OnGetObjectFromPool() {
     row = -1;
     col = -1;
     if (auto* rt = imageRectTransform.Get()) rt->LocalScale({1, 1, 1});
-}
-
-void UIWordGridCell::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.Unsubscribe(clickToken_);
 }
 
 void UIWordGridCell::ShowLetter() {

@@ -40,11 +40,7 @@ public:
     std::string ToString() const;
     void OnCreateObject() override;
     void OnGetObjectFromPool() override;
-    void OnDestroy() override;
 
     // Writes the shown letter into the label (hidden when empty).
     void ShowLetter();
-
-private:
-    engine::EventToken clickToken_ = 0;
 };

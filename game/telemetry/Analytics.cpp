@@ -28,11 +28,11 @@ Common::FrbsAnalytics* ReadyPlatform() {
 }
 
 Progress* FindProgress() {
-    return Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    return Progress::Find();
 }
 
 SegmentTesting* FindSegments() {
-    return SegmentTesting::InstanceExists() ? SegmentTesting::Instance() : nullptr;
+    return SegmentTesting::Find();
 }
 
 void TrackRich(const std::string& name, const std::map<std::string, std::string>& values) {

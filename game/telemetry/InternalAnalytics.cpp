@@ -47,18 +47,15 @@ void InternalAnalytics::Start() {
     // Flushed at once: the launch count decides whether the next start is a first launch.
     GameSaveObjectExtensions::Save(data, true);
 
-    addToken = UIPuzzle::onAddUsed.Subscribe([this](bool replaying) { OnAddUsed(replaying); });
-    binToken = UIPuzzle::onBinUsed.Subscribe([this](bool replaying) { OnBinUsed(replaying); });
-    completedToken = UIPuzzle::onCompletedPuzzle.Subscribe(
-        [this](int puzzleNumber, bool replaying) { OnCompletedPuzzle(puzzleNumber, replaying); });
+    UIPuzzle::onAddUsed.Subscribe(this, [this](bool replaying) { OnAddUsed(replaying); });
+    UIPuzzle::onBinUsed.Subscribe(this, [this](bool replaying) { OnBinUsed(replaying); });
+    UIPuzzle::onCompletedPuzzle.Subscribe(
+        this, [this](int puzzleNumber, bool replaying) { OnCompletedPuzzle(puzzleNumber, replaying); });
     subscribed = true;
 }
 
 void InternalAnalytics::OnDestroy() {
     if (subscribed) {
-        UIPuzzle::onAddUsed.Unsubscribe(addToken);
-        UIPuzzle::onBinUsed.Unsubscribe(binToken);
-        UIPuzzle::onCompletedPuzzle.Unsubscribe(completedToken);
         subscribed = false;
     }
     Singleton<InternalAnalytics>::OnDestroy();

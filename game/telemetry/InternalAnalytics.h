@@ -94,6 +94,5 @@ private:
     void Count(std::vector<int>& counts, bool replaying);
     void Save();
     std::shared_ptr<GameSaveData> data;
-    engine::EventToken addToken = 0, binToken = 0, completedToken = 0;
     bool subscribed = false;
 };

@@ -4,6 +4,8 @@
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIDailyRewardBox.h"
 #include "economy/UIDailyRewardPopup.h"
+#include "economy/UIEarnCurrencyButton.h"
+#include "economy/UIGetCurrencyButton.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
 #include "economy/UIStickerCollectionPopup.h"
@@ -17,11 +19,8 @@
 #include "foundation/UISetText.h"
 #include "online/BootMoreGames.h"
 #include "online/LocalSignInView.h"
-#include "online/UICloudPlayerId.h"
-#include "online/UISignInResults.h"
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
-#include "online/UISIWA.h"
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAnagramGridCell.h"
 #include "puzzle/UIAnagramGridCellPool.h"
@@ -61,10 +60,12 @@
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
+#include "ui/UIBadge.h"
 #include "ui/UIBasicPopup.h"
 #include "ui/UICoinRewardPool.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
+#include "ui/UIDropdownPanel.h"
 #include "ui/UIHomeChapterButtons.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMenuBar.h"
@@ -75,6 +76,7 @@
 #include "ui/UIRewardAmountSpawner.h"
 #include "ui/UIRewardBox.h"
 #include "ui/UIRewardSpawner.h"
+#include "ui/UISIWA.h"
 #include "ui/UISettingsPopup.h"
 #include "ui/UITokenRewardPool.h"
 #include "ui/UITouchBox.h"
@@ -91,7 +93,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Transform.h"
 
 #include <memory>
@@ -115,7 +119,6 @@ void TextStyle(const char* name, int size, bool bold, Palette::Rgba colour) {
     };
     engine::ComponentRegistry::RegisterStyle("Text", name, apply);
     engine::ComponentRegistry::RegisterStyle("UILocalisedText", name, apply);
-    engine::ComponentRegistry::RegisterStyle("UICloudPlayerId", name, apply);
 }
 
 // The ring that flashes around a playable map button: hidden until "go", then one flash that swells and
@@ -229,10 +232,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
         engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
-        engine::ComponentRegistry::Register<UISIWA>("UISIWA");
         engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
-        engine::ComponentRegistry::Register<UISignInResults>("UISignInResults");
-        engine::ComponentRegistry::Register<UICloudPlayerId>("UICloudPlayerId");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
@@ -240,6 +240,13 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");
         engine::ComponentRegistry::Register<PrivacyFlowPopup>("PrivacyFlowPopup");
         engine::ComponentRegistry::Register<ConsentFormView>("ConsentFormView");
+        engine::ComponentRegistry::Register<UIEarnCurrencyButton>("UIEarnCurrencyButton");
+        engine::ComponentRegistry::Register<UIGetCurrencyButton>("UIGetCurrencyButton");
+        engine::ComponentRegistry::Register<UISIWA>("UISIWA");
+        engine::ComponentRegistry::Register<UIBadge>("UIBadge");
+        engine::ComponentRegistry::Register<UIDropdownPanel>("UIDropdownPanel");
+        engine::ComponentRegistry::Register<engine::Slider>("Slider");
+        engine::ComponentRegistry::Register<engine::Toggle>("Toggle");
 
         TextStyle("title", Palette::FontSize::title, true, Palette::textDark);
         TextStyle("heading", Palette::FontSize::heading, true, Palette::textDark);

@@ -5,6 +5,10 @@
 // scene objects on and off by the map-mode setting.
 #include "engine/core/Event.h"
 
+namespace engine {
+class RectTransform;
+}
+
 class IHomeMapView {
 public:
     virtual ~IHomeMapView() = default;
@@ -14,4 +18,6 @@ public:
     virtual void AnimateProgress() = 0;
     // (chapter number, puzzle number) of a tapped puzzle button.
     virtual engine::Event<int, int>& PuzzleButtonClickEvent() = 0;
+    // The scrolling view of the map (a tall device gives it more height); null when it has none.
+    virtual engine::RectTransform* ScrollView() const { return nullptr; }
 };

@@ -44,7 +44,7 @@
 namespace {
 
 UIPopups* Registry() {
-    return UIPopups::InstanceExists() ? UIPopups::Instance() : nullptr;
+    return UIPopups::Find();
 }
 
 // The popup in the registry's slot, or null.
@@ -58,7 +58,7 @@ template <class F, class... A> void Call(const F& f, A&&... args) {
 }
 
 UIPuzzle* Puzzle() {
-    return UIPuzzle::InstanceExists() ? UIPuzzle::Instance() : nullptr;
+    return UIPuzzle::Find();
 }
 
 } // namespace
@@ -242,10 +242,10 @@ void PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType currencyType, Actio
         [currencyType, closeAction = std::move(closeAction)](int code) {
             if (code == UIPopup::CLOSE)
                 Call(closeAction);
-            else if (code == UINotEnoughCurrencyPopup::VIDEO)
+            else if (code == UINotEnoughCurrencyPopup::WATCH_VIDEO)
                 VideoAds::ShowVideoForCurrencyReward(VideoAds::NotEnoughCurrencyPopup, currencyType, false,
                                                      {});
-            else if (code == UINotEnoughCurrencyPopup::SHOP)
+            else if (code == UINotEnoughCurrencyPopup::GET_MORE)
                 ShowCurrencyPopup(currencyType);
         },
         [=] { popup->currencyType = currencyType; });
@@ -261,19 +261,19 @@ void PopupAssistant::CurrencyPopupCode(UIPopup* shop, CurrencyType currencyType,
         UIMain::EventSystemEnabled(true);
     };
     switch (code) {
-    case UICurrencyPopup::OFFERWALL:
+    case UICurrencyPopup::MORE_FREE_COINS_TJ:
         if (!TapjoyController::ShowTapjoyOfferwall(done)) done();
         break;
-    case UICurrencyPopup::VIDEO:
+    case UICurrencyPopup::WATCH_VIDEO:
         VideoAds::ShowVideoForCurrencyReward(VideoAds::CurrencyPopup, currencyType, false,
                                              [done](bool) { done(); });
         break;
-    case UICurrencyPopup::SURVEY_TOKENS:
+    case UICurrencyPopup::MORE_FREE_TOKENS_TR:
         if (engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable)
             TR::ShowSurveyWall("tokens");
         done();
         break;
-    case UICurrencyPopup::SURVEY_COINS:
+    case UICurrencyPopup::MORE_FREE_COINS_TR:
         TR::ShowSurveyWall("coins");
         done();
         break;
@@ -324,7 +324,7 @@ void PopupAssistant::ShowWatchVideoPopup(Callback<WatchVideoPopupResult> action)
 void PopupAssistant::ShowWatchVideoToPlayPopup(Callback<WatchVideoToPlayPopupResult> action) {
     Open(Slot(&UIPopups::watchVideoToPlayPopup), "watch-video-to-play popup",
          [action = std::move(action)](int code) {
-             if (code == UIWatchVideoToPlayPopup::VIDEO) {
+             if (code == UIWatchVideoToPlayPopup::WATCH_VIDEO) {
                  VideoAds::ShowVideoForCurrencyReward(
                      VideoAds::WatchVideoToPlayPopup, CurrencyType::Tokens, false, [action](bool paid) {
                          Call(action, paid ? WatchVideoToPlayPopupResult::VideoCompleted
@@ -339,8 +339,8 @@ void PopupAssistant::ShowWatchVideoToPlayPopup(Callback<WatchVideoToPlayPopupRes
 }
 
 bool PopupAssistant::CanShowWatchVideoToPlayPopup() {
-    VideoAdsThrottle* throttle = VideoAdsThrottle::InstanceExists() ? VideoAdsThrottle::Instance() : nullptr;
-    AdWrapper* ads = AdWrapper::InstanceExists() ? AdWrapper::Instance() : nullptr;
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
+    AdWrapper* ads = AdWrapper::Find();
     return throttle && ads && throttle->CanOfferVideo() &&
            ads->CanShowRewardedVideo(VideoAds::WatchVideoToPlayPopup);
 }
@@ -381,7 +381,7 @@ void PopupAssistant::ShowPuzzleCompletedPopupSH(int chapterNumber, int puzzleNum
             int coins = Economy::GetPuzzleCoinRewardSH(puzzleNumber).value_or(0);
             int tokens = Economy::GetPuzzleTokenRewardSH(puzzleNumber).value_or(0);
             // A player short of tokens is topped up to the free-token threshold.
-            if (Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr)
+            if (Currency* currency = Currency::Find())
                 if (tokens > 0 && currency->tokens() < currency->GetFreeTokenThreshold())
                     tokens += currency->GetFreeTokenThreshold() - currency->tokens();
             popup->chapterNumber = chapterNumber;
@@ -405,7 +405,7 @@ void PopupAssistant::ShowDailyRewardPopup(DailyRewardMode mode, Callback<DailyRe
         [=] {
             popup->mode = static_cast<UIDailyRewardPopup::Mode>(mode);
             if (mode != DailyRewardMode::Reward) return;
-            if (DailyReward* daily = DailyReward::InstanceExists() ? DailyReward::Instance() : nullptr) {
+            if (DailyReward* daily = DailyReward::Find()) {
                 daily->CalculateRewards();
                 popup->coins = daily->coinReward;
                 popup->tokens = daily->tokenReward;
@@ -417,12 +417,11 @@ void PopupAssistant::ShowBonusPuzzlesPopup(Action action) {
     Open(Slot(&UIPopups::bonusPuzzlesPopup), "bonus-puzzles popup", [action = std::move(action)](int code) {
         Call(action);
         if (code <= Progress::FirstBonusPuzzle - 1) return;
-        Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+        Progress* progress = Progress::Find();
         if (!progress || progress->IsCompletedPuzzle(code)) return;
         if (!progress->IsUnlockedPuzzle(code)) progress->SetUnlockedPuzzle(code);
         if (UIPuzzle* puzzle = Puzzle()) puzzle->SetPuzzle(code, false);
-        if (UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr)
-            screens->ShowPuzzleScreen();
+        if (UIScreens* screens = UIScreens::Find()) screens->ShowPuzzleScreen();
     });
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    return Currency::Find();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 AskForReview* Review() {
-    return AskForReview::InstanceExists() ? AskForReview::Instance() : nullptr;
+    return AskForReview::Find();
 }
 
 const char* ResultName(int code) {

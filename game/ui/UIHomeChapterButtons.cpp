@@ -16,10 +16,6 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 engine::Color C(const Palette::Rgba& c) {
     return c.To<engine::Color>();
 }
@@ -65,7 +61,7 @@ UIHomeChapterButtons::Item& UIHomeChapterButtons::MakeItem(int index) {
         item.button->onClick.Subscribe([self, i] {
             UIHomeChapterButtons* view = self.Get();
             if (!view || i >= static_cast<int>(view->items_.size())) return;
-            if (Sfx* sfx = ::Find<Sfx>()) sfx->Play("ButtonForward");
+            if (Sfx* sfx = ::Sfx::Find()) sfx->Play("ButtonForward");
             view->onPuzzleButtonClick.Raise(view->chapterNumber, view->items_[i].puzzleNumber);
         });
         items_.push_back(item);
@@ -74,9 +70,9 @@ UIHomeChapterButtons::Item& UIHomeChapterButtons::MakeItem(int index) {
 }
 
 void UIHomeChapterButtons::Look(Item& item) {
-    Progress* progress = ::Find<Progress>();
-    Map* map = ::Find<Map>();
-    Economy* economy = ::Find<Economy>();
+    Progress* progress = ::Progress::Find();
+    Map* map = ::Map::Find();
+    Economy* economy = ::Economy::Find();
     int n = item.puzzleNumber;
     bool boss = map && map->GetBossPuzzleNumberForChapterNumber(chapterNumber) == n;
     bool completed = progress && progress->IsCompletedPuzzle(n);
@@ -108,8 +104,8 @@ void UIHomeChapterButtons::Look(Item& item) {
 }
 
 void UIHomeChapterButtons::Refresh(bool /*goToCurrentChapter*/) {
-    Progress* progress = ::Find<Progress>();
-    Map* map = ::Find<Map>();
+    Progress* progress = ::Progress::Find();
+    Map* map = ::Map::Find();
     if (!progress || !map) return;
     chapterNumber = progress->GetCurrentChapter();
     std::vector<int> puzzles;

@@ -1,5 +1,8 @@
 #include "ui/UIHomeScreen.h"
+#include "ui/UIBadge.h"
+#include "ui/UIDropdownPanel.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/VideoAdsThrottle.h"
@@ -14,8 +17,8 @@
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
-#include "puzzle/BonusPuzzles.h"
 #include "online/FacebookConnectAssistant.h"
+#include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
@@ -40,12 +43,8 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 void SetActive(engine::GameObject* o, bool active) {
@@ -54,6 +53,15 @@ void SetActive(engine::GameObject* o, bool active) {
 
 void SetActive(const engine::Ref<engine::GameObject>& o, bool active) {
     SetActive(o.Get(), active);
+}
+
+// A badge object: through its UIBadge, so listeners hear of a real change.
+void ShowBadge(const engine::Ref<engine::GameObject>& badge, bool show) {
+    UIBadge::Show(badge.Get(), show);
+}
+
+UIDropdownPanel* Dropdown(const engine::Ref<engine::GameObject>& body) {
+    return body ? body->GetComponentInParent<UIDropdownPanel>(true) : nullptr;
 }
 
 void UnloadUnusedAssetsSoon() {
@@ -135,9 +143,17 @@ void UIHomeScreen::Start() {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();
     });
-    if (Main::IsTallDevice())
+    if (Main::IsTallDevice()) {
         if (engine::RectTransform* strip = top.Get())
             strip->AnchoredPosition({strip->AnchoredPosition().x, -150});
+        for (IHomeMapView* view : {ClassicMap(), SplitWordMap()})
+            if (engine::RectTransform* scroll = view ? view->ScrollView() : nullptr)
+                scroll->SetSizeWithCurrentAnchors(engine::Axis::Vertical, TallMapHeight);
+    }
+    // A video that has loaded can change what the map offers (watch a video to play).
+    videoToken_ = AdWrapper::OnRewardedVideoLoadedEvent.Subscribe([this] {
+        if (visible() && !isAnimatingProgress) RefreshMaps(false);
+    });
     if (engine::Button* b = stickerCollectionButton.Get())
         b->onClick.Subscribe([this] { OnStickerCollectionButton(); });
     if (engine::Button* b = wotdButton.Get()) b->onClick.Subscribe([this] { OnWordOfTheDayButton(); });
@@ -147,6 +163,10 @@ void UIHomeScreen::Start() {
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
+    // The dropdown's badge follows the badges inside it.
+    if (engine::GameObject* badge = chapterRewardsBadge.Get())
+        if (UIBadge* b = badge->GetComponent<UIBadge>())
+            b->OnVisibilityChangedEvent.Subscribe([this] { RefreshDropdownBadge(); });
 }
 
 void UIHomeScreen::OnDestroy() {
@@ -156,6 +176,7 @@ void UIHomeScreen::OnDestroy() {
     UIPopup::onHide.Unsubscribe(hideToken_);
     BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
     FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
+    AdWrapper::OnRewardedVideoLoadedEvent.Unsubscribe(videoToken_);
     UIScreen::OnDestroy();
 }
 
@@ -194,8 +215,8 @@ void UIHomeScreen::ShowThenShowBonusPuzzlesPopup() {
 // ---- Completions and the progress animation ----
 
 void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterUnlocked) {
-    Map* theMap = Find<Map>();
-    Progress* progress = Find<Progress>();
+    Map* theMap = Map::Find();
+    Progress* progress = Progress::Find();
     puzzleCompleted.Reset();
     puzzleCompleted.puzzle = puzzle;
     puzzleCompleted.chapter = theMap ? theMap->GetChapterNumberForPuzzleNumber(puzzle) : 0;
@@ -217,8 +238,8 @@ void UIHomeScreen::PuzzleWasCompleted(int puzzle, int bossUnlocked, int chapterU
     // The coins are owed from this moment: held as pending now, they reach the player at the next start
     // if the app closes before the map's animation pays them.
     int words = (puzzleCompleted.word1 >= 0 ? 1 : 0) + (puzzleCompleted.word2 >= 0 ? 1 : 0);
-    Economy* economy = Find<Economy>();
-    Currency* currency = Find<Currency>();
+    Economy* economy = Economy::Find();
+    Currency* currency = Currency::Find();
     int reward = economy ? economy->GetMapWordReward() : 0;
     if (words > 0 && reward > 0 && currency)
         currency->AddPending(Currency::PendingId::MapWord, CurrencyType::Coins, words * reward);
@@ -262,13 +283,13 @@ engine::Routine UIHomeScreen::AnimateProgressCR() {
 
 engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
     co_await engine::WaitWhile([this] { return isAnimatingProgress; });
-    if (Interstitials* ads = Find<Interstitials>()) ads->ShowInterstitialAd(InterstitialDelay);
+    if (Interstitials* ads = Interstitials::Find()) ads->ShowInterstitialAd(InterstitialDelay);
 }
 
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
-        WOTD* wotd = Find<WOTD>();
-        SetActive(wotdBadge, wotd && !wotd->IsComplete());
+        WOTD* wotd = WOTD::Find();
+        ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -277,10 +298,10 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 
 void UIHomeScreen::RefreshBadges() {
     // The features behind the strip land later; until then only the word of the day can be new.
-    WOTD* wotd = Find<WOTD>();
-    SetActive(wotdBadge, wotd && !wotd->IsComplete());
-    SetActive(stickerCollectionBadge, false);
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+    WOTD* wotd = WOTD::Find();
+    ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
+    ShowBadge(stickerCollectionBadge, false);
+    if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
     if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
@@ -290,32 +311,32 @@ void UIHomeScreen::RefreshBadges() {
 void UIHomeScreen::RefreshBonusPuzzlesBadge() {
     // Lit while a slot can be played now or started.
     bool any = false;
-    if (BonusPuzzles* bonus = Find<BonusPuzzles>())
+    if (BonusPuzzles* bonus = BonusPuzzles::Find())
         for (int slot = 0; slot < BonusPuzzles::NumSlots; ++slot) {
             BonusPuzzles::SlotState state = bonus->GetSlotState(slot);
             any = any || state == BonusPuzzles::SlotState::PlayNow ||
                   state == BonusPuzzles::SlotState::Continue || state == BonusPuzzles::SlotState::Open;
         }
-    SetActive(bonusPuzzlesBadge, any);
+    ShowBadge(bonusPuzzlesBadge, any);
 }
 
 void UIHomeScreen::RefreshChapterRewardsBadge() {
-    ChapterRewards* rewards = Find<ChapterRewards>();
-    SetActive(chapterRewardsBadge, rewards && rewards->CanShowBadge());
+    ChapterRewards* rewards = ChapterRewards::Find();
+    ShowBadge(chapterRewardsBadge, rewards && rewards->CanShowBadge());
 }
 
 engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
     // While a lucky dip waits out its half hour, the badge comes back the moment the wait is over.
     using Kind = ChapterRewards::RewardType;
     auto dip = [] {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         return rewards && rewards->GetCurrentRewardType() == Kind::VideoAdLuckyDip;
     };
     while (visible() && dip()) {
-        ChapterRewards* rewards = Find<ChapterRewards>();
+        ChapterRewards* rewards = ChapterRewards::Find();
         if (rewards->GetNumVideosRemaining() > 0 && rewards->GetTimeUntilNextVideo()) {
             co_await engine::NextFrame{};
-            if (visible() && dip() && !Find<ChapterRewards>()->GetTimeUntilNextVideo()) {
+            if (visible() && dip() && !ChapterRewards::Find()->GetTimeUntilNextVideo()) {
                 RefreshChapterRewardsBadge();
                 RefreshDropdownBadge();
             }
@@ -327,7 +348,7 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
 
 void UIHomeScreen::RefreshDropdownBadge() {
     bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
-    SetActive(dropdownBadge, any);
+    ShowBadge(dropdownBadge, any);
 }
 
 void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
@@ -338,9 +359,9 @@ void UIHomeScreen::OnMapModeChanged(Settings::MapMode /*mode*/) {
 
 void UIHomeScreen::OnPopupHidden(UIPopup* popup) {
     if (!visible()) return;
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     if (popups && popup && static_cast<UIPopup*>(popups->bonusPuzzlesPopup.Get()) == popup) {
-        if (BonusPuzzles* bonus = Find<BonusPuzzles>()) bonus->UpdateSlots();
+        if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
         RefreshBonusPuzzlesBadge();
     }
     if (popups && popup && static_cast<UIPopup*>(popups->chapterRewardsPopup.Get()) == popup) {
@@ -355,23 +376,32 @@ bool UIHomeScreen::IsSplitWordMapActive() const {
 }
 
 bool UIHomeScreen::IsDropdownPanelVisible() const {
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) return dropdown->IsVisible();
     return dropdownPanel && dropdownPanel->ActiveInHierarchy();
 }
 
 void UIHomeScreen::OnDropdownButton() {
     PlaySound("ButtonForward");
-    if (engine::GameObject* panel = dropdownPanel.Get()) panel->SetActive(!panel->ActiveSelf());
+    // Unfolds and folds with its tweens; a tap outside the panel folds it too.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel)) {
+        if (dropdown->IsVisible())
+            dropdown->Hide();
+        else
+            dropdown->Show();
+    } else if (engine::GameObject* panel = dropdownPanel.Get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
 }
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    PopupAssistant::ShowStickerCollectionPopup([this] { SetActive(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { ShowBadge(stickerCollectionBadge, false); });
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {
     PlaySound("ButtonForward");
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     if (!puzzle || !screens) return;
     puzzle->SetPuzzle(WOTD::PuzzleNumber, false);
     screens->ShowPuzzleScreen();
@@ -385,14 +415,18 @@ void UIHomeScreen::OnBonusPuzzlesButton() {
 void UIHomeScreen::OnChapterRewardsButton() {
     PlaySound("ButtonForward");
     PopupAssistant::ShowChapterRewardsPopup(PopupAssistant::ChapterRewardsMode::Home, {});
-    SetActive(dropdownPanel, false);
+    // Folded away with its touch box, so the next tap reaches what it is meant for.
+    if (UIDropdownPanel* dropdown = Dropdown(dropdownPanel))
+        dropdown->Hide();
+    else
+        SetActive(dropdownPanel, false);
 }
 
 void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (!progress) return;
     if (!shardplay) {
-        Map* theMap = Find<Map>();
+        Map* theMap = Map::Find();
         if (!theMap) return;
         int chapter = progress->GetCurrentChapter();
         int boss = theMap->GetBossPuzzleNumberForChapterNumber(chapter);
@@ -420,9 +454,9 @@ void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
 
 void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
     if (Tutorial::isOn)
-        if (Tutorial* tutorial = Find<Tutorial>()) tutorial->PuzzleSelected();
-    Progress* progress = Find<Progress>();
-    Map* theMap = Find<Map>();
+        if (Tutorial* tutorial = Tutorial::Find()) tutorial->PuzzleSelected();
+    Progress* progress = Progress::Find();
+    Map* theMap = Map::Find();
     if (progress && theMap && chapterNumber == progress->GetCurrentChapter() &&
         puzzleNumber == theMap->GetBossPuzzleNumberForChapterNumber(chapterNumber) &&
         !progress->IsUnlockedPuzzle(puzzleNumber)) {
@@ -434,7 +468,7 @@ void UIHomeScreen::OnPuzzleButtonClick(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool shardplay) {
-    UIPopups* popups = Find<UIPopups>();
+    UIPopups* popups = UIPopups::Find();
     UIPuzzlePopup* popup = popups ? popups->puzzlePopup.Get() : nullptr;
     if (!popup) {
         engine::Debug::LogError("[UIHomeScreen] No puzzle popup in the scene");
@@ -464,8 +498,8 @@ void UIHomeScreen::ShowPuzzlePopup(int chapterNumber, int puzzleNumber, bool sha
 }
 
 void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, int result) {
-    UIPuzzle* puzzle = Find<UIPuzzle>();
-    UIScreens* screens = Find<UIScreens>();
+    UIPuzzle* puzzle = UIPuzzle::Find();
+    UIScreens* screens = UIScreens::Find();
     switch (result) {
     case UIPuzzlePopup::REPLAY:
         Analytics::ReplayPuzzle(puzzleNumber);
@@ -487,8 +521,8 @@ void UIHomeScreen::OnPuzzlePopupResult(int /*chapterNumber*/, int puzzleNumber, 
 }
 
 void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
-    Progress* progress = Find<Progress>();
-    VideoAdsThrottle* throttle = Find<VideoAdsThrottle>();
+    Progress* progress = Progress::Find();
+    VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
     if (throttle && throttle->CanWatchVideoToPlayPuzzle(puzzleNumber)) {
         // The popup offered a video instead of a price: the offer is used up whatever follows.
         throttle->DidWatchVideoToPlayPuzzle();
@@ -513,7 +547,7 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
     // The price the popup showed is the price taken (nothing for a free, opened, started or boss puzzle).
     int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, false);
     if (cost > 0) {
-        Currency* currency = Find<Currency>();
+        Currency* currency = Currency::Find();
         int tokens = currency ? currency->tokens() : 0;
         if (tokens - cost < 0) {
             PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
@@ -528,27 +562,27 @@ void UIHomeScreen::PlayPuzzle(int puzzleNumber) {
 }
 
 void UIHomeScreen::OpenPuzzle(int puzzleNumber) {
-    if (UIPuzzle* puzzle = Find<UIPuzzle>()) puzzle->SetPuzzle(puzzleNumber, false);
-    if (UIScreens* screens = Find<UIScreens>()) screens->ShowPuzzleScreen();
+    if (UIPuzzle* puzzle = UIPuzzle::Find()) puzzle->SetPuzzle(puzzleNumber, false);
+    if (UIScreens* screens = UIScreens::Find()) screens->ShowPuzzleScreen();
 }
 
 void UIHomeScreen::OnWatchVideoToPlayStarted(int puzzleNumber, bool started) {
     if (started) {
         BlocksRaycasts(false);
-        if (Music* music = Find<Music>()) music->Mute();
+        if (Music* music = Music::Find()) music->Mute();
         return;
     }
     // No video after all: the puzzle opens free.
-    if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+    if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
     OpenPuzzle(puzzleNumber);
 }
 
 void UIHomeScreen::OnWatchVideoToPlayCompleted(int puzzleNumber, bool paid) {
     if (paid) {
-        if (Progress* progress = Find<Progress>()) progress->SetUnlockedPuzzle(puzzleNumber);
+        if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzle(puzzleNumber);
         OpenPuzzle(puzzleNumber);
     }
-    if (Music* music = Find<Music>()) music->Unmute();
+    if (Music* music = Music::Find()) music->Unmute();
     BlocksRaycasts(true);
 }
 
@@ -559,12 +593,12 @@ void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
-    Progress* progress = Find<Progress>();
-    UIScreens* screens = Find<UIScreens>();
+    Progress* progress = Progress::Find();
+    UIScreens* screens = UIScreens::Find();
     if (result == UIPuzzlePopup::PLAY && progress) {
         if (!progress->IsUnlockedPuzzleSH(puzzleNumber)) {
             int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
-            Currency* currency = Find<Currency>();
+            Currency* currency = Currency::Find();
             if (!currency || currency->tokens() - cost < 0) {
                 PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
                 PlaySound("NotEnoughCurrency");

@@ -5,12 +5,15 @@
 // into a puzzle: the boss message, the puzzle popup, and opening it by tokens or by a video. After a
 // completed puzzle it records what changed and, on its next showing, plays the map's progress animation,
 // holding the interstitial back until the animation is over.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Settings.h"
 #include "ui/UIScreen.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+
+#include <string>
 
 namespace engine {
 class Button;
@@ -21,7 +24,7 @@ class RectTransform;
 class IHomeMapView;
 class UIPopup;
 
-class UIHomeScreen : public UIScreen {
+class UIHomeScreen : public UIScreen, public IControlPanelDrawer {
 public:
     // What the next showing animates; the map chapters read it.
     struct PuzzleCompleted {
@@ -76,6 +79,8 @@ public:
     // Placeholder video names and the home screen's waits.
     static constexpr const char* WatchVideoToPlayPlacement = "watchvideotoplay";
     static constexpr float InterstitialDelay = 2.0f;
+    // The maps' scrolling height on a tall device.
+    static constexpr float TallMapHeight = 1750.0f;
 
     // Plugs in the maps; either may be null (the other one then serves both modes).
     void SetMaps(engine::Component* classic, engine::Component* splitWord);
@@ -103,6 +108,19 @@ public:
 
     // How long the progress animation of a completion holds isAnimatingProgress on.
     static float ProgressAnimationSeconds(const PuzzleCompleted& completed, bool splitWordMap);
+
+    // ---- Debug page: open a puzzle by its number, and play back a completion ----
+    enum class DebugOpen { View, Replay, Play };
+    std::string _text = "1";
+    int _puzzle = 0, _bossUnlocked = 0, _chapterUnlocked = 0;
+    // Whether the page's button may open the puzzle: the screen shows, the puzzle exists, and it is
+    // completed (view, replay) or not (play).
+    bool DebugCanOpen(DebugOpen kind, int puzzleNumber) const;
+    // Leaves the home screen for the crossword screen at once with that puzzle.
+    void DebugOpenPuzzle(DebugOpen kind, int puzzleNumber);
+    void _OnDone() { PuzzleWasCompleted(_puzzle, _bossUnlocked, _chapterUnlocked); }
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
     // ---- Taps ----
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
@@ -135,7 +153,7 @@ private:
     engine::Routine ChapterRewardsVideoCR();
 
     engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, syncToken_ = 0;
-    engine::EventToken bonusTimerToken_ = 0;
+    engine::EventToken bonusTimerToken_ = 0, videoToken_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };

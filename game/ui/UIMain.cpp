@@ -12,6 +12,7 @@
 #include "foundation/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "online/HSX.h"
+#include "online/MoreGames.h"
 #include "online/PlayFabAssistant.h"
 #include "online/PlayFabPlayer.h"
 #include "puzzle/BonusPuzzles.h"
@@ -47,12 +48,8 @@
 
 namespace {
 
-template <class T> T* Find() {
-    return T::InstanceExists() ? T::Instance() : nullptr;
-}
-
 void PlaySound(const char* name) {
-    if (Sfx* sfx = Find<Sfx>()) sfx->Play(name);
+    if (Sfx* sfx = Sfx::Find()) sfx->Play(name);
 }
 
 // The saved records that go with a help view, under their short names.
@@ -105,7 +102,7 @@ bool UIMain::IsNewPlayer(const Progress& progress) {
 
 engine::Routine UIMain::StartCR() {
     co_await engine::WaitForSeconds(0.5f);
-    if (UIScreens* screens = Find<UIScreens>()) {
+    if (UIScreens* screens = UIScreens::Find()) {
         if (UIScreen* s = screens->homeScreen.Get()) s->Hide(false);
         if (UIScreen* s = screens->puzzleScreen.Get()) s->Hide(false);
         if (UIScreen* s = screens->puzzleScreen2.Get()) s->Hide(false);
@@ -123,16 +120,16 @@ engine::Routine UIMain::StartCR() {
 }
 
 void UIMain::ShowFirstScreen() {
-    UIScreens* screens = Find<UIScreens>();
-    Progress* progress = Find<Progress>();
+    UIScreens* screens = UIScreens::Find();
+    Progress* progress = Progress::Find();
     if (!screens) {
         engine::Debug::LogError("[UIMain] No screens to show");
         return;
     }
     if (progress && IsNewPlayer(*progress)) {
-        if (Tutorial* tutorial = Find<Tutorial>()) tutorial->Begin();
+        if (Tutorial* tutorial = Tutorial::Find()) tutorial->Begin();
         progress->SetUnlockedPuzzle(TutorialPuzzle);
-        if (UIPuzzle* puzzle = Find<UIPuzzle>()) puzzle->SetPuzzle(TutorialPuzzle, false);
+        if (UIPuzzle* puzzle = UIPuzzle::Find()) puzzle->SetPuzzle(TutorialPuzzle, false);
         if (UIScreen* s = screens->puzzleScreen.Get()) s->Show(false);
         return;
     }
@@ -142,7 +139,7 @@ void UIMain::ShowFirstScreen() {
 // ---- Input switch ----
 
 engine::EventSystem* UIMain::SwitchedSystem() {
-    if (UIMain* main = Find<UIMain>(); main && main->eventSystem) return main->eventSystem.Get();
+    if (UIMain* main = UIMain::Find(); main && main->eventSystem) return main->eventSystem.Get();
     // Without a root, the current system; kept, since a switched-off system is no longer current.
     if (engine::EventSystem* current = engine::EventSystem::Current()) lastSystem_ = current;
     return lastSystem_.Get();
@@ -160,14 +157,14 @@ bool UIMain::IsEventSystemEnabled() {
 // ---- Top bar ----
 
 void UIMain::OnMenuBarModeButtonClick() {
-    if (Settings* settings = Find<Settings>()) settings->ToggleMapMode();
+    if (Settings* settings = Settings::Find()) settings->ToggleMapMode();
 }
 
 void UIMain::OnMenuBarHomeButtonClick() {
     PopupAssistant::ShowBasicPopup(StringTable::Get("quit_puzzle").value_or(""), 2, true, std::nullopt,
                                    std::nullopt, [](PopupAssistant::BasicPopupResult result) {
                                        if (result != PopupAssistant::BasicPopupResult::Ok) return;
-                                       if (UIScreens* screens = Find<UIScreens>()) screens->ShowHomeScreen();
+                                       if (UIScreens* screens = UIScreens::Find()) screens->ShowHomeScreen();
                                    });
 }
 
@@ -193,7 +190,8 @@ void UIMain::OnMenuBarSettingsButtonClick() {
             message("sign_out_success");
             break;
         case R::MoreApps:
-            engine::Debug::Log("[UIMain] More games are not offered on this device");
+            MoreGames::Show();
+            MoreGames::ResetNotificationCount();
             break;
         case R::Credits:
             PopupAssistant::ShowCreditsPopup({});
@@ -208,7 +206,7 @@ void UIMain::OnMenuBarSettingsButtonClick() {
             PopupAssistant::ShowLanguagePopup({});
             break;
         case R::MapMode:
-            if (Settings* settings = Find<Settings>()) settings->ToggleMapMode();
+            if (Settings* settings = Settings::Find()) settings->ToggleMapMode();
             break;
         case R::Cancel:
             break;
@@ -237,13 +235,13 @@ UIMain::Metadata UIMain::CreateMeta(const std::string& context, const std::vecto
     using Toolbox::DateTimeExtensions;
     Metadata meta;
     meta.emplace_back("Context", context);
-    InternalAnalytics* stats = Find<InternalAnalytics>();
+    InternalAnalytics* stats = InternalAnalytics::Find();
     meta.emplace_back("Launch", DateTimeExtensions::ToStringEnglishGB(stats ? stats->GetRecentLaunch(0)
                                                                             : engine::DateTime::Now()));
     meta.emplace_back("When", DateTimeExtensions::ToStringEnglishGB(engine::DateTime::Now()));
-    WOTD* wotd = Find<WOTD>();
+    WOTD* wotd = WOTD::Find();
     meta.emplace_back("WOTD word", wotd ? wotd->GetLetters() : std::string());
-    if (GameSave* save = Find<GameSave>()) {
+    if (GameSave* save = GameSave::Find()) {
         engine::KeyValueStore* store = engine::KeyValueStore::Instance();
         save->ForEachKey([&](const std::string& key, const std::string& storeKey) {
             for (const auto& [own, shortName] : kMetaRecords)
@@ -251,7 +249,7 @@ UIMain::Metadata UIMain::CreateMeta(const std::string& context, const std::vecto
                     meta.emplace_back(std::string(shortName), store ? store->GetString(storeKey) : "");
         });
     }
-    BonusPuzzles* bonus = Find<BonusPuzzles>();
+    BonusPuzzles* bonus = BonusPuzzles::Find();
     meta.emplace_back("Bonus puzzle info",
                       engine::Format("{0}/{1}/{2}", bonus ? bonus->GetNumPuzzlesCompleted() : 0,
                                      bonus ? bonus->GetNumPuzzlesFound() : 0,
@@ -338,7 +336,7 @@ void UIMain::HS_OnClickedJsonAttachmentEvent(const std::string& json, const std:
         engine::Debug::LogWarning("[UIMain] Ignored a support attachment made for another installation");
         return;
     }
-    Currency* currency = Find<Currency>();
+    Currency* currency = Currency::Find();
     if (int coins = Capped(grant->addCoins); coins > 0 && currency) {
         currency->IncreaseBy(CurrencyType::Coins, coins);
         StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Coins, coins));
@@ -348,26 +346,26 @@ void UIMain::HS_OnClickedJsonAttachmentEvent(const std::string& json, const std:
         StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Tokens, tokens));
     }
     if (grant->disableAds)
-        if (Ads* ads = Find<Ads>()) ads->DisableAdsPermanently();
+        if (Ads* ads = Ads::Find()) ads->DisableAdsPermanently();
     if (grant->gotoChapter > 0) StartCoroutine(GotoChapterCR(grant->gotoChapter));
     if (grant->gotoMixUpChapter > 0) StartCoroutine(GotoChapterMixUpCR(grant->gotoMixUpChapter));
 }
 
 bool UIMain::CanMovePlayerNow() {
-    UIScreens* screens = Find<UIScreens>();
+    UIScreens* screens = UIScreens::Find();
     UIHomeScreen* home = screens ? screens->homeScreen.Get() : nullptr;
     HSX* hsx = HSX::Instance();
     return home && home->visible() && !UIPopup::activePopup && !(hsx && hsx->IsSessionActive());
 }
 
 engine::Routine UIMain::GotoChapterCR(int chapter) {
-    Progress* progress = Find<Progress>();
-    Map* theMap = Find<Map>();
+    Progress* progress = Progress::Find();
+    Map* theMap = Map::Find();
     if (Tutorial::isOn || PlayFabPlayer::CurrentPlayer() || !progress || !theMap ||
         progress->GetCurrentChapter() >= chapter || chapter > theMap->GetChapterCount())
         co_return;
     co_await engine::WaitUntil([] { return CanMovePlayerNow(); });
-    progress = Find<Progress>();
+    progress = Progress::Find();
     if (!progress) co_return;
     for (int c = 1; c < chapter; ++c) {
         if (progress->IsCompletedChapter(c)) continue;
@@ -376,23 +374,23 @@ engine::Routine UIMain::GotoChapterCR(int chapter) {
         if (progress->CanOpenSH()) progress->SetSHOpen();
     }
     FacebookConnect::ProgressUpdated();
-    if (UIScreens* screens = Find<UIScreens>())
+    if (UIScreens* screens = UIScreens::Find())
         if (UIHomeScreen* home = screens->homeScreen.Get())
             if (IHomeMapView* view = home->ClassicMap()) view->Refresh(true);
 }
 
 engine::Routine UIMain::GotoChapterMixUpCR(int chapter) {
-    Progress* progress = Find<Progress>();
+    Progress* progress = Progress::Find();
     if (Tutorial::isOn || PlayFabPlayer::CurrentPlayer() || !progress ||
         progress->GetCurrentChapterSH() >= chapter || chapter > Map2::GetChapterCount())
         co_return;
     co_await engine::WaitUntil([] { return CanMovePlayerNow(); });
-    progress = Find<Progress>();
+    progress = Progress::Find();
     if (!progress) co_return;
     for (int c = 1; c < chapter; ++c)
         if (!progress->IsCompletedChapterSH(c)) progress->SetCompletedChapterSH(c);
     FacebookConnect::ProgressUpdated();
-    if (UIScreens* screens = Find<UIScreens>())
+    if (UIScreens* screens = UIScreens::Find())
         if (UIHomeScreen* home = screens->homeScreen.Get())
             if (IHomeMapView* view = home->SplitWordMap()) view->Refresh(true);
 }

@@ -4,6 +4,7 @@
 // every popup button, owns the switch for all touch input, and is the game's side of the support desk:
 // the metadata that goes with every help view, the currency change log, and support attachments that
 // grant currency, remove adverts or move a player forward.
+#include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
 #include "foundation/Singleton.h"
 #include "online/HSXAttachment.h"
@@ -20,11 +21,12 @@
 
 namespace engine {
 class EventSystem;
-}
+class GameObject;
+} // namespace engine
 class Progress;
 class UIPopup;
 
-class UIMain : public Singleton<UIMain> {
+class UIMain : public Singleton<UIMain>, public IControlPanelDrawer {
 public:
     // The body of a support attachment. Members the text lacks stay 0 or false.
     struct HelpshiftAttachmentObject {
@@ -58,6 +60,10 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+    // Debug page: switches for the screens' main objects, and the drag threshold of the input.
+    void Init() override;
+    void Draw(const engine::Rect& rect) override;
 
     // Turns every touch of the UI on or off.
     static void EventSystemEnabled(bool enabled);
@@ -95,6 +101,7 @@ public:
     engine::Routine GotoChapterMixUpCR(int chapter);
 
 private:
+    engine::Ref<engine::GameObject> _background;
     static engine::EventSystem* SwitchedSystem();
     engine::Routine StartCR();
     engine::Routine DealWithJson(std::string json);

@@ -28,7 +28,7 @@
 namespace {
 
 Currency* TheCurrency() {
-    return Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    return Currency::Find();
 }
 
 void SetActive(engine::GameObject* o, bool active) {

@@ -71,7 +71,7 @@ void UIPopup::Start() {
     content = self->GetComponentInChildren<UIPopupContent>(true, false);
     if (!disableTouchBox)
         if (UITouchBox* box = touchBox.Get())
-            touchToken_ = box->onTouchEnded.Subscribe([this] { BackgroundTapped(); });
+            box->onTouchEnded.Subscribe(this, [this] { BackgroundTapped(); });
     if (UIPopupContent* panel = content.Get()) {
         // A second group on one object wouldn't count, so a group laid out there is taken over.
         engine::CanvasGroup* group = panel->GetComponent<engine::CanvasGroup>();
@@ -85,7 +85,6 @@ void UIPopup::Start() {
 
 void UIPopup::OnDestroy() {
     BaseSceneComponent::OnDestroy();
-    if (UITouchBox* box = touchBox.Get()) box->onTouchEnded.Unsubscribe(touchToken_);
     if (isActive()) activePopup.Reset();
 }
 

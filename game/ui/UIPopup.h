@@ -102,5 +102,4 @@ private:
     bool fadingOut_ = false;
     // The onDone steps of the fade-out in progress (a second Hide adds its own).
     std::vector<std::function<void()>> hideDone_;
-    engine::EventToken touchToken_ = 0;
 };

@@ -91,7 +91,7 @@ void UIRewardSpawner::SpawnReward(UIReward* reward, engine::Vector3 position, en
 }
 
 engine::Vector3 UIRewardSpawner::TesterPosition() const {
-    UIScreens* screens = UIScreens::InstanceExists() ? UIScreens::Instance() : nullptr;
+    UIScreens* screens = UIScreens::Find();
     if (screens) {
         if (UIPuzzleScreen* puzzle = screens->puzzleScreen.Get(); puzzle && puzzle->visible())
             return engine::Transform::Of(puzzle->gameObject())->Position();

@@ -8,11 +8,7 @@ void UITouchBox::Awake() {
 
 void UITouchBox::Start() {
     if (TouchBox* box = touchBox.Get())
-        token_ = box->onTouchEnded.Subscribe([this](const TouchBox::TouchData& d) { TouchEnded(d); });
-}
-
-void UITouchBox::OnDestroy() {
-    if (TouchBox* box = touchBox.Get()) box->onTouchEnded.Unsubscribe(token_);
+        box->onTouchEnded.Subscribe(this, [this](const TouchBox::TouchData& d) { TouchEnded(d); });
 }
 
 void UITouchBox::TouchEnded(const TouchBox::TouchData&) {

@@ -19,9 +19,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void TouchEnded(const TouchBox::TouchData& data);
-    engine::EventToken token_ = 0;
 };

@@ -1,6 +1,7 @@
 // Hierarchy, lookups, clones, destroyed handles and scenes.
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/core/Player.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -220,6 +221,28 @@ TEST_F(GameObjectTest, StartupHooksRunAroundTheFirstScene) {
     EXPECT_EQ(order, (V{"before 1", "before 2", "scene", "after"}));
     EXPECT_EQ(GameObject::FindInScenes("Reachability")->scene()->Name(), "Boot");
     EXPECT_FALSE(player.Boot("Missing"));
+}
+
+TEST_F(GameObjectTest, ASubscriptionTiedToAnObjectEndsWhenTheObjectIsFreed) {
+    Event<int> ev;
+    std::vector<std::string> calls;
+    GameObject* owner = GameObject::Create("Owner");
+    Tag* component = owner->AddComponent<Tag>();
+    ev.Subscribe(owner, [&](int v) { calls.push_back("object" + std::to_string(v)); });
+    ev.Subscribe(component, [&](int v) { calls.push_back("component" + std::to_string(v)); });
+    ev.Subscribe([&](int v) { calls.push_back("free" + std::to_string(v)); });
+    ev.Raise(1);
+    EXPECT_EQ(ev.Count(), 3u);
+    struct Raiser : Component {
+        Event<int>* ev = nullptr;
+        void OnDestroy() override { ev->Raise(2); }
+    };
+    owner->AddComponent<Raiser>()->ev = &ev;
+    Object::Destroy(owner);
+    player.Step(0.016); // raised from the owner's own destroy step: its handlers are done already
+    ev.Raise(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"object1", "component1", "free1", "free2", "free3"}));
+    EXPECT_EQ(ev.Count(), 1u);
 }
 
 TEST_F(GameObjectTest, DestroyImmediateFreesAtOnceOutsideSteps) {

@@ -291,3 +291,17 @@ TEST_F(LifecycleTest, RealTimeLoopSleepsToTheTargetFrameRateUntilQuit) {
     ASSERT_EQ(sleeps.size(), 2u);
     EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
 }
+
+TEST_F(LifecycleTest, AnUnpacedLoopOnAVirtualClockNeverSleeps) {
+    int sleeps = 0;
+    std::vector<float> deltas;
+    player.sleepFor = [&](double) { ++sleeps; };
+    player.TargetFrameRate(60);
+    player.AddFrameHook(FramePhase::EarlyUpdate, [&] {
+        deltas.push_back(Time::DeltaTime());
+        if (Time::FrameCount() == 4) player.RequestQuit();
+    });
+    player.Run(0.016, false);
+    EXPECT_EQ(deltas, std::vector<float>(4, 0.016f));
+    EXPECT_EQ(sleeps, 0);
+}

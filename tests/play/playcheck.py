@@ -33,12 +33,13 @@ def prepare(setup, program, data):
     return json.loads(prepared.stdout.strip().splitlines()[-1])
 
 
-def play(program, data, script):
-    """Plays the input script headless on the data folder; its log. Ends the check when the game fails or
-    a tap finds nothing to tap."""
+def play(program, data, script, options=()):
+    """Plays the input script headless on the data folder, with more command-line options if given; its
+    log. Ends the check when the game fails or a tap finds nothing to tap."""
     # No privacy question stands in the way: the location is pinned to none.
     run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir",
-                          str(data), "--input", str(script)], capture_output=True, text=True, timeout=240)
+                          str(data), *options, "--input", str(script)], capture_output=True, text=True,
+                         timeout=240)
     log = run.stdout + run.stderr
     if run.returncode != 0:
         sys.exit(f"pictogrid exited with {run.returncode}\n{log}")

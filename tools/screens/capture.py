@@ -31,6 +31,14 @@ TUTORIAL_SCRIPT = ROOT / "tests" / "play" / "tutorial.txt"
 # The setup's second find puts 5002 in slot 0 first, so the script's slot taps move to slot 1.
 BONUS_SCRIPT = ROOT / "tests" / "play" / "bonus.txt"
 BONUS_SETUP = ROOT / "tests" / "play" / "bonus.setup"
+# Settings, the shop's two views and the dropdown; quick start in chapter 2; the review prompt on the third
+# animated home showing; a player with no coins asking for a letter.
+SETTINGS_SCRIPT = ROOT / "tests" / "play" / "settings-shop.txt"
+QUICKSTART_SCRIPT = ROOT / "tests" / "play" / "quickstart.txt"
+QUICKSTART_SETUP = ROOT / "tests" / "play" / "quickstart.setup"
+REVIEW_SCRIPT = ROOT / "tests" / "play" / "review.txt"
+REVIEW_SETUP = ROOT / "tests" / "play" / "review.setup"
+NO_COINS_SETUP = ROOT / "tools" / "screens" / "no-coins.setup"
 # The rewards: a second day of play's daily reward, a boss's chapter reward, and a lucky dip's prize.
 DAILY_SCRIPT = ROOT / "tests" / "play" / "daily-reward.txt"
 DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
@@ -62,6 +70,17 @@ def screens():
                    358: "crossword-open.png", 380: "crossword-word-selected.png", 1000: "crossword-solved.png",
                    1200: "completed-popup.png", 1275: "completed-popup-rewards.png",
                    1300: "completed-popup-collected.png", 1620: "home-after-puzzle.png"}},
+        {"file": "settings.png", "setup": ROAD_SETUP, "script": script_lines(SETTINGS_SCRIPT), "frames": 700,
+         "shots": {300: "settings.png", 420: "shop-coins.png", 530: "shop-tokens.png", 640: "home-dropdown.png"}},
+        {"file": "language.png", "setup": ROAD_SETUP, "frames": 340,
+         "script": ["180 tap ModeButtons/Classic", "240 tap SettingsButton",
+                    "280 tap SettingsPopup/Body/Content/LanguageButton"]},
+        {"file": "quick-start.png", "setup": QUICKSTART_SETUP, "script": script_lines(QUICKSTART_SCRIPT)[:3],
+         "frames": 420},
+        {"file": "review.png", "setup": REVIEW_SETUP, "script": script_lines(REVIEW_SCRIPT)[:9], "frames": 950},
+        {"file": "not-enough.png", "setup": NO_COINS_SETUP, "frames": 530,
+         "script": ["180 tap ModeButtons/Classic", "250 tap Puzzle_5", "300 tap PuzzlePopup/Body/Content/PlayButton",
+                    "380 tap Cell_0_2", "400 tap AddButton", "440 tap AddButton", "480 tap AddButton"]},
         {"file": "daily-reward-info.png", "setup": DAILY_SETUP, "script": script_lines(DAILY_SCRIPT), "frames": 1962,
          "shots": {425: "daily-reward-info.png", 1955: "daily-reward-reward.png"}},
         {"file": "chapter-rewards-puzzle.png", "setup": CHAPTER_SETUP, "script": script_lines(CHAPTER_SCRIPT),
@@ -75,7 +94,7 @@ def screens():
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
         {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
          "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
-                    "360 tap SettingsPopup/Body/Content/SignIn/Button", "420 tap LocalSignIn/Card/Continue",
+                    "360 tap SettingsPopup/Body/Content/FacebookConnect", "420 tap LocalSignIn/Card/Continue",
                     "500 tap BasicPopup/Body/Content/Buttons/OkButton", "580 tap SettingsButton"],
          "frames": 660,
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
@@ -89,6 +108,12 @@ def screens():
         {"file": "privacy-view-popup.png", "args": ["--privacy-popup", "view"], "frames": 150},
         {"file": "privacy-revoke-popup.png", "args": ["--privacy-popup", "revoke"], "frames": 150},
         {"file": "consent-form.png", "args": ["--location", "DE"], "frames": 150},
+        # the settings' privacy controls on a second launch: the consent form's options in Germany, the
+        # targeted-ads switch in California
+        {"file": "settings-privacy-options.png", "setup": ROAD_SETUP, "args": ["--location", "DE"], "frames": 372,
+         "script": ["150 tap Deny", "240 tap ModeButtons/Classic", "320 tap SettingsButton"]},
+        {"file": "settings-targeted-ads.png", "setup": ROAD_SETUP, "args": ["--location", "US-CA"], "frames": 372,
+         "script": ["150 tap Accept", "240 tap ModeButtons/Classic", "320 tap SettingsButton"]},
     ]
     for language in LANGUAGES:
         table.append({"file": f"privacy-targeted-ads-{language.lower()}.png", "args": ["--location", "DE"],

@@ -1,8 +1,11 @@
 // The bonus-puzzle-completed popup over the currency, the reward spawner and a video the test plays: how
 // its reward is revealed, doubled, held as pending currency and credited.
 #include "game/rewards/RewardsWorld.h"
+#include "game/support/TelemetryStandIns.h"
 
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,41 @@ TEST_F(BonusCompletedPopupTest, AnAppClosedBeforeCollectPaysThePendingRewardOnce
     w.Build();
     w.Start();
     EXPECT_EQ(w.currency->coins(), before + 80);
+}
+
+// The analytics platform hears of the doubling offer whichever way the player answers, named by the
+// amounts on show at the question.
+TEST_F(BonusCompletedPopupTest, TheOfferIsToldToTheAnalyticsPlatformForEitherAnswer) {
+    TelemetryStandIns telemetry;
+    w.world->Add<Common::Frbs>("Frbs");
+    w.world->Add<Common::FrbsAnalytics>("FrbsAnalytics");
+    w.world->Frames(1);
+    struct Case {
+        int answer, coins, tokens;
+        const char* event;
+    };
+    const Case cases[] = {
+        {UIBonusPuzzleCompletedPopup::VIDEO_NO, 80, 0, "BonusPuzzleRewardCoinsX2"},
+        {UIBonusPuzzleCompletedPopup::VIDEO_YES, 0, 20, "BonusPuzzleRewardTokensX2"},
+        {UIBonusPuzzleCompletedPopup::VIDEO_NO, 60, 10, "BonusPuzzleRewardCoinsAndTokensX2"},
+    };
+    popup->ready = true;
+    popup->starts = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        results.clear();
+        telemetry.events->Clear();
+        Show(c.coins, c.tokens);
+        ASSERT_TRUE(w.RunUntil([&] { return Offered(); }));
+        popup->OnButtonClick(c.answer);
+        EXPECT_EQ(telemetry.events->EventNames(),
+                  (std::vector<std::string>{"BonusPuzzleRewardDoubled", c.event}));
+        ASSERT_TRUE(w.RunUntil([&] { return AtCollect(); }));
+        popup->OnButtonClick(UIBonusPuzzleCompletedPopup::CONTINUE);
+        ASSERT_TRUE(w.RunUntil([&] { return AtContinue(); }));
+        popup->OnButtonClick(UIBonusPuzzleCompletedPopup::CONTINUE);
+        ASSERT_TRUE(w.RunUntil([&] { return !results.empty(); }, 1.0));
+    }
 }
 
 } // namespace

@@ -172,8 +172,8 @@ TEST_F(PopupAssistantTest, TheShopGivesInputBackWhenItsOfferCannotStart) {
     StepSeconds(0.3);
     UICurrencyPopup* shop = popups->currencyPopup.Get();
     // No offer wall, no video and no survey wall here: each code still ends with input on and the shop up.
-    for (int code : {UICurrencyPopup::OFFERWALL, UICurrencyPopup::VIDEO, UICurrencyPopup::SURVEY_TOKENS,
-                     UICurrencyPopup::SURVEY_COINS}) {
+    for (int code : {UICurrencyPopup::MORE_FREE_COINS_TJ, UICurrencyPopup::WATCH_VIDEO,
+                     UICurrencyPopup::MORE_FREE_TOKENS_TR, UICurrencyPopup::MORE_FREE_COINS_TR}) {
         SCOPED_TRACE(code);
         shop->OnButtonClick(code);
         Step();

@@ -6,9 +6,9 @@
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
-#include "puzzle/BonusPuzzles.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "online/FacebookConnectAssistant.h"
+#include "puzzle/BonusPuzzles.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIPopups.h"
 
@@ -104,6 +104,23 @@ TEST_F(HomeScreenTest, PayingSavesTheUnlockTakesTheTokensAndOpensThePuzzle) {
     StepSeconds(0.3);
     Answer(puzzlePopup, UIPuzzlePopup::PLAY);
     EXPECT_EQ(currency->tokens(), 5);
+}
+
+TEST_F(HomeScreenTest, TheDebugPageOpensCompletedPuzzlesToViewOrReplayAndOthersToPlay) {
+    BuildHome(0);
+    using Open = UIHomeScreen::DebugOpen;
+    struct Case {
+        Open kind;
+        int puzzle;
+        bool allowed;
+    } cases[] = {{Open::View, 1, true},  {Open::Replay, 1, true}, {Open::Play, 1, false},
+                 {Open::View, 5, false}, {Open::Play, 5, true},   {Open::Play, 999, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(home->DebugCanOpen(c.kind, c.puzzle), c.allowed)
+            << static_cast<int>(c.kind) << " " << c.puzzle;
+    screens->ShowPuzzleScreen();
+    StepSeconds(0.6);
+    EXPECT_FALSE(home->DebugCanOpen(Open::Play, 5)) << "only from the home screen";
 }
 
 // Puzzle 5 is offered for a 1 s video; `facadeGoes` takes the ad facade away while the video plays.

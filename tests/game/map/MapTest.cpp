@@ -1,5 +1,6 @@
 #include "game/map/MapFixture.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
 #include "economy/DailyReward.h"
@@ -12,7 +13,9 @@
 #include "puzzle/UIMapNotEnglish.h"
 #include "puzzle/UIMapProgressBar.h"
 #include "puzzle/UIMapPuzzleButton.h"
+#include "ui/PopupAssistant.h"
 
+#include "engine/app/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -217,6 +220,30 @@ TEST(UIMap, AnAffordableLockedPuzzlePulsesOnceTheHomeScreenLetsIt) {
     EXPECT_TRUE(button->pulseTweener.IsActive());
     w.uiMap->Refresh(false); // a refresh shows the plain look again
     EXPECT_FALSE(button->pulseTweener.IsActive());
+}
+
+TEST(UIMap, APuzzleOneTokenShortPulsesOnlyWhileAVideoCouldTopUpTheTokens) {
+    engine::Application::InternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (bool videoReady : {false, true}) {
+        MapWorld w;
+        w.BuildMap([](Progress&) {});
+        auto* ads = w.world->Add<AdWrapper>("AdWrapper");
+        auto* throttle = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
+        w.world->Frames(1);
+        throttle->dayCount = 10;
+        ads->standInVideoReady = videoReady;
+        w.uiMap->pulseHeld = [] { return false; };
+        int cheapest = w.map->GetCheapestTokenLockedPuzzleInCurrentChapter();
+        ASSERT_GT(cheapest, 0);
+        ASSERT_FALSE(throttle->CanWatchVideoToPlayPuzzle(cheapest));
+        ASSERT_EQ(PopupAssistant::CanShowWatchVideoToPlayPopup(), videoReady);
+        w.currency->tokens(w.economy->GetPuzzleTokenCost(cheapest) - 1);
+        w.uiMap->Refresh(false);
+        w.world->Frames(3 * 60);
+        EXPECT_EQ(w.Chapter(1)->Find(cheapest)->pulseTweener.IsActive(), videoReady)
+            << "video " << videoReady;
+    }
+    engine::Application::InternetReachability(std::nullopt);
 }
 
 TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {

@@ -3,8 +3,8 @@
 #include "ads/Banners.h"
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
-#include "online/UISIWA.h"
 #include "telemetry/Analytics.h"
+#include "ui/UISIWA.h"
 
 #include "game/LogCapture.h"
 
@@ -44,7 +44,7 @@ struct SignIn : ::testing::Test {
         w.connect->isDisabled = disabled;
         w.StartBonus();
     }
-    static bool Shown(UIFacebookConnect* w) { return w->button->gameObject()->ActiveInHierarchy(); }
+    template <class T> static bool Shown(T* w) { return w->button->gameObject()->ActiveInHierarchy(); }
     const Analytics::LoggedEvent* Last(const std::string& suffix) {
         const auto& events = Analytics::LoggedEvents();
         for (auto it = events.rbegin(); it != events.rend(); ++it)
@@ -77,8 +77,8 @@ TEST_F(SignIn, TheButtonsFollowWhoIsSignedIn) {
         ASSERT_TRUE(w.connect->initialised);
         EXPECT_EQ(ui1->GetMode(), c.ui1);
         EXPECT_EQ(ui2->GetMode(), c.ui2);
-        EXPECT_EQ(siwa->GetMode(), c.siwa);
-        EXPECT_EQ(w.connect->state, c.state);
+        EXPECT_EQ(static_cast<int>(siwa->GetMode()), static_cast<int>(c.siwa));
+        EXPECT_EQ(FacebookConnect::state(), c.state);
         EXPECT_EQ(Shown(ui1), c.ui1 != Mode::None);
         if (c.text) {
             EXPECT_EQ(ui1->text->text, *StringTable::Get("sign_out"));
@@ -112,7 +112,7 @@ TEST_F(SignIn, AnAttemptEndsOnceWithItsOutcome) {
         const int held = Banners::suppressions;
         ui1->button->Click();
         EXPECT_EQ(ui1->GetMode(), Mode::Connecting);
-        EXPECT_EQ(w.connect->state, FacebookConnect::State::Connecting);
+        EXPECT_EQ(FacebookConnect::state(), FacebookConnect::State::Connecting);
         EXPECT_EQ(Banners::suppressions, held + 1);
         w.Frames(c.frames);
         FacebookConnect::onConnectAttemptDone.Unsubscribe(token);
@@ -150,7 +150,7 @@ TEST_F(SignIn, TheAppleButtonFailsAtOnce) {
     siwa->button->Click();
     FacebookConnect::onConnectAttemptDone.Unsubscribe(token);
     EXPECT_EQ(attempts, std::vector<bool>{false});
-    EXPECT_EQ(siwa->GetMode(), Mode::Connect);
+    EXPECT_EQ(siwa->GetMode(), UISIWA::Mode::Connect);
     EXPECT_EQ(Last("SignIn")->parameters.at("siwa.success"), "False");
 }
 

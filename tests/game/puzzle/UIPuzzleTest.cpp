@@ -4,6 +4,7 @@
 
 #include "ui/UICoinReward.h"
 #include "ui/UICoinRewardPool.h"
+#include "ui/UIPopup.h"
 #include "ui/UIRewardSpawner.h"
 
 #include "engine/ui/CanvasGroup.h"
@@ -255,6 +256,33 @@ TEST_F(UIPuzzleTest, QuickStartOffersFreeFirstThenOnlyWhatThePlayerCanUse) {
     ASSERT_TRUE(later);
     EXPECT_TRUE(later->coins);
     EXPECT_FALSE(later->confirm || later->video);
+}
+
+TEST_F(UIPuzzleTest, QuickStartIsNotOfferedOverAnotherPopupAndTheFirstOfferIsTakenWithOk) {
+    Stored("Progress.8", R"({"currentChapter":2,"completedPuzzles":[]})");
+    Build();
+    std::vector<UIPuzzle::QuickStartOffer> offers;
+    UIPuzzle::showQuickStartPopup = [&](const UIPuzzle::QuickStartOffer& offer,
+                                        std::function<void(UIPuzzle::QuickStartChoice)> choose) {
+        offers.push_back(offer);
+        choose(UIPuzzle::QuickStartChoice::Ok);
+    };
+    auto* other = engine::GameObject::Create("Other")->AddComponent<UIPopup>();
+    UIPopup::activePopup = other;
+    Open(20);
+    StepSeconds(1.2);
+    EXPECT_TRUE(offers.empty()) << "a popup is up: no offer";
+    EXPECT_EQ(screen->gameSaveData->quickStart.count, 0);
+
+    UIPopup::activePopup.Reset();
+    screen->gameSaveData->quickStart.whenNext = {};
+    Open(20);
+    StepSeconds(1.2);
+    UIPuzzle::showQuickStartPopup = {};
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_TRUE(offers[0].confirm);
+    EXPECT_EQ(screen->gameSaveData->quickStart.count, 1) << "the free offer's OK uses quick start";
+    EXPECT_TRUE(engine::DateTime::UtcNow().AddMinutes(9) < screen->gameSaveData->quickStart.whenNext);
 }
 
 TEST_F(UIPuzzleTest, QuickStartRevealsFirstLettersAndSolvesWordsItCompletes) {

@@ -4,6 +4,7 @@
 #include "telemetry/PrivacyFlow.h"
 #include "telemetry/FenSave.h"
 #include "telemetry/PrivacyFlowPopup.h"
+#include "ui/UISettingsPopup.h"
 
 #include "game/config/ConfigFixture.h"
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 using State = PrivacyFlow::TargetedAdsConsentState;
 
@@ -403,6 +405,25 @@ TEST_F(PrivacyFlowTest, PartnersAreToldOnlyWhatTheStateAllows) {
     PrivacyFlow::OnRevoke([&done] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(PrivacyFlow::ConsentState(), State::ConsentDenied);
+}
+
+TEST_F(PrivacyFlowTest, TheSettingsSwitchTurnedOffComesBackOnlyWhenTheRevokeKeepsConsent) {
+    Launch();
+    flow->SetConsentState(State::ConsentGiven);
+    auto* settings = world->Add<UISettingsPopup>("SettingsPopup");
+    auto* toggle =
+        engine::GameObject::Create("Toggle", settings->gameObject())->AddComponent<engine::Toggle>();
+    settings->targetedAdsToggle = toggle;
+    world->Frames(1);
+    for (bool keep : {true, false}) {
+        toggle->SetIsOnWithoutNotify(false); // the player's tap
+        settings->OnTargetedAdsToggle(false);
+        world->Frames(1);
+        ASSERT_EQ(Shown(), REVOKE);
+        Answer(keep);
+        EXPECT_EQ(toggle->IsOn(), keep) << "keep " << keep;
+        EXPECT_EQ(PrivacyFlow::ConsentState(), keep ? State::ConsentGiven : State::ConsentDenied);
+    }
 }
 
 TEST_F(PrivacyFlowTest, ViewFlowAsksOnlyWhereConsentIsOpenAndAlwaysRunsTheAction) {
