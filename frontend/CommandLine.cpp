@@ -139,6 +139,13 @@ const std::vector<Option>& Options() {
              if (err.empty()) o.openPuzzle = n;
              return err;
          }},
+        {"--opened-from-notification", "ID", "start as if the listed notification ID had been tapped",
+         [](CommandLineOptions& o, const std::string& v) {
+             long n = 0;
+             auto err = ParseCount(v, n);
+             if (err.empty()) o.openedFromNotification = n;
+             return err;
+         }},
         {"--help", nullptr, "show this help",
          [](CommandLineOptions& o, const std::string&) {
              o.help = true;

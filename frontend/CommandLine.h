@@ -22,7 +22,9 @@ struct CommandLineOptions {
     std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
     std::optional<std::string> location; // --location CC[-RR]|none: where the player is (none: unknown)
     std::string privacyPopup;            // --privacy-popup view|revoke: development: show that privacy popup
-    bool help = false;                   // --help
+    std::optional<long>
+        openedFromNotification; // --opened-from-notification ID: as if that reminder was tapped
+    bool help = false;          // --help
 };
 
 class CommandLine {

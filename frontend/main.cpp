@@ -18,6 +18,7 @@
 #include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
+#include "platform/notifications/LocalNotificationService.h"
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/social/LocalSocialService.h"
@@ -28,6 +29,7 @@
 #include "telemetry/Frbs.h"
 #include "telemetry/PrivacyFlow.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -93,6 +95,11 @@ int main(int argc, char** argv) {
     platform::CrashReporter::Install(std::make_unique<platform::LocalCrashReporter>());
     platform::AttributionService::Install(std::make_unique<platform::LocalAttributionService>());
     platform::OsServices::Install(std::make_unique<platform::LocalOsServices>());
+    std::optional<int> openedFrom;
+    if (options.openedFromNotification) // an id past the service's range is one it never gave
+        openedFrom = static_cast<int>(std::min<long>(*options.openedFromNotification, -1L + (1L << 31)));
+    platform::NotificationService::Install(
+        std::make_unique<platform::LocalNotificationService>(std::filesystem::path(), openedFrom));
     // Remote config on the desktop comes from a local file of keys and values; what was fetched and
     // activated is kept between runs, and the service is there once the analytics platform is.
     auto remoteConfig = std::make_unique<platform::LocalRemoteConfigService>(

@@ -12,6 +12,7 @@
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"
+#include "telemetry/MobileNotifications.h"
 #include "telemetry/PrivacyFlow.h"
 
 #include "engine/app/Application.h"
@@ -62,6 +63,8 @@ void BuildBootScene(engine::Scene& /*scene*/) {
     // The save module wakes before the privacy flow, which loads its record through it at start.
     engine::GameObject::Create("FenSave")->AddComponent<FenSave>();
     engine::GameObject::Create("PrivacyFlow")->AddComponent<PrivacyFlow>();
+    // Awake before the main scene registers the reminders' channel.
+    engine::GameObject::Create("MobileNotifications")->AddComponent<Common::MobileNotifications>();
     auto* aws = engine::GameObject::Create("AWSConfig")->AddComponent<AWSConfig>();
     aws->isReachable = [] {
         return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;

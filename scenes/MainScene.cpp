@@ -48,6 +48,8 @@
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/InternalAnalytics.h"
+#include "telemetry/LocalNotifications.h"
+#include "telemetry/NotificationAssistant.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIMain.h"
 #include "ui/UIMenuBar.h"
@@ -96,6 +98,9 @@ void BuildMainManagers() {
     analytics->AddComponent<AnalyticsEventLogger>();
     analytics->AddComponent<Analytics>();
     Manager<InternalAnalytics>("InternalAnalytics");
+    // After the launch statistics, whose first-launch version the permission flow reads.
+    Manager<NotificationAssistant>("NotificationAssistant");
+    Manager<LocalNotifications>("LocalNotifications");
     Manager<StringTable>("StringTable");
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");

@@ -11,6 +11,10 @@ public:
     static constexpr int PuzzleNumber = -999;
 
     bool IsComplete() const { return false; }
+    // Day of the streak (1 until the word of the day is played) and its token rewards.
+    int GetCurrentDay() const { return 1; }
+    int GetRewardForToday() const { return 0; }
+    int GetRewardForTomorrow() const { return 0; }
     // The letters of today's word (none while no word is offered).
     std::string GetLetters() const { return {}; }
     // The picture of today's word (0 when there is none).

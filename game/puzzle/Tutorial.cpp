@@ -8,7 +8,9 @@
 #include "puzzle/UITutorial.h"
 #include "puzzle/UIWordGrid.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/PrivacyFlow.h"
 #include "ui/UIMenuBar.h"
+#include "ui/UIPopup.h"
 
 #include "engine/core/GameObject.h"
 
@@ -171,8 +173,10 @@ void Tutorial::End() {
 engine::Routine Tutorial::BeginCR() {
     isOn = true;
     step(SkipSolvedWords(Step::SelectWord1));
-    // The speech panel waits for the boot overlay to go, then a little more.
-    while (Boot::InstanceExists())
+    // The speech panel waits for the boot overlay to go, and for the questions a first launch asks (the
+    // privacy flow, the reminders' explainer) to be answered, then a little more: it is drawn above the
+    // popups and would cover them.
+    while (Boot::InstanceExists() || PrivacyFlow::IsDoingOnStart() || UIPopup::activePopup)
         co_await engine::NextFrame{};
     co_await engine::WaitForSeconds(0.5f);
     ShowPanel();

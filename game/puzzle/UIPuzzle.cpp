@@ -865,6 +865,6 @@ UIPuzzle::ScheduleNotifications(const engine::DateTime& now) const {
                        .value_or("");
     info.customData = "PuzzleWord";
     info.when = ReminderTime(now);
-    if (!(info.when > now)) return std::nullopt;
+    if (!NotificationAssistant::IsAhead(info.when, now)) return std::nullopt;
     return std::vector<NotificationAssistant::ScheduleInfo>{info};
 }

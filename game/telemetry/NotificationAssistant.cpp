@@ -1,31 +1,58 @@
 #include "telemetry/NotificationAssistant.h"
 
-#include "engine/core/Debug.h"
+#include "telemetry/MobileNotifications.h"
 
-std::size_t NotificationAssistant::AddScheduleDelegate(ScheduleDelegate provider) {
-    providers.push_back(std::move(provider));
-    return providers.size() - 1;
+void NotificationAssistant::RegisterChannel(const std::string& id, const std::string& title,
+                                            const std::string& description) {
+    if (auto* module = Common::MobileNotifications::Instance())
+        module->RegisterChannel(id, title, description);
 }
 
-const std::vector<NotificationAssistant::ScheduleInfo>&
-NotificationAssistant::ScheduleAll(const engine::DateTime& now) {
-    scheduled.clear();
-    auto snapshot = providers; // a provider may add another
+std::size_t NotificationAssistant::AddScheduleDelegate(ScheduleDelegate provider) {
+    scheduleDelegates.push_back(std::move(provider));
+    return scheduleDelegates.size() - 1;
+}
+
+void NotificationAssistant::ForEachScheduleInfo(const ScheduleAction& action) {
+    auto snapshot = scheduleDelegates; // a provider may add another
     for (const auto& provider : snapshot) {
         if (!provider) continue;
         std::optional<std::vector<ScheduleInfo>> list = provider();
         if (!list) continue;
-        for (auto& info : *list) {
-            if (info.message.empty() || !(info.when > now)) continue;
-            engine::Debug::Log("[NotificationAssistant] " + info.customData + " at " +
-                               info.when.ToIsoString());
-            scheduled.push_back(std::move(info));
-        }
+        for (const auto& info : *list)
+            action(info.when, info.message, info.customData);
     }
-    return scheduled;
 }
 
-void NotificationAssistant::Reset() {
-    providers.clear();
-    scheduled.clear();
+bool NotificationAssistant::IsAhead(const engine::DateTime& when, const engine::DateTime& now) {
+    return (when - now).TotalSeconds() >= MinSecondsAhead;
+}
+
+std::optional<int> NotificationAssistant::ScheduleNotification(const engine::DateTime& when,
+                                                               const std::string& title,
+                                                               const std::string& message,
+                                                               const std::string& channelId,
+                                                               const std::string& customData) {
+    if (!IsAhead(when, engine::DateTime::Now()) || message.empty()) return std::nullopt;
+    Common::MobileNotifications::NotificationConfig request;
+    request.title = title;
+    request.body = message;
+    request.delay = when - engine::DateTime::Now();
+    request.android.channelId = channelId;
+    request.customData = customData;
+    if (auto* module = Common::MobileNotifications::Instance()) module->ScheduleNotification(request);
+    return std::nullopt;
+}
+
+std::optional<int> NotificationAssistant::ScheduleNotification(double delayInSeconds,
+                                                               const std::string& title,
+                                                               const std::string& message,
+                                                               const std::string& channelId,
+                                                               const std::string& customData) {
+    return ScheduleNotification(engine::DateTime::Now().AddSeconds(delayInSeconds), title, message, channelId,
+                                customData);
+}
+
+void NotificationAssistant::CancelAllScheduled() {
+    if (auto* module = Common::MobileNotifications::Instance()) module->ClearAllScheduledNotifications();
 }

@@ -7,13 +7,14 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import answer_explainer, saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 expect_home = "--expect-home" in sys.argv[4:]
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+answer_explainer(data)
 shot = work / "solved.png"
 run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--open-puzzle", "1",
                       "--input", script, "--screenshot", str(shot)], capture_output=True, text=True, timeout=240)

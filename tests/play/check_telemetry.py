@@ -11,12 +11,13 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import answer_explainer, saved_record
 
 program, tutorial, relaunch, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+answer_explainer(data)
 remote = work / "remote-config.json"
 remote.write_text(json.dumps({"ABTestName": "B"}), encoding="utf-8")
 

@@ -8,12 +8,13 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import fresh_folder, play, saved_record
+from playcheck import answer_explainer, fresh_folder, play, saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+answer_explainer(data)
 run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--input", script],
                      capture_output=True, text=True, timeout=240)
 log = run.stdout + run.stderr

@@ -18,6 +18,8 @@ data = blocker / "data"
 
 lines = [l for l in tutorial.read_text().splitlines() if l.strip() and not l.startswith("#")]
 kept = [l for l in lines if int(l.split()[0]) < 2387]  # the tutorial, without its quit
+# Nothing is kept, so the reminders' explainer comes up: declined once the boot overlay has gone.
+kept.insert(0, "250 tap BasicPopup/Body/Content/Buttons/CancelButton")
 script = work / "script.txt"
 # The tutorial ends on the puzzle popup of the next puzzle: closed, the notice comes up and is closed.
 script.write_text("\n".join(kept + ["2400 tap PuzzlePopup/Body/Content/XButton",

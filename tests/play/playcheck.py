@@ -17,6 +17,14 @@ def saved_record(data, key):
     return json.loads(rows[0][0])
 
 
+def jsonl(data, name):
+    """The records of a JSON-lines file the game wrote in the data folder; ends the check without one."""
+    path = data / name
+    if not path.exists():
+        sys.exit(f"no {name} in the data folder")
+    return [json.loads(line) for line in path.read_text(encoding="utf-8").splitlines() if line.strip()]
+
+
 def fresh_folder(work):
     """An empty work folder; the game's data folder inside it."""
     shutil.rmtree(work, ignore_errors=True)
@@ -46,3 +54,20 @@ def play(program, data, script, options=()):
     if "No widget" in log:
         sys.exit(f"a tap found nothing to tap\n{log}")
     return log
+
+
+# The reminders' explainer as a first launch leaves it once OK was tapped: later launches go without it.
+EXPLAINER_ANSWERED = {"notifications": [], "chapter": 2, "popupCount": 1, "hasCalledRegister": True}
+
+
+def answer_explainer(data):
+    """Starts a data folder with the reminders' explainer already answered, so a play-through that isn't
+    about it plays as it did before the explainer came."""
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("GameSave.LocalNotifications", json.dumps(EXPLAINER_ANSWERED, separators=(",", ":"))))
+    db.commit()
+    db.close()

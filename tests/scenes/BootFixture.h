@@ -73,6 +73,7 @@ protected:
         App::Load({"2.0.0", false});
         Localisation::Load(engine::SystemLanguage::English);
         server.Serve(200, R"({"2.0.0": {"disable_nothing": true}})");
+        ExplainerAnswered();
     }
     void TearDown() override {
         player.reset();
@@ -129,6 +130,11 @@ protected:
 
     void Stored(const std::string& key, const std::string& json) {
         store->SetString("GameSave." + key, json);
+    }
+    // The reminders' explainer as an accepted first launch leaves it, so no scene waits behind it.
+    void ExplainerAnswered() {
+        Stored("LocalNotifications",
+               R"({"notifications":[],"chapter":2,"popupCount":1,"hasCalledRegister":true})");
     }
 
     TelemetryStandIns telemetry{{}, false};

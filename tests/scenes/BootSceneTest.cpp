@@ -149,6 +149,7 @@ TEST_F(BootFixture, ModeButtonsPickTheMapAndRemoveTheOverlay) {
         SCOPED_TRACE(c.name);
         engine::KeyValueStore::Instance()->DeleteAll();
         PopupAssistant::ClearLastBasicPopup();
+        ExplainerAnswered();
         Stored("InternalAnalytics.3", R"({"launchCount": 3})");
         Stored("Settings.3",
                c.expected == Settings::MapMode::Mixup ? R"({"mapMode": 0})" : R"({"mapMode": 1})");

@@ -63,6 +63,8 @@ def screens():
     table = [
         # the boot overlay loading on the first launch
         {"file": "boot-first-launch.png", "frames": 40},
+        # the reminders' explainer, once the first launch's boot overlay has gone
+        {"file": "notification-permission.png", "frames": 260, "explainer": True},
         # more than one picture from one run: "shots" maps a frame to a file
         {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
         {"file": "home-map.png", **road, "frames": 1630,
@@ -138,6 +140,19 @@ def seed_language(data, language):
     db.close()
 
 
+def answer_explainer(data):
+    # the reminders' explainer as OK leaves it (tests/play/playcheck.py), so the other screens go without it
+    data.mkdir(parents=True, exist_ok=True)
+    db = sqlite3.connect(data / "prefs.sqlite")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+               "WITHOUT ROWID")
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("GameSave.LocalNotifications",
+                '{"notifications":[],"chapter":2,"popupCount":1,"hasCalledRegister":true}'))
+    db.commit()
+    db.close()
+
+
 def capture(game, out, work):
     out.mkdir(parents=True, exist_ok=True)
     failed = []
@@ -145,6 +160,8 @@ def capture(game, out, work):
         data = work / "data" / screen.get("data", f"run{index}")
         if "language" in screen:
             seed_language(data, screen["language"])
+        if not screen.get("explainer"):
+            answer_explainer(data)
         if "setup" in screen:
             subprocess.run(["/usr/bin/python3", str(screen["setup"]), str(game), str(data)] + screen.get("setup_args", []),
                            capture_output=True, text=True, timeout=240, check=True)

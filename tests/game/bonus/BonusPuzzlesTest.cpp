@@ -256,9 +256,12 @@ TEST_F(BonusPuzzlesTest, Reminders) {
     EXPECT_EQ((*two)[0].customData, "BonusPuzzles3");
 
     // The provider is registered at start and asked with the rest of the set.
-    NotificationAssistant::ScheduleAll(engine::DateTime::Now());
-    ASSERT_EQ(NotificationAssistant::Scheduled().size(), 1u);
-    EXPECT_EQ(NotificationAssistant::Scheduled()[0].customData, "BonusPuzzles3");
+    std::vector<std::string> asked;
+    NotificationAssistant::ForEachScheduleInfo(
+        [&](const engine::DateTime&, const std::string&, const std::string& customData) {
+            asked.push_back(customData);
+        });
+    EXPECT_EQ(asked, std::vector<std::string>{"BonusPuzzles3"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "puzzle/UITutorial.h"
 #include "scenes/TutorialLayout.h"
 #include "telemetry/Analytics.h"
+#include "ui/UIPopup.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -101,6 +102,23 @@ TEST(Tutorial, BringsInEachHintAtItsStep) {
         EXPECT_EQ(w.tutorial->BinIsShown(), c.binShown);
         EXPECT_EQ(w.tutorial->BinIsFree(), c.binFree);
     }
+}
+
+TEST(TutorialRun, ThePanelWaitsForAPopupOpenAtStart) {
+    // The first launch's questions (the reminders' explainer) are popups under the panel's canvas: the
+    // panel comes half a second after the last one has gone, not over it.
+    TutorialWorld w;
+    engine::GameObject* popup = engine::GameObject::Create("BasicPopup");
+    UIPopup::activePopup = popup->AddComponent<UIPopup>();
+    w.tutorial->Begin();
+    engine::GameObject::Destroy(w.boot);
+    w.Seconds(3);
+    EXPECT_FALSE(w.panel->visible());
+    UIPopup::activePopup.Reset();
+    w.Seconds(0.4f);
+    EXPECT_FALSE(w.panel->visible());
+    w.Seconds(0.2f);
+    EXPECT_TRUE(w.panel->visible());
 }
 
 TEST(TutorialRun, LeadsThroughTheWordsToTheMapAndEndsOnATap) {

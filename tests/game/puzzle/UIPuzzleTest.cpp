@@ -431,7 +431,10 @@ TEST_F(UIPuzzleTest, TheReminderNeedsASelectedWordInAStartedPuzzle) {
     EXPECT_EQ((*list)[0].customData, "PuzzleWord");
     EXPECT_EQ((*list)[0].when, engine::DateTime(2026, 5, 4, 22, 0, 0));
     EXPECT_NE((*list)[0].message.find("DOG"), std::string::npos) << (*list)[0].message;
-    EXPECT_EQ(NotificationAssistant::ScheduleAll(now).size(), 1u) << "registered with the assistant at start";
+    int asked = 0;
+    NotificationAssistant::ForEachScheduleInfo(
+        [&](const engine::DateTime&, const std::string&, const std::string&) { ++asked; });
+    EXPECT_EQ(asked, 1) << "registered with the assistant at start";
 }
 
 // ---- Pool ----
