@@ -10,6 +10,7 @@
 #include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/StickersLayout.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -21,6 +22,7 @@
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameConfig.h"
@@ -93,6 +95,7 @@ void BuildMainManagers() {
     Manager<DailyReward>("DailyReward");
     Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
+    Manager<StickerCollection>("StickerCollection");
     // The event facade finds its logger on its own object; both wake before the launch statistics start.
     auto* analytics = engine::GameObject::Create("Analytics");
     analytics->AddComponent<AnalyticsEventLogger>();
@@ -139,8 +142,10 @@ void BuildMainViews(engine::GameObject* canvas) {
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
     BuildClassicMap(screens.homeScreen);
     // The found overlay plays over the crossword, inside the screen's body.
-    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr)
+    if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr) {
+        StickersLayout::FoundOverlay(body, engine::FindObjectOfType<StickerCollection>(true));
         BonusLayout::FoundOverlay(body, engine::FindObjectOfType<BonusPuzzles>(true));
+    }
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
     WireOnlineViews();

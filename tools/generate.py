@@ -17,7 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import catalogue, chaptermap, jsonout, paths, pictures, shardplay, sounds  # noqa: E402
+from contentlib import catalogue, chaptermap, jsonout, paths, pictures, shardplay, sounds, stickers, wotd  # noqa: E402
 
 LANGUAGES = ["english"]
 
@@ -58,6 +58,18 @@ def generate(out):
                 pictures_by_number[p["number"]] = themes[p["image"]]
             for p in split["puzzles"]:
                 pictures_by_number.setdefault(p["number"], themes[p["image"]])
+
+    # The word of the day and the sticker album exist in every language; both show the English
+    # catalogue's pictures, which every language shares.
+    image_names = {n: t["key"] for n, t in pictures_by_number.items()}
+    wotd_source = paths.load_source("wotd")
+    sticker_source = paths.load_source("stickers")
+    for lang in wotd.LANGUAGES:
+        emit(paths.resource(paths.WOTD, lang), wotd.build(wotd_source, lang, image_names))
+        emit(paths.resource(paths.STICKERS, lang), stickers.build(sticker_source, lang))
+    for g in sticker_source["groups"]:
+        for s in g["stickers"]:
+            emit(paths.sticker_picture(stickers.sprite_name(s["word"])), data=stickers.render(s["emoji"]))
 
     for number in sorted(pictures_by_number):
         theme = pictures_by_number[number]

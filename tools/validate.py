@@ -572,6 +572,142 @@ def check_sounds(report, root):
             report.fault(rel, name, "effect of %.2f s, effects last up to %.1f s" % (seconds, MAX_EFFECT_SECONDS))
 
 
+
+# ---- Word of the day and sticker album ----
+
+LANGUAGES = ["english", "german", "french", "spanish", "italian"]
+WOTD_MEMBERS = ["id", "letters", "lettersLength", "extra", "extraLength", "anagram", "anagramLength", "indices",
+                "image", "s", "start"]
+# The catalogues' rule for letters: no accents in French, Spanish and Italian but Ñ; German keeps Ä, Ö, Ü
+# and writes ß as SS.
+LETTERS = {
+    "english": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    "german": set("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"),
+    "french": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    "spanish": set("ABCDEFGHIJKLMNOPQRSTUVWXYZÑ"),
+    "italian": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+}
+MIN_WOTD_WORDS = 30
+STICKERS_PER_GROUP = 3
+STICKER_MEMBERS = ["name", "word", "icon", "sprite", "groupId", "indexInGroup"]
+GROUP_MEMBERS = ["name", "id", "coins", "stickers"]
+
+
+def check_wotd(report, where, data, lang, classic, chapter_of, images):
+    """One language's list; the ids in list order (None when the file is unusable)."""
+    if data is None:
+        return None
+    words = data.get("obj", {}).get("words") if isinstance(data, dict) and isinstance(data.get("obj"), dict) else None
+    if not isinstance(words, list):
+        report.fault(where, "file", "must be an object {obj: {words: [...]}}")
+        return None
+    if len(words) < MIN_WOTD_WORDS:
+        report.fault(where, "file", "%d words, at least %d" % (len(words), MIN_WOTD_WORDS))
+    ids = []
+    for i, w in enumerate(words):
+        rec = "word %d" % i
+        if not _members(report, where, rec, w, WOTD_MEMBERS):
+            continue
+        wid = w["id"]
+        rec = "word %s" % wid
+        if not _is_int(wid) or wid <= 0:
+            report.fault(where, rec, "id must be a whole number above 0")
+            continue
+        if ids and wid <= ids[-1]:
+            report.fault(where, rec, "ids must ascend without repeats")
+        ids.append(wid)
+        picture = wid % 1000
+        if picture not in classic or picture not in chapter_of:
+            report.fault(where, rec, "id mod 1000 (%d) is no classic puzzle on the map" % picture)
+        elif w["image"] != images.get(picture):
+            report.fault(where, rec, "image %r is not puzzle %d's picture %r" % (w["image"], picture, images.get(picture)))
+        letters, extra, anagram = w["letters"], w["extra"], w["anagram"]
+        bad = sorted(set(letters + extra) - LETTERS[lang])
+        if bad:
+            report.fault(where, rec, "letters %s are outside the %s alphabet" % ("".join(bad), lang))
+        for name, text in (("letters", letters), ("extra", extra), ("anagram", anagram)):
+            if w[name + "Length"] != len(text):
+                report.fault(where, rec, "%sLength is %s, %s has %d" % (name, w[name + "Length"], name, len(text)))
+        if not letters:
+            report.fault(where, rec, "has no letters")
+        if len(anagram) > MAX_POOL:
+            report.fault(where, rec, "pool of %d letters, at most %d" % (len(anagram), MAX_POOL))
+        if sorted(anagram) != sorted(letters + extra):
+            report.fault(where, rec, "anagram is not the letters and decoys shuffled")
+        if any(not _is_int(x) or not 0 < x < len(letters) for x in w["indices"]):
+            report.fault(where, rec, "indices must lie inside the letters")
+    return ids
+
+
+def check_album(report, where, data, lang, words_on_map, root):
+    """One language's album; its (group id, coins, places) in order (None when the file is unusable)."""
+    if data is None:
+        return None
+    groups = data.get("stickerCollection", {}).get("stickerGroups") if isinstance(data, dict) and isinstance(
+        data.get("stickerCollection"), dict) else None
+    if not isinstance(groups, list):
+        report.fault(where, "file", "must be an object {stickerCollection: {stickerGroups: [...]}}")
+        return None
+    shape, seen_ids, seen_words = [], set(), set()
+    for i, g in enumerate(groups):
+        rec = "group %d" % i
+        if not _members(report, where, rec, g, GROUP_MEMBERS):
+            continue
+        gid = g["id"]
+        rec = "group %s" % gid
+        if not _is_int(gid) or gid in seen_ids:
+            report.fault(where, rec, "group ids must be unique whole numbers")
+        seen_ids.add(gid)
+        if not _is_int(g["coins"]) or g["coins"] <= 0:
+            report.fault(where, rec, "coins must be a whole number above 0")
+        stickers = g["stickers"] if isinstance(g["stickers"], list) else []
+        if len(stickers) != STICKERS_PER_GROUP:
+            report.fault(where, rec, "has %d stickers, a group has exactly %d" % (len(stickers), STICKERS_PER_GROUP))
+        for place, st in enumerate(stickers):
+            srec = "%s sticker %d" % (rec, place)
+            if not _members(report, where, srec, st, STICKER_MEMBERS):
+                continue
+            if st["groupId"] != gid or st["indexInGroup"] != place:
+                report.fault(where, srec, "groupId/indexInGroup must be its group's id and its place")
+            word = st["word"]
+            if word not in words_on_map:
+                report.fault(where, srec, "word %r is no word of a puzzle on the map in the %s catalogue" % (word, lang))
+            if word in seen_words:
+                report.fault(where, srec, "word %r is used twice in the album" % word)
+            seen_words.add(word)
+            if not st["name"]:
+                report.fault(where, srec, "has no name")
+            rel = paths.sticker_picture(st["sprite"])
+            if not os.path.exists(os.path.join(root, rel)):
+                report.fault(rel, srec, "picture missing")
+        shape.append((gid, g["coins"], len(stickers), g["name"]))
+    return shape
+
+
+def check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images):
+    ids_by_lang, shapes = {}, {}
+    for lang in LANGUAGES:
+        classic, catalogue_lang = classic_by_lang(lang)
+        where = paths.resource(paths.WOTD, lang)
+        ids_by_lang[lang] = check_wotd(report, where, _load(root, where, report), lang, classic, chapter_of, images)
+        words_on_map = {w["letters"] for n, p in classic.items() if n in chapter_of for w in p["words"]}
+        where = paths.resource(paths.STICKERS, lang)
+        shapes[lang] = check_album(report, where, _load(root, where, report), catalogue_lang, words_on_map, root)
+        strings = _load(root, paths.resource(paths.STRINGS, lang), report) or {}
+        table = set(strings.get("ids", [])) if isinstance(strings, dict) else set()
+        for gid, _, _, name in shapes[lang] or []:
+            if name not in table:
+                report.fault(paths.resource(paths.STRINGS, lang), "group %s" % gid, "no text for %r" % name)
+    first = ids_by_lang["english"]
+    for lang in LANGUAGES[1:]:
+        if first is not None and ids_by_lang[lang] is not None and ids_by_lang[lang] != first:
+            report.fault(paths.resource(paths.WOTD, lang), "file", "its ids are not the English list's ids")
+        if shapes["english"] is not None and shapes[lang] is not None and \
+                [s[:3] for s in shapes[lang]] != [s[:3] for s in shapes["english"]]:
+            report.fault(paths.resource(paths.STICKERS, lang), "file",
+                         "its group ids, coins and places are not the English album's")
+
+
 def validate(root, lang="english"):
     report = Report()
     where = {k: paths.resource(v, lang) for k, v in (
@@ -585,6 +721,16 @@ def validate(root, lang="english"):
     split = check_shardplay(report, where["split"], _load(root, where["split"], report))
     check_economy(report, where["economy"], _load(root, where["economy"], report), classic, chapter_of, bosses)
     check_pictures(report, root, [n for n in classic if n in chapter_of] + split)
+    images = {n: p["image"] for n, p in classic.items()}
+
+    def classic_by_lang(language):
+        # A language without a catalogue of its own plays the English one.
+        rel = paths.resource(paths.CLASSIC, language)
+        if language == lang or not os.path.exists(os.path.join(root, rel)):
+            return classic, lang
+        return check_catalogue(report, rel, _load(root, rel, report), bonus=False), language
+
+    check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images)
     check_sounds(report, root)
     return report.faults
 

@@ -6,6 +6,7 @@
 #include "economy/Currency.h"
 #include "economy/Economy.h"
 #include "economy/StickerCollection.h"
+#include "economy/UIWOTD.h"
 #include "economy/WOTD.h"
 #include "foundation/AppHistory.h"
 #include "foundation/GameSave.h"
@@ -174,12 +175,19 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
     replayBinUsed.clear();
 
     currentPuzzle.reset();
-    if (PuzzleNumbers::IsWordOfTheDay(puzzleNumber)) {
-        // the word of the day has no puzzle of its own until that feature lands
-        engine::Debug::LogWarning("[UIPuzzle] No word-of-the-day puzzle to open");
+    bool wordOfTheDay = PuzzleNumbers::IsWordOfTheDay(puzzleNumber);
+    if (wordOfTheDay) {
+        if (WOTD* day = WOTD::Find()) currentPuzzle = day->CreatePuzzle();
+        if (!currentPuzzle) engine::Debug::LogWarning("[UIPuzzle] No word of the day to open");
     } else if (Puzzles* puzzles = Puzzles::Instance()) {
         currentPuzzle = PuzzleNumbers::IsBonus(puzzleNumber) ? puzzles->GetBonusPuzzleWithNumber(puzzleNumber)
                                                              : puzzles->GetPuzzleWithNumber(puzzleNumber);
+    }
+    if (UIWOTD* panel = wotd.Get()) {
+        if (wordOfTheDay && currentPuzzle)
+            panel->Show();
+        else
+            panel->Hide();
     }
     CrashLog("[UIPuzzle.SetPuzzle] currentPuzzle=" +
              (currentPuzzle ? std::to_string(currentPuzzle->number) : std::string()));
@@ -223,6 +231,15 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
             AppHistory::InstanceExists() ? AppHistory::Instance()->GetFirstLaunchVersion() : std::string();
         if (!puzzleCompleted && NeedsFirstVersionRepair(firstVersion))
             Toolbox::Routines::surrogate()->StartCoroutine(FirstVersionRepairCR(puzzleNumber));
+    }
+
+    if (wordOfTheDay) {
+        WOTD* day = WOTD::Find();
+        if (day && !day->IsComplete()) {
+            ChangeWord(0);
+            if (UIAnagramGrid* pool = anagramGrid.Get()) pool->BlocksRaycasts(true);
+        }
+        PlaceWordGrid(WordOfTheDayGridY);
     }
 
     if (!puzzleCompleted && IsQuickStartEligible(puzzleNumber, replay, engine::DateTime::UtcNow()))
@@ -371,6 +388,7 @@ void UIPuzzle::CheckCurrentWord() {
     int index = grid->currentWordIndex;
     Progress* progress = ProgressOrNull();
     if (!replaying && progress) progress->SetCorrectWord(number, index);
+    std::u16string letters = grid->GetLettersForCurrentWord();
     grid->SetCurrentWordCorrect();
     FindOtherCompletedWords(1.25f, 2.0f);
     grid->StartCoroutine(grid->AnimateWord(index, 0.25f));
@@ -384,8 +402,11 @@ void UIPuzzle::CheckCurrentWord() {
     if (UIWordInfo* info = wordInfo.Get()) info->Hide();
     currentWord.reset();
     Tutorial* tutorial = RunningTutorial();
-    // Stickers join here with the sticker album; word 1 of a carrier finds its bonus puzzle.
-    if (!Tutorial::isOn && !replaying && PuzzleNumbers::IsClassic(number)) CheckForBonusPuzzle(number, index);
+    // A word may find a sticker, and word 1 of a carrier its bonus puzzle (shown after the sticker).
+    if (!Tutorial::isOn && !replaying && PuzzleNumbers::IsClassic(number)) {
+        CheckForSticker(letters);
+        CheckForBonusPuzzle(number, index);
+    }
 
     if (grid->GetNumWordsRemaining() != 0) {
         if (engine::Text* t = touchSquareText.Get())
@@ -393,10 +414,22 @@ void UIPuzzle::CheckCurrentWord() {
                 t->gameObject()->SetActive(true);
     } else if (PuzzleNumbers::IsWordOfTheDay(number)) {
         if (progress) progress->SetCompletedPuzzle(number);
+        if (WOTD* found = WOTD::Find()) found->SetComplete();
     } else {
         StartCompletion();
     }
     if (tutorial) tutorial->WordCompleted();
+}
+
+void UIPuzzle::CheckForSticker(const std::u16string& letters) {
+    if (StickerCollection::InstanceDoesNotExist()) return;
+    StickerCollection* album = StickerCollection::Instance();
+    const Sticker* sticker = album->FindSticker(letters);
+    if (!sticker || album->IsStickerOwned(*sticker)) return;
+    Sticker found = *sticker;
+    album->ShowStickerFound(found, [found] {
+        if (StickerCollection* owner = StickerCollection::Find()) owner->SetStickerOwned(found);
+    });
 }
 
 void UIPuzzle::CheckForBonusPuzzle(int puzzleNumber, int wordIndex) {
@@ -415,7 +448,7 @@ engine::Routine UIPuzzle::ShowBonusPuzzleFoundCR(int bonusPuzzleNumber) {
         return StickerCollection::InstanceExists() && StickerCollection::Instance()->IsShowingStickerFound();
     });
     co_await stickerShowing;
-    if (BonusPuzzles::InstanceExists()) BonusPuzzles::Instance()->ShowBonusPuzzleFound(bonusPuzzleNumber, {});
+    if (BonusPuzzles* found = BonusPuzzles::Find()) found->ShowBonusPuzzleFound(bonusPuzzleNumber, {});
 }
 
 void UIPuzzle::StartCompletion() {
@@ -741,11 +774,11 @@ void UIPuzzle::AcceptQuickStart(QuickStartChoice choice) {
                 if (!started || !screen) return;
                 if (auto* s = screen->gameObject()->GetComponentInParent<UIScreen>(true))
                     s->BlocksRaycasts(false);
-                if (Music::InstanceExists()) Music::Instance()->Mute();
+                if (Music* found = Music::Find()) found->Mute();
             },
             [self](bool ok) {
                 UIPuzzle* screen = self.Get();
-                if (Music::InstanceExists()) Music::Instance()->Unmute();
+                if (Music* found = Music::Find()) found->Unmute();
                 if (!screen) return;
                 if (auto* s = screen->gameObject()->GetComponentInParent<UIScreen>(true))
                     s->BlocksRaycasts(true);

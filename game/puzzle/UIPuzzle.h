@@ -31,6 +31,7 @@ class UICellLinker;
 class UIClueImage;
 class UIClueImageBig;
 class UIWordGrid;
+class UIWOTD;
 class UIWordGridCell;
 class UIWordInfo;
 
@@ -41,6 +42,9 @@ public:
 
     static constexpr const char* GameSaveKey = "UIPuzzle.3";
     static constexpr float GridY = 712.0f;
+    // The one-word grid of the word of the day sits lower, under the streak panel (this screen's origin is
+    // its bottom edge).
+    static constexpr float WordOfTheDayGridY = 600.0f;
     static constexpr float IdleSeconds = 10.0f;
 
     struct QuickStartConfig {
@@ -95,6 +99,7 @@ public:
     static inline engine::Event<bool> onAddUsed;
 
     // ---- Scene references ----
+    engine::Ref<UIWOTD> wotd;
     engine::Ref<UIWordGrid> wordGrid;
     engine::Ref<UIClueImage> clueImage;
     engine::Ref<UIClueImageBig> clueImageBig;
@@ -107,6 +112,7 @@ public:
     engine::Ref<engine::GameObject> bonusPuzzleRoot;
     engine::Ref<engine::Text> bonusPuzzlePhraseText;
     template <class V> void Fields(V& v) {
+        v("wotd", wotd);
         v("wordGrid", wordGrid);
         v("clueImage", clueImage);
         v("clueImageBig", clueImageBig);
@@ -213,6 +219,7 @@ private:
     engine::Routine PuzzleCompletedCR();
     engine::Routine BonusPuzzleCompletedCR();
     // Word 1 of a carrier: records its bonus puzzle as found and announces it once any sticker is done.
+    void CheckForSticker(const std::u16string& letters);
     void CheckForBonusPuzzle(int puzzleNumber, int wordIndex);
     engine::Routine ShowBonusPuzzleFoundCR(int bonusPuzzleNumber);
     engine::Routine DebugCompleteCR(DebugCompletion what);

@@ -52,8 +52,8 @@ void UIWordGrid::Awake() {
     if (sizeRectToMaxGridSize)
         if (auto* rt = engine::RectTransform::Of(gameObject())) rt->SizeDelta(maxGridSize);
     Tutorial::onNextStep.Subscribe(this, [this] { gridRefreshRequired = true; });
-    currentWordIndex = -1;
-    currentCursorIndex = -1;
+    // No reset of the selection here: the screen wakes on its first showing, after the word of the day
+    // may already have selected its word.
     gridWords.reserve(16);
     allCells.reserve(64);
     allBlanks.reserve(128);

@@ -6,10 +6,17 @@
 #include "economy/UIDailyRewardPopup.h"
 #include "economy/UIEarnCurrencyButton.h"
 #include "economy/UIGetCurrencyButton.h"
+#include "economy/UIGiveSticker.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
 #include "economy/UIStickerCollectionPopup.h"
+#include "economy/UIStickerCollectionScrollingList.h"
+#include "economy/UIStickerFound.h"
+#include "economy/UIStickerGroup.h"
+#include "economy/UIStickerGroupScrollingListItem.h"
+#include "economy/UIWOTD.h"
 #include "economy/UIWOTDCompletedPopup.h"
+#include "economy/UIWOTDDay.h"
 #include "economy/UIWatchVideoPopup.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
 #include "foundation/Boot.h"
@@ -235,6 +242,15 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
+        engine::ComponentRegistry::Register<UIStickerCollectionScrollingList>(
+            "UIStickerCollectionScrollingList");
+        engine::ComponentRegistry::Register<UIStickerGroupScrollingListItem>(
+            "UIStickerGroupScrollingListItem");
+        engine::ComponentRegistry::Register<UIStickerGroup>("UIStickerGroup");
+        engine::ComponentRegistry::Register<UIStickerFound>("UIStickerFound");
+        engine::ComponentRegistry::Register<UIGiveSticker>("UIGiveSticker");
+        engine::ComponentRegistry::Register<UIWOTD>("UIWOTD");
+        engine::ComponentRegistry::Register<UIWOTDDay>("UIWOTDDay");
         engine::ComponentRegistry::Register<UILanguagePopup>("UILanguagePopup");
         engine::ComponentRegistry::Register<UIChapterRewardsPopup>("UIChapterRewardsPopup");
         engine::ComponentRegistry::Register<UIQuickStartPopup>("UIQuickStartPopup");

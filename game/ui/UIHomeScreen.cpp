@@ -9,6 +9,7 @@
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
@@ -289,7 +290,7 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
 engine::Routine UIHomeScreen::WOTDBadgeCR() {
     while (visible()) {
         WOTD* wotd = WOTD::Find();
-        ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
+        ShowBadge(wotdBadge, wotd && wotd->HasWord() && !wotd->IsComplete());
         co_await engine::NextFrame{};
     }
 }
@@ -297,10 +298,12 @@ engine::Routine UIHomeScreen::WOTDBadgeCR() {
 // ---- Badges and feature buttons ----
 
 void UIHomeScreen::RefreshBadges() {
-    // The features behind the strip land later; until then only the word of the day can be new.
     WOTD* wotd = WOTD::Find();
-    ShowBadge(wotdBadge, wotd && !wotd->IsComplete());
-    ShowBadge(stickerCollectionBadge, false);
+    // A language without a word list has no word of the day: no button.
+    bool hasWord = wotd && wotd->HasWord();
+    if (engine::Button* b = wotdButton.Get()) b->gameObject()->SetActive(hasWord);
+    ShowBadge(wotdBadge, hasWord && !wotd->IsComplete());
+    RefreshStickerBadge();
     if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
@@ -395,7 +398,12 @@ void UIHomeScreen::OnDropdownButton() {
 
 void UIHomeScreen::OnStickerCollectionButton() {
     PlaySound("ButtonForward");
-    PopupAssistant::ShowStickerCollectionPopup([this] { ShowBadge(stickerCollectionBadge, false); });
+    PopupAssistant::ShowStickerCollectionPopup([this] { RefreshStickerBadge(); });
+}
+
+void UIHomeScreen::RefreshStickerBadge() {
+    StickerCollection* album = StickerCollection::Find();
+    ShowBadge(stickerCollectionBadge, album && album->GetNumStickerGroupsWithRewardNotReceived() > 0);
 }
 
 void UIHomeScreen::OnWordOfTheDayButton() {

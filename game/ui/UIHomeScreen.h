@@ -126,6 +126,7 @@ public:
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
     void OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber);
     void OnStickerCollectionButton();
+    void RefreshStickerBadge();
     void OnWordOfTheDayButton();
     void OnBonusPuzzlesButton();
     void OnChapterRewardsButton();

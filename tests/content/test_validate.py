@@ -18,6 +18,10 @@ CLASSIC = os.path.join(RES, "PuzzlesAsset", "english.json")
 MAP = os.path.join(RES, "MapAsset", "english.json")
 TABLE = os.path.join(RES, "BonusPuzzleInfoCollectionAsset", "all.json")
 SPLIT = os.path.join(RES, "SHPuzzlesAsset", "Shardplay", "english.json")
+WOTD_DE = os.path.join(RES, "WOTDAsset", "german.json")
+WOTD_FR = os.path.join(RES, "WOTDAsset", "french.json")
+ALBUM_EN = os.path.join(RES, "StickerCollectionAsset", "english.json")
+ALBUM_IT = os.path.join(RES, "StickerCollectionAsset", "italian.json")
 
 
 def edit(rel, change):
@@ -113,6 +117,23 @@ def tutorial_word_without_decoys(d):
     w["extra"], w["extraLength"], w["anagramLength"] = "", 0, len(w["letters"])
 
 
+def wotd_id_not_shared(d):
+    d["obj"]["words"][3]["id"] += 500
+
+
+def wotd_accent(d):
+    w = d["obj"]["words"][0]
+    w["letters"] = "É" + w["letters"][1:]
+
+
+def sticker_word_off_the_catalogue(d):
+    d["stickerCollection"]["stickerGroups"][0]["stickers"][1]["word"] = "XYZZY"
+
+
+def group_of_two(d):
+    d["stickerCollection"]["stickerGroups"][2]["stickers"].pop()
+
+
 def remove(rel):
     def run(root):
         os.remove(os.path.join(root, rel))
@@ -153,6 +174,11 @@ CASES = [
                                 os.path.join("assets", "Audio", "ButtonForward.wav")),
      "ButtonForward.wav", "ButtonForward", "same sound as ButtonBack"),
     ("catalogue not JSON", corrupt(CLASSIC), CLASSIC, "file", "not valid JSON"),
+    ("word-of-the-day id not shared", edit(WOTD_DE, wotd_id_not_shared), WOTD_DE, "file", "not the English list's ids"),
+    ("accent in a French word", edit(WOTD_FR, wotd_accent), WOTD_FR, "word 1001", "outside the french alphabet"),
+    ("sticker word outside the catalogue", edit(ALBUM_EN, sticker_word_off_the_catalogue), ALBUM_EN,
+     "group 1 sticker 1", "no word of a puzzle on the map"),
+    ("group of two", edit(ALBUM_IT, group_of_two), ALBUM_IT, "group 3", "exactly 3"),
 ]
 
 

@@ -17,8 +17,12 @@ MAP = "MapAsset/english.json"
 SHARDPLAY = "SHPuzzlesAsset/Shardplay/{lang}.json"
 BONUS_TABLE = "BonusPuzzleInfoCollectionAsset/all.json"
 ECONOMY = "TextAsset/Economy.json"
+WOTD = "WOTDAsset/{lang}.json"
+STICKERS = "StickerCollectionAsset/{lang}.json"
+STRINGS = "StringTable/{lang}.json"
 
 PICTURES = "StreamingAssets/PuzzleImages"
+STICKER_PICTURES = "StreamingAssets/Stickers"
 AUDIO = "Audio"
 
 # Every effect the game plays by name, plus the one looping music clip.
@@ -44,6 +48,17 @@ def resource(rel, lang="english"):
 def picture(number):
     # At least three digits: 7 is 007.jpg, 1168 is 1168.jpg.
     return os.path.join("assets", PICTURES, "{0:03d}.jpg".format(number))
+
+
+def sticker_picture(sprite):
+    return os.path.join("assets", STICKER_PICTURES, sprite + ".png")
+
+
+def load_source(name):
+    """A hand-written source under tools/content/ that isn't a language's themes."""
+    import json
+    with open(os.path.join(CONTENT_DIR, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def clip(name):

@@ -45,6 +45,11 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# The word of the day solved from the home button; a word of puzzle 2 finding a sticker, and the album.
+WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
+WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
+STICKERS_SCRIPT = ROOT / "tests" / "play" / "stickers.txt"
+STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
@@ -94,6 +99,10 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        {"file": "wotd-puzzle.png", "setup": WOTD_SETUP, "script": script_lines(WOTD_SCRIPT), "frames": 900,
+         "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
+        {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
+         "frames": 1100},
         {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
          "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
                     "360 tap SettingsPopup/Body/Content/FacebookConnect", "420 tap LocalSignIn/Card/Continue",
@@ -102,6 +111,10 @@ def screens():
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
     ]
+    # the sticker album, scrolled to the group waiting to be collected, in every language
+    for language in LANGUAGES:
+        table.append({"file": f"sticker-album-{language.lower()}.png", "setup": STICKERS_SETUP,
+                      "script": script_lines(STICKERS_SCRIPT), "frames": 1990, "language": language})
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
     outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}

@@ -1,0 +1,96 @@
+#include "economy/UIStickerCollectionPopup.h"
+
+#include "economy/StickerCollection.h"
+#include "economy/UIStickerCollectionScrollingList.h"
+#include "economy/UIStickerGroup.h"
+#include "economy/UIStickerGroupScrollingListItem.h"
+#include "ui/UIMain.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/ObjectTemplate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+void UIStickerCollectionPopup::Start() {
+    UIPopup::Start();
+    Build();
+    rewardToken_ = StickerCollection::onStickerGroupRewardReceived.Subscribe([](const StickerGroup&) {});
+}
+
+void UIStickerCollectionPopup::OnDestroy() {
+    StickerCollection::onStickerGroupRewardReceived.Unsubscribe(rewardToken_);
+    UIPopup::OnDestroy();
+}
+
+void UIStickerCollectionPopup::Build() {
+    UIStickerCollectionScrollingList* list = scrollingList.Get();
+    StickerCollection* album = StickerCollection::Find();
+    if (built_ || !list || !album) return;
+    built_ = true;
+    engine::ScrollRect* view = list->scrollRect.Get();
+    engine::RectTransform* content = view ? view->content.Get() : nullptr;
+    engine::GameObject* parent = content ? content->gameObject() : list->gameObject();
+    for (const StickerGroup& group : album->Groups()) {
+        engine::GameObject* view = engine::ObjectTemplate::Instantiate(stickerGroupTemplate, parent);
+        engine::GameObject* row = engine::ObjectTemplate::Instantiate(scrollingListItemTemplate, parent);
+        UIStickerGroup* groupView = view ? view->GetComponent<UIStickerGroup>() : nullptr;
+        auto* item = row ? row->GetComponent<UIStickerGroupScrollingListItem>() : nullptr;
+        if (!groupView || !item) {
+            engine::Debug::LogError("[UIStickerCollectionPopup] The album's row templates can't be built");
+            return;
+        }
+        groupView->SetStickerGroup(group);
+        item->Init(groupView);
+        list->Add(item);
+    }
+    list->Refresh();
+}
+
+void UIStickerCollectionPopup::Refresh() {
+    if (UIStickerCollectionScrollingList* list = scrollingList.Get()) list->Refresh();
+}
+
+void UIStickerCollectionPopup::Show() {
+    Build();
+    UIPopup::Show();
+    Refresh();
+    UIStickerCollectionScrollingList* list = scrollingList.Get();
+    StickerCollection* album = StickerCollection::Find();
+    if (!list || !album) return;
+    UIStickerCollectionScrollingListItem* waiting = nullptr;
+    list->ForEachItem([&](UIStickerCollectionScrollingListItem* item) {
+        auto* row = dynamic_cast<UIStickerGroupScrollingListItem*>(item);
+        UIStickerGroup* view = row ? row->uiStickerGroup.Get() : nullptr;
+        const StickerGroup* g = view ? view->stickerGroup : nullptr;
+        if (g && album->IsStickerGroupComplete(*g) && !album->WasStickerGroupRewardReceived(*g)) {
+            waiting = item;
+            return true;
+        }
+        return false;
+    });
+    if (!waiting) return;
+    if (scroll_) StopCoroutine(scroll_);
+    scroll_ = StartCoroutine(ScrollCR(list->GetNormalizedPositionForItem(waiting)));
+}
+
+engine::Routine UIStickerCollectionPopup::ScrollCR(float to) {
+    UIStickerCollectionScrollingList* list = scrollingList.Get();
+    float from = list ? list->normalizedPosition() : 0.0f;
+    for (float t = 0.0f; t < 1.0f;) {
+        t = std::min(1.0f, t + 2.0f * engine::Time::DeltaTime());
+        if ((list = scrollingList.Get())) list->normalizedPosition(from + (to - from) * t);
+        co_await engine::NextFrame();
+    }
+}
+
+void UIStickerCollectionPopup::OnButtonClick(int button) {
+    if (button == INFO) {
+        if (UIMain* main = UIMain::Find()) main->ShowSingleFAQ("31", "Sticker Collection");
+        return;
+    }
+    UIPopup::OnButtonClick(button);
+}

@@ -1,0 +1,58 @@
+"""The sticker albums: one per language from tools/content/stickers.json, and the sticker pictures.
+
+Groups keep their ids, places and coins in every language; names are string ids ("sticker_group_" +
+the group's key) whose texts live in the string tables, sticker names are written per language.
+"""
+
+import io
+
+from PIL import Image
+
+from . import pictures
+
+PICTURE_SIZE = 192
+
+
+def sprite_name(word):
+    return "sticker_" + word.lower()
+
+
+def group_name_id(key):
+    return "sticker_group_" + key
+
+
+def build(source, lang):
+    groups = []
+    for g in source["groups"]:
+        stickers = []
+        for place, s in enumerate(g["stickers"]):
+            stickers.append({
+                "name": s["names"][lang],
+                "word": s["word"],
+                "icon": s["emoji"],
+                "sprite": sprite_name(s["word"]),
+                "groupId": g["id"],
+                "indexInGroup": place,
+            })
+        groups.append({"name": group_name_id(g["key"]), "id": g["id"], "coins": g["coins"], "stickers": stickers})
+    return {"stickerCollection": {"stickerGroups": groups}}
+
+
+def render(emoji):
+    """The emoji on a transparent square, PNG bytes (the same bytes on every run)."""
+    g = pictures.glyph(emoji)
+    if g is None:
+        raise ValueError("the emoji font has no picture for %r" % emoji)
+    inner = PICTURE_SIZE - 16
+    scale = inner / float(max(g.size))
+    g = g.resize((max(1, round(g.size[0] * scale)), max(1, round(g.size[1] * scale))), Image.LANCZOS)
+    canvas = Image.new("RGBA", (PICTURE_SIZE, PICTURE_SIZE), (0, 0, 0, 0))
+    canvas.alpha_composite(g, ((PICTURE_SIZE - g.size[0]) // 2, (PICTURE_SIZE - g.size[1]) // 2))
+    out = io.BytesIO()
+    canvas.save(out, "PNG", optimize=True)
+    return out.getvalue()
+
+
+def group_names(source, lang):
+    """String id -> text of the group titles in `lang`."""
+    return {group_name_id(g["key"]): g["names"][lang] for g in source["groups"]}
