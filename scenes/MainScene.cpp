@@ -14,9 +14,13 @@
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
+#include "ads/AdWrapper.h"
 #include "ads/Ads.h"
+#include "ads/Banners.h"
 #include "ads/Interstitials.h"
 #include "ads/QAdsController.h"
+#include "ads/SHOfferVideoToUnlock.h"
+#include "ads/VideoAdsThrottle.h"
 #include "economy/AskForReview.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
@@ -108,6 +112,10 @@ void BuildMainManagers() {
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
     Manager<QAdsController>("QAdsController");
+    Manager<AdWrapper>("AdWrapper");
+    Manager<Banners>("Banners");
+    Manager<VideoAdsThrottle>("VideoAdsThrottle");
+    Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");

@@ -1,18 +1,42 @@
 #pragma once
-// The game's advert switch, in its least form until the ad layer lands: the switch that turns adverts
-// off for good, which a support grant can set, and the start of the privacy flow: its language, then
-// its start flow one frame after this record starts.
+// Whether adverts may be shown to this player at all: not before a few finished puzzles, never during
+// the tutorial, and never again once adverts were switched off for good (a support grant). It also
+// starts the privacy flow's start flow, which the ad controller waits for.
+#include "foundation/GameConfigObject.h"
+#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/Routine.h"
 
+#include <memory>
+
 class Ads : public Singleton<Ads> {
 public:
-    bool disableAds = false;
+    static constexpr const char* GameSaveKey = "Ads";
+    static constexpr const char* RemoteKey = "ads";
+    // A key of the key-value store that only the debug page deletes.
+    static constexpr const char* ConsentPrefsKey = "Ads.Consent";
 
-    void DisableAdsPermanently() { disableAds = true; }
-    // Whether adverts may show (the shop's advert area shows only then).
-    static bool canShow() { return InstanceExists() && !Instance()->disableAds; }
+    class Config : public GameConfigObject {
+    public:
+        int minPuzzles = 2; // finished classic puzzles before any advert
+        template <class V> void Fields(V& v) { v("minPuzzles", minPuzzles); }
+    };
+
+    class GameSaveData : public GameSaveObject {
+    public:
+        bool disableAds = false;
+        template <class V> void Fields(V& v) { v("disableAds", disableAds); }
+    };
+
+    Config config;
+    // Null until the start step.
+    std::shared_ptr<GameSaveData> gameSaveData;
+
+    // Whether adverts may show at all (false without this manager, or before its start).
+    static bool canShow();
+    // Switches adverts off for good, saved at once.
+    void DisableAdsPermanently();
 
     void Start() override;
 

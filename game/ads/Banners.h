@@ -1,14 +1,27 @@
 #pragma once
-// Banner suppression, in its least form until the game's banner loop lands: a count of the callers that
-// want the banner hidden (each true is released by one false), which the loop will read.
-class Banners {
+// Banner suppression: installs in the ad facade the test that hides the banner whenever adverts may
+// not show or something else is on screen, and lets the social sign-in suppress banners by hand.
+#include "foundation/GameConfigObject.h"
+#include "foundation/Singleton.h"
+
+class Banners : public Singleton<Banners> {
 public:
-    static void Supress(bool suppress) {
-        if (suppress)
-            ++suppressions;
-        else if (suppressions > 0)
-            --suppressions;
-    }
-    static bool IsSupressed() { return suppressions > 0; }
-    static inline int suppressions = 0;
+    static constexpr const char* RemoteKey = "banners";
+
+    class Config : public GameConfigObject {
+    public:
+        bool doNotShow = false;
+        template <class V> void Fields(V& v) { v("doNotShow", doNotShow); }
+    };
+
+    Config config;
+
+    // The manual flag of the facade.
+    static void Supress(bool value);
+    // True while banners must stay hidden.
+    bool SupressFunc() const;
+
+    // After the facade's wake.
+    int ExecutionOrder() const override { return 10; }
+    void Start() override;
 };

@@ -48,16 +48,10 @@ void AskForReview::Start() {
     }
     bool disabled = false;
     if (!(RemoteConfig::TryGetValue("disable_askforreview", disabled) && disabled))
-        screenToken_ = UIScreen::onShowScreen.Subscribe([this](UIScreen* s, bool a) { OnShowScreen(s, a); });
+        UIScreen::onShowScreen.Subscribe(this, [this](UIScreen* s, bool a) { OnShowScreen(s, a); });
     if (RemoteConfig::FirebaseContainsKey("afr_minPuzzles"))
         gameConfigData.minPuzzles =
             static_cast<int>(RemoteConfig::FirebaseGetLong("afr_minPuzzles", gameConfigData.minPuzzles));
-}
-
-void AskForReview::OnDestroy() {
-    if (screenToken_) UIScreen::onShowScreen.Unsubscribe(screenToken_);
-    screenToken_ = 0;
-    Singleton<AskForReview>::OnDestroy();
 }
 
 bool AskForReview::CanShow() const {

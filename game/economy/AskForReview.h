@@ -52,7 +52,6 @@ public:
     std::shared_ptr<GameSaveData> gameSaveData = std::make_shared<GameSaveData>();
 
     void Start() override;
-    void OnDestroy() override;
 
     bool CanShow() const;
     // Picks the reward for the popup being shown.
@@ -83,5 +82,4 @@ private:
 
     CurrencyType rewardType = CurrencyType::Coins;
     int rewardAmount = 0;
-    engine::EventToken screenToken_ = 0;
 };

@@ -58,8 +58,8 @@ void UICurrencyPopup::Start() {
     if (UIEarnCurrencyButton* b = smallTapResearchButton.Get())
         b->SetUsageType(UIEarnCurrencyButton::UsageType::TapResearchSurveyWall);
     if (UIEarnCurrencyButton* b = videoButton.Get()) b->SetUsageType(UIEarnCurrencyButton::UsageType::Video);
-    surveyToken_ = TR::OnSurveyWallAvailableEvent.Subscribe([this] { RefreshWhileActive(); });
-    offerToken_ = TapjoyController::onPlacementAvailable.Subscribe([this] { RefreshWhileActive(); });
+    TR::OnSurveyWallAvailableEvent.Subscribe(this, [this] { RefreshWhileActive(); });
+    TapjoyController::onPlacementAvailable.Subscribe(this, [this] { RefreshWhileActive(); });
     bool off = false;
     if (RemoteConfig::TryGetValue("disable_tapjoy_offerwall", off) && off) disableTapjoyOfferwall = true;
     off = false;
@@ -70,8 +70,6 @@ void UICurrencyPopup::Start() {
 }
 
 void UICurrencyPopup::OnDestroy() {
-    TR::OnSurveyWallAvailableEvent.Unsubscribe(surveyToken_);
-    TapjoyController::onPlacementAvailable.Unsubscribe(offerToken_);
     UIEarnCurrencyButton* buttons[4] = {moreButton.Get(), videoButton.Get(), smallTapjoyButton.Get(),
                                         smallTapResearchButton.Get()};
     for (int i = 0; i < 4; ++i)

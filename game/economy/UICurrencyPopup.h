@@ -66,6 +66,5 @@ public:
 
 private:
     void RefreshWhileActive();
-    engine::EventToken surveyToken_ = 0, offerToken_ = 0;
     engine::EventToken clickTokens_[4] = {0, 0, 0, 0};
 };

@@ -39,13 +39,7 @@ void UIEarnCurrencyButton::OnButtonClick() {
 
 void UIEarnCurrencyButton::Start() {
     BaseSceneComponent::Start();
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
-void UIEarnCurrencyButton::OnDestroy() {
-    if (engine::Button* b = button.Get(); b && clickToken_) b->onClick.Unsubscribe(clickToken_);
-    clickToken_ = 0;
-    BaseSceneComponent::OnDestroy();
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
 }
 
 void UIEarnCurrencyButton::Update() {

@@ -62,7 +62,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     template <class V> void Fields(V& v) {
         v("small", small);
@@ -86,5 +85,4 @@ private:
     CurrencyType currencyType_ = CurrencyType::Coins;
     bool interactable_ = true;
     bool refreshRequired_ = true;
-    engine::EventToken clickToken_ = 0;
 };

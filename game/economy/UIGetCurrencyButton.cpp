@@ -14,11 +14,5 @@ void UIGetCurrencyButton::currencyType(CurrencyType type) {
 
 void UIGetCurrencyButton::Start() {
     BaseSceneComponent::Start();
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
-}
-
-void UIGetCurrencyButton::OnDestroy() {
-    if (engine::Button* b = button.Get(); b && clickToken_) b->onClick.Unsubscribe(clickToken_);
-    clickToken_ = 0;
-    BaseSceneComponent::OnDestroy();
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
 }

@@ -27,7 +27,6 @@ public:
     void OnButtonClick() { onButtonClick.Raise(); }
 
     void Start() override;
-    void OnDestroy() override;
 
     template <class V> void Fields(V& v) {
         v("button", button);
@@ -36,5 +35,4 @@ public:
 
 private:
     CurrencyType currencyType_ = CurrencyType::Coins;
-    engine::EventToken clickToken_ = 0;
 };

@@ -15,17 +15,9 @@
 void UINotEnoughCurrencyPopup::Start() {
     UIPopup::Start();
     if (UIEarnCurrencyButton* b = earnCurrencyButton.Get())
-        earnToken_ = b->onButtonClick.Subscribe([this] { OnEarnCurrencyButtonClick(); });
+        b->onButtonClick.Subscribe(this, [this] { OnEarnCurrencyButtonClick(); });
     if (UIGetCurrencyButton* b = getCurrencyButton.Get())
-        getToken_ = b->onButtonClick.Subscribe([this] { OnGetCurrencyButtonClick(); });
-}
-
-void UINotEnoughCurrencyPopup::OnDestroy() {
-    if (UIEarnCurrencyButton* b = earnCurrencyButton.Get(); b && earnToken_)
-        b->onButtonClick.Unsubscribe(earnToken_);
-    if (UIGetCurrencyButton* b = getCurrencyButton.Get(); b && getToken_)
-        b->onButtonClick.Unsubscribe(getToken_);
-    UIPopup::OnDestroy();
+        b->onButtonClick.Subscribe(this, [this] { OnGetCurrencyButtonClick(); });
 }
 
 void UINotEnoughCurrencyPopup::Show() {

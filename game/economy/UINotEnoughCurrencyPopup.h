@@ -24,7 +24,6 @@ public:
     engine::Ref<UIGetCurrencyButton> getCurrencyButton;
 
     void Start() override;
-    void OnDestroy() override;
     void Show() override;
 
     void OnEarnCurrencyButtonClick() { OnButtonClick(WATCH_VIDEO); }
@@ -42,5 +41,4 @@ public:
     }
 
 private:
-    engine::EventToken earnToken_ = 0, getToken_ = 0;
 };

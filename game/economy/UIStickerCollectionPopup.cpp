@@ -18,11 +18,10 @@
 void UIStickerCollectionPopup::Start() {
     UIPopup::Start();
     Build();
-    rewardToken_ = StickerCollection::onStickerGroupRewardReceived.Subscribe([](const StickerGroup&) {});
+    StickerCollection::onStickerGroupRewardReceived.Subscribe(this, [](const StickerGroup&) {});
 }
 
 void UIStickerCollectionPopup::OnDestroy() {
-    StickerCollection::onStickerGroupRewardReceived.Unsubscribe(rewardToken_);
     UIPopup::OnDestroy();
 }
 

@@ -38,6 +38,5 @@ private:
     engine::Routine ScrollCR(float to);
 
     bool built_ = false;
-    engine::EventToken rewardToken_ = 0;
     engine::Coroutine scroll_;
 };

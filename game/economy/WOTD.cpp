@@ -83,13 +83,12 @@ void WOTD::Start() {
     if (!wotdAsset) wotdAsset = engine::Resources::Load<WOTDAsset>(LanguageAssetName());
     LoadList(wotdAsset);
     Refresh();
-    showToken_ = UIScreen::onShowScreen.Subscribe([this](UIScreen* screen, bool) {
+    UIScreen::onShowScreen.Subscribe(this, [this](UIScreen* screen, bool) {
         if (screen && screen == UIScreens::FindHomeScreen()) Refresh();
     });
 }
 
 void WOTD::OnDestroy() {
-    UIScreen::onShowScreen.Unsubscribe(showToken_);
     Singleton::OnDestroy();
 }
 

@@ -139,5 +139,4 @@ private:
 
     const WOTDWord* wotdWord_ = nullptr;
     engine::Coroutine completion_;
-    engine::EventToken showToken_ = 0;
 };

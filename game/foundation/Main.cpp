@@ -32,8 +32,6 @@ void Main::Start() {
 }
 
 void Main::OnDestroy() {
-    if (subscribed) engine::Application::deepLinkActivated.Unsubscribe(deepLinkToken);
-    subscribed = false;
     Singleton<Main>::OnDestroy();
 }
 
@@ -43,9 +41,8 @@ engine::Routine Main::StartCR() {
     if (engine::Player* player = engine::Player::Current()) player->TargetFrameRate(TargetFrameRate);
     co_await engine::NextFrame();
 
-    deepLinkToken = engine::Application::deepLinkActivated.Subscribe(
-        [this](const std::string& link) { OnDeepLinkActivated(link); });
-    subscribed = true;
+    engine::Application::deepLinkActivated.Subscribe(
+        this, [this](const std::string& link) { OnDeepLinkActivated(link); });
     const std::string& launchLink = engine::Application::AbsoluteURL();
     if (!launchLink.empty()) OnDeepLinkActivated(launchLink);
 }

@@ -39,7 +39,4 @@ private:
     engine::Routine StartCR();
     void InitStringTable();
     void InitTweens();
-
-    engine::EventToken deepLinkToken = 0;
-    bool subscribed = false;
 };

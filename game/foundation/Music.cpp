@@ -10,13 +10,11 @@ void Music::Awake() {
     Singleton<Music>::Awake();
     player = GetComponent<MusicPlayer>();
     if (!player) engine::Debug::LogError("[Music] No music player on " + gameObject()->Name());
-    volumeToken =
-        Settings::onMusicVolumeChanged.Subscribe([this](float volume) { OnMusicVolumeChanged(volume); });
+    Settings::onMusicVolumeChanged.Subscribe(this, [this](float volume) { OnMusicVolumeChanged(volume); });
 }
 
 void Music::OnDestroy() {
     Singleton<Music>::OnDestroy();
-    Settings::onMusicVolumeChanged.Unsubscribe(volumeToken);
 }
 
 void Music::Start() {

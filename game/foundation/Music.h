@@ -36,5 +36,4 @@ private:
     void OnMusicVolumeChanged(float volume);
 
     MusicPlayer* player = nullptr;
-    engine::EventToken volumeToken = 0;
 };

@@ -52,14 +52,13 @@ void Sfx::Awake() {
     Singleton<Sfx>::Awake();
     player = GetComponent<SfxPlayer>();
     if (!player) engine::Debug::LogError("[Sfx] No effects player on " + gameObject()->Name());
-    volumeToken = Settings::onSfxVolumeChanged.Subscribe([this](float volume) {
+    Settings::onSfxVolumeChanged.Subscribe(this, [this](float volume) {
         if (player) player->SetVolume(volume);
     });
 }
 
 void Sfx::OnDestroy() {
     Singleton<Sfx>::OnDestroy();
-    Settings::onSfxVolumeChanged.Unsubscribe(volumeToken);
 }
 
 void Sfx::Start() {

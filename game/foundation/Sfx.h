@@ -33,6 +33,5 @@ private:
     engine::Routine PlayCR(std::string name, float delay);
 
     SfxPlayer* player = nullptr;
-    engine::EventToken volumeToken = 0;
     int pageSelected = 0;
 };

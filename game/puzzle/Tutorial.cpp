@@ -107,7 +107,7 @@ void Tutorial::Start() {
     ListenTo(UIMenuBar::onSettingsButtonClick);
     ListenTo(UIMenuBar::onTokensButtonClick);
     ListenTo(UIMenuBar::onCoinsButtonClick);
-    binToken_ = UIPuzzle::onBinUsed.Subscribe([this](bool) {
+    UIPuzzle::onBinUsed.Subscribe(this, [this](bool) {
         if (isOn && currentStep == Step::CompleteWord3 && !binUsed_) {
             binUsed_ = true;
             StartCoroutine(BinUsedCR());
@@ -126,7 +126,6 @@ void Tutorial::Start() {
 
 void Tutorial::OnDestroy() {
     LetGoOfTopBar();
-    UIPuzzle::onBinUsed.Unsubscribe(binToken_);
     if (InstanceExists() && Instance() == this) isOn = false;
     Singleton::OnDestroy();
 }

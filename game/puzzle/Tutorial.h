@@ -102,6 +102,5 @@ private:
     void LetGoOfTopBar();
 
     std::vector<std::pair<engine::Event<>*, engine::EventToken>> topBar_;
-    engine::EventToken binToken_ = 0;
     bool binUsed_ = false; // at the bin step, once the bin has been used
 };

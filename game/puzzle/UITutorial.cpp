@@ -34,17 +34,15 @@ void KillSlide(engine::Transform* t) {
 void UITutorial::Start() {
     BaseSceneComponent::Start();
     // The big clue picture covers the guide's picture while it is open.
-    showToken_ = UIClueImageBig::onShow.Subscribe([this] {
+    UIClueImageBig::onShow.Subscribe(this, [this] {
         if (image) image->SetActive(false);
     });
-    hideToken_ = UIClueImageBig::onHide.Subscribe([this] {
+    UIClueImageBig::onHide.Subscribe(this, [this] {
         if (image) image->SetActive(true);
     });
 }
 
 void UITutorial::OnDestroy() {
-    UIClueImageBig::onShow.Unsubscribe(showToken_);
-    UIClueImageBig::onHide.Unsubscribe(hideToken_);
     BaseSceneComponent::OnDestroy();
 }
 

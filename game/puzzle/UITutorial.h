@@ -49,6 +49,5 @@ public:
 
 private:
     engine::Routine HideCR();
-    engine::EventToken showToken_ = 0, hideToken_ = 0;
     int showCount_ = 0;
 };

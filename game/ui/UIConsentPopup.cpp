@@ -16,11 +16,10 @@ void UIConsentPopup::Start() {
     if (engine::Text* text = privacyPolicyText.Get())
         text->text = StringTable::Get("view_privacy_policy").value_or(std::string());
     if (UITouchBox* box = privacyPolicyTouchBox.Get())
-        touchToken_ = box->onTouchEnded.Subscribe([this] { OnPrivacyPolicyTapped(); });
+        box->onTouchEnded.Subscribe(this, [this] { OnPrivacyPolicyTapped(); });
 }
 
 void UIConsentPopup::OnDestroy() {
-    if (UITouchBox* box = privacyPolicyTouchBox.Get()) box->onTouchEnded.Unsubscribe(touchToken_);
     UIPopup::OnDestroy();
 }
 

@@ -29,5 +29,4 @@ public:
 
 private:
     void OnPrivacyPolicyTapped();
-    engine::EventToken touchToken_ = 0;
 };

@@ -22,16 +22,11 @@ void UIDropdownPanel::Hide() {
 
 void UIDropdownPanel::Awake() {
     if (TouchBox* box = touchBox.Get())
-        touchToken_ = box->onTouchEnded.Subscribe([this](const TouchBox::TouchData& d) { OnTouchEnded(d); });
+        box->onTouchEnded.Subscribe(this, [this](const TouchBox::TouchData& d) { OnTouchEnded(d); });
 }
 
 void UIDropdownPanel::Start() {
     StartCoroutine(StartCR());
-}
-
-void UIDropdownPanel::OnDestroy() {
-    if (TouchBox* box = touchBox.Get(); box && touchToken_) box->onTouchEnded.Unsubscribe(touchToken_);
-    touchToken_ = 0;
 }
 
 void UIDropdownPanel::OnTouchEnded(const TouchBox::TouchData&) {

@@ -39,7 +39,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     template <class V> void Fields(V& v) {
         v("dropdownButton", dropdownButton);
@@ -52,6 +51,4 @@ private:
     engine::Routine StartCR();
     void SetTouchBoxActive(bool active);
     void KillTweens();
-
-    engine::EventToken touchToken_ = 0;
 };

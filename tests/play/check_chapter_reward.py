@@ -10,7 +10,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import advert_settings, saved_record
 
 ROOT = Path(__file__).resolve().parents[2]
 BOSS = 16
@@ -20,6 +20,7 @@ program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.a
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+advert_settings(data)
 
 prepared = subprocess.run([sys.executable, setup, program, str(data)], capture_output=True, text=True, timeout=200)
 if prepared.returncode != 0:

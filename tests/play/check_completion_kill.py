@@ -33,6 +33,9 @@ program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.a
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 template = work / "template"
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from playcheck import advert_settings  # noqa: E402
+advert_settings(template)
 
 prepared = subprocess.run([sys.executable, setup, program, str(template)], capture_output=True, text=True,
                           timeout=200)

@@ -12,7 +12,7 @@ import sys
 from datetime import date
 from pathlib import Path
 
-from playcheck import saved_record
+from playcheck import advert_settings, saved_record
 
 ROOT = Path(__file__).resolve().parents[2]
 PUZZLE = 5
@@ -22,6 +22,7 @@ program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.a
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+advert_settings(data)
 
 prepared = subprocess.run([sys.executable, setup, program, str(data)], capture_output=True, text=True, timeout=200)
 if prepared.returncode != 0:

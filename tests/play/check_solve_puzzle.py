@@ -7,13 +7,14 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import answer_explainer, saved_record
+from playcheck import advert_settings, answer_explainer, saved_record
 
 program, script, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 expect_home = "--expect-home" in sys.argv[4:]
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 data = work / "data"
+advert_settings(data)
 answer_explainer(data)
 shot = work / "solved.png"
 run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--open-puzzle", "1",

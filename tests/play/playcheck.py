@@ -17,6 +17,17 @@ def saved_record(data, key):
     return json.loads(rows[0][0])
 
 
+# The desktop's pretend adverts never fill, unless a check asks for them.
+NO_ADVERTS = {"fillRate": {"banner": 0, "interstitial": 0, "rewardedVideo": 0}}
+
+
+def advert_settings(data, adverts=NO_ADVERTS):
+    """Writes the pretend adverts' settings into the data folder, unless it has its own."""
+    data.mkdir(parents=True, exist_ok=True)
+    if not (data / "NativeAds.json").exists():
+        (data / "NativeAds.json").write_text(json.dumps(adverts))
+
+
 def jsonl(data, name):
     """The records of a JSON-lines file the game wrote in the data folder; ends the check without one."""
     path = data / name
@@ -34,6 +45,7 @@ def fresh_folder(work):
 
 def prepare(setup, program, data):
     """Runs a .setup script on the data folder; the balances it prints, as a dict."""
+    advert_settings(data)
     prepared = subprocess.run([sys.executable, str(setup), program, str(data)], capture_output=True, text=True,
                               timeout=200)
     if prepared.returncode != 0:
@@ -44,6 +56,7 @@ def prepare(setup, program, data):
 def play(program, data, script, options=()):
     """Plays the input script headless on the data folder, with more command-line options if given; its
     log. Ends the check when the game fails or a tap finds nothing to tap."""
+    advert_settings(data)
     # No privacy question stands in the way: the location is pinned to none.
     run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir",
                           str(data), *options, "--input", str(script)], capture_output=True, text=True,

@@ -13,6 +13,7 @@ run (the consent SDK's consent-sdk.json). Every run is nowhere (--location none)
 a location. `language` seeds the data folder's stored language
 choice before the run, so the game starts in that language."""
 import argparse
+import json
 import sqlite3
 import subprocess
 import sys
@@ -45,6 +46,11 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# Adverts: the main road with its rewards doubled by a rewarded video, then an interstitial and the banner
+# at home, with pretend adverts that all fill and the completed puzzle's video always offered.
+ADVERTS_SCRIPT = ROOT / "tests" / "play" / "rewarded-video.txt"
+ALL_ADVERTS = {"fillRate": {"banner": 1, "interstitial": 1, "rewardedVideo": 1}}
+VIDEO_OFFERED = {"pcp_coinChance": 1, "pcp_tokenChance": 1}
 # The word of the day solved from the home button; a word of puzzle 2 finding a sticker, and the album.
 WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
 WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
@@ -53,6 +59,10 @@ STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
+
+
+# Settings of the desktop's pretend adverts: none fill, or all fill.
+NO_ADVERTS = {"fillRate": {"banner": 0, "interstitial": 0, "rewardedVideo": 0}}
 
 
 def script_lines(script):
@@ -99,6 +109,10 @@ def screens():
          "script": [line.replace("Content/Slot0", "Content/Slot1") for line in script_lines(BONUS_SCRIPT)],
          "frames": 3400,
          "shots": {880: "bonus-found.png", 2010: "bonus-slots.png", 3340: "bonus-completed.png"}},
+        {"file": "advert-rewarded.png", "setup": ROAD_SETUP, "script": script_lines(ADVERTS_SCRIPT), "frames": 2800,
+         "files": {"NativeAds.json": json.dumps(ALL_ADVERTS), "RemoteConfig.json": json.dumps(VIDEO_OFFERED)},
+         "args": ["--link", "pictogrid://open?rcfetch"],
+         "shots": {1500: "advert-rewarded.png", 2350: "advert-interstitial.png", 2790: "home-banner.png"}},
         {"file": "wotd-puzzle.png", "setup": WOTD_SETUP, "script": script_lines(WOTD_SCRIPT), "frames": 900,
          "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
         {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
@@ -173,6 +187,10 @@ def capture(game, out, work):
         data = work / "data" / screen.get("data", f"run{index}")
         if "language" in screen:
             seed_language(data, screen["language"])
+        # The pretend adverts never fill unless the screen brings its own settings.
+        data.mkdir(parents=True, exist_ok=True)
+        if "NativeAds.json" not in screen.get("files", {}) and not (data / "NativeAds.json").exists():
+            (data / "NativeAds.json").write_text(json.dumps(NO_ADVERTS))
         if not screen.get("explainer"):
             answer_explainer(data)
         if "setup" in screen:

@@ -7,6 +7,7 @@
 #include "economy/Currency.h"
 #include "economy/Economy.h"
 #include "economy/UIChapterRewardsPopup.h"
+#include "game/support/TestAdverts.h"
 #include "online/FacebookConnectAssistant.h"
 #include "puzzle/BonusPuzzles.h"
 #include "ui/UIHomeScreen.h"
@@ -123,14 +124,14 @@ TEST_F(HomeScreenTest, TheDebugPageOpensCompletedPuzzlesToViewOrReplayAndOthersT
     EXPECT_FALSE(home->DebugCanOpen(Open::Play, 5)) << "only from the home screen";
 }
 
-// Puzzle 5 is offered for a 1 s video; `facadeGoes` takes the ad facade away while the video plays.
+// Puzzle 5 is offered for a video; `facadeGoes` takes the ad facade away while the video plays.
 void HomeScreenTest::PlayForAVideo(bool facadeGoes) {
-    auto* ads = Manager<AdWrapper>("AdWrapper");
-    ads->standInVideoReady = true;
-    ads->standInVideoSeconds = 1.0f;
+    TestAdverts adverts(player);
+    adverts.CloseOnCommand();
     auto* throttle = Manager<VideoAdsThrottle>("VideoAdsThrottle");
     BuildHome(0);
-    throttle->watchVideoToPlayPuzzle = 5;
+    ASSERT_TRUE(adverts.RunUntilReady([this] { Step(); }));
+    throttle->watchVideoToPlay = 5;
     TapPuzzle(5);
     StepSeconds(0.3);
     Answer(puzzlePopup, UIPuzzlePopup::PLAY);
@@ -138,13 +139,15 @@ void HomeScreenTest::PlayForAVideo(bool facadeGoes) {
     EXPECT_FALSE(home->canvasGroup->blocksRaycasts) << "no taps on the home screen during the video";
     EXPECT_FALSE(progress->IsUnlockedPuzzle(5));
     if (facadeGoes) {
-        engine::Object::Destroy(ads->gameObject());
+        engine::Object::Destroy(adverts.facade->gameObject());
         Step();
     } else {
-        StepSeconds(1.1);
+        adverts.Close();
+        Step(3);
     }
     EXPECT_TRUE(home->canvasGroup->blocksRaycasts) << "input is back";
-    EXPECT_TRUE(progress->IsUnlockedPuzzle(5)) << "a video that pays opens the puzzle";
+    EXPECT_EQ(progress->IsUnlockedPuzzle(5), !facadeGoes)
+        << "only a video watched to its end opens the puzzle";
     EXPECT_EQ(currency->tokens(), 0) << "and takes no tokens";
 }
 

@@ -134,13 +134,13 @@ TEST_F(UIMainTest, AttachmentsGrantOnlyOnThisInstallationAndWithinBounds) {
         EXPECT_EQ(currency->coins(), c.coins);
         EXPECT_EQ(currency->tokens(), c.tokens);
     }
-    EXPECT_FALSE(Ads::Instance()->disableAds);
+    EXPECT_FALSE(Ads::Instance()->gameSaveData->disableAds);
 
     // Grants add up to the largest balance and no further.
     currency->coins(INT_MAX - 10);
     Attach(R"({"addCoins":100000,"disableAds":true,)" + Mine() + "}");
     EXPECT_EQ(currency->coins(), INT_MAX);
-    EXPECT_TRUE(Ads::Instance()->disableAds);
+    EXPECT_TRUE(Ads::Instance()->gameSaveData->disableAds);
 }
 
 TEST_F(UIMainTest, ChapterJumpWaitsForHomeAndOpensTheSplitWordModeLikeABoss) {

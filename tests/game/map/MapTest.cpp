@@ -6,6 +6,7 @@
 #include "economy/DailyReward.h"
 #include "foundation/Localisation.h"
 #include "foundation/StringTable.h"
+#include "game/support/TestAdverts.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapterNumber.h"
@@ -87,7 +88,7 @@ TEST(UIMap, ButtonsShowTheirPuzzlesStateAndPrice) {
     UIMapChapter* one = w.Chapter(1);
     two->Find(21)->Refresh(); // before the offer
     EXPECT_EQ(two->Find(21)->CurrentSprite().name, "map_locked");
-    videos->watchVideoToPlayPuzzle = 21;
+    videos->watchVideoToPlay = 21;
     for (const auto& b : two->mapPuzzleButtons)
         b->Refresh();
 
@@ -227,11 +228,17 @@ TEST(UIMap, APuzzleOneTokenShortPulsesOnlyWhileAVideoCouldTopUpTheTokens) {
     for (bool videoReady : {false, true}) {
         MapWorld w;
         w.BuildMap([](Progress&) {});
-        auto* ads = w.world->Add<AdWrapper>("AdWrapper");
+        // Real videos, or a facade with no ad client behind it.
+        std::unique_ptr<TestAdverts> adverts;
+        if (videoReady)
+            adverts = std::make_unique<TestAdverts>(w.world->player);
+        else
+            w.world->Add<AdWrapper>("AdWrapper");
         auto* throttle = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
         w.world->Frames(1);
-        throttle->dayCount = 10;
-        ads->standInVideoReady = videoReady;
+        if (adverts) {
+            ASSERT_TRUE(adverts->RunUntilReady([&] { w.world->Frames(1); }));
+        }
         w.uiMap->pulseHeld = [] { return false; };
         int cheapest = w.map->GetCheapestTokenLockedPuzzleInCurrentChapter();
         ASSERT_GT(cheapest, 0);

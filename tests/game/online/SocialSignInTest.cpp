@@ -1,6 +1,6 @@
 #include "game/online/CloudWorld.h"
 
-#include "ads/Banners.h"
+#include "ads/AdWrapper.h"
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
 #include "telemetry/Analytics.h"
@@ -31,6 +31,7 @@ struct SignIn : ::testing::Test {
     UIFacebookConnect* ui1 = nullptr;
     UIFacebookConnect* ui2 = nullptr;
     UISIWA* siwa = nullptr;
+    AdWrapper* adverts = nullptr;
 
     void Launch(bool signedIn, bool disabled = false) {
         w.social->loggedIn = signedIn;
@@ -42,6 +43,7 @@ struct SignIn : ::testing::Test {
         w.connect->ui2 = ui2;
         w.connect->uiSiwa = siwa;
         w.connect->isDisabled = disabled;
+        adverts = w.world->Add<AdWrapper>("AdWrapper");
         w.StartBonus();
     }
     template <class T> static bool Shown(T* w) { return w->button->gameObject()->ActiveInHierarchy(); }
@@ -109,15 +111,14 @@ TEST_F(SignIn, AnAttemptEndsOnceWithItsOutcome) {
         w.social->delayFrames = 3;
         std::vector<bool> attempts;
         auto token = FacebookConnect::onConnectAttemptDone.Subscribe([&](bool s) { attempts.push_back(s); });
-        const int held = Banners::suppressions;
         ui1->button->Click();
         EXPECT_EQ(ui1->GetMode(), Mode::Connecting);
         EXPECT_EQ(FacebookConnect::state(), FacebookConnect::State::Connecting);
-        EXPECT_EQ(Banners::suppressions, held + 1);
+        EXPECT_TRUE(adverts->SupressBanners);
         w.Frames(c.frames);
         FacebookConnect::onConnectAttemptDone.Unsubscribe(token);
         EXPECT_EQ(attempts, std::vector<bool>{c.success});
-        EXPECT_EQ(Banners::suppressions, held);
+        EXPECT_FALSE(adverts->SupressBanners);
         EXPECT_EQ(ui1->GetMode(), c.success ? Mode::Disconnect : Mode::Connect);
         EXPECT_EQ(ui2->GetMode(), c.success ? Mode::None : Mode::Connect);
         EXPECT_EQ(w.social->IsLoggedIn(), c.success);

@@ -7,6 +7,7 @@
 #include "economy/DailyReward.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UIDailyRewardPopup.h"
+#include "game/support/TestAdverts.h"
 #include "scenes/RewardPopupsLayout.h"
 #include "ui/PopupAssistant.h"
 #include "ui/UIMain.h"
@@ -35,6 +36,7 @@ struct PopupsWorld : RewardsWorld {
     DailyReward* daily = nullptr;
     ChapterRewards* rewards = nullptr;
     AdWrapper* ads = nullptr;
+    std::unique_ptr<TestAdverts> adverts;
     UIDailyRewardPopup* dailyPopup = nullptr;
     UIChapterRewardsPopup* chapterPopup = nullptr;
 
@@ -42,7 +44,6 @@ struct PopupsWorld : RewardsWorld {
         BuildAll(false);
         daily = world->Add<DailyReward>("DailyReward");
         rewards = world->Add<ChapterRewards>("ChapterRewards");
-        ads = world->Add<AdWrapper>("AdWrapper");
         world->Add<PopupAssistant>("PopupAssistant");
         auto* popups = world->Add<UIPopups>("Popups");
         dailyPopup = scenes::RewardPopupsLayout::BuildDailyRewardPopup(canvas);
@@ -61,6 +62,12 @@ struct PopupsWorld : RewardsWorld {
         return button && button->ActiveInHierarchy() &&
                button->GetComponent<engine::Button>()->IsInteractable() &&
                label->GetComponent<engine::Text>()->text == *StringTable::Get(id);
+    }
+    // Real rewarded videos from here on, shown and dismissed a frame after each show.
+    bool WithVideos() {
+        adverts = std::make_unique<TestAdverts>(world->player);
+        ads = adverts->facade;
+        return adverts->RunUntilReady([this] { world->Frames(1); });
     }
     void Tap(UIPopup* popup, const std::string& path) {
         popup->gameObject()->Find(path)->GetComponent<engine::Button>()->Click();
@@ -143,8 +150,7 @@ TEST_F(DailyRewardPopupTest, AnAppClosedBeforeCollectCreditsTheRewardOnceAtTheNe
 
 TEST_F(DailyRewardPopupTest, AnAcceptedVideoDoublesWhatIsHeldShownAndCredited) {
     w.currency->tokens(10); // an affordable puzzle: coins only
-    w.ads->standInVideoReady = true;
-    w.ads->standInVideoSeconds = 1.0f;
+    ASSERT_TRUE(w.WithVideos());
     ShowReward();
     const int coins = w.dailyPopup->coins;
     ASSERT_TRUE(w.RunUntil([&] { return w.Shown(w.dailyPopup->watchVideo); }));
@@ -254,8 +260,7 @@ TEST_F(ChapterRewardsPopupTest, TheLuckyDipPaysAPrizeOnCollectAndThenWaitsHalfAn
     Start(R"({"currentChapter":2})");
     w.rewards->gameSaveData->rewardType = Kind::VideoAdLuckyDip;
     w.rewards->gameSaveData->chapter = 2;
-    w.ads->standInVideoReady = true;
-    w.ads->standInVideoSeconds = 1.0f;
+    ASSERT_TRUE(w.WithVideos());
     engine::Random::InitState(5);
     Show(PA::ChapterRewardsMode::Home);
     w.Seconds(0.3);

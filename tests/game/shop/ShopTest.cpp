@@ -12,6 +12,7 @@
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
 #include "foundation/StringTable.h"
+#include "game/support/TestAdverts.h"
 #include "telemetry/Analytics.h"
 #include "ui/UIBadge.h"
 
@@ -28,18 +29,24 @@ using Usage = UIEarnCurrencyButton::UsageType;
 class ShopTest : public ::testing::Test {
 protected:
     ProgressWorld w;
+    std::unique_ptr<TestAdverts> adverts;
     AdWrapper* ads = nullptr;
     VideoAdsThrottle* throttle = nullptr;
 
     void SetUp() override {
         engine::Application::InternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         w.Build();
-        ads = w.world->Add<AdWrapper>("AdWrapper");
+        adverts = std::make_unique<TestAdverts>(w.world->player);
+        ads = adverts->facade;
         throttle = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
         w.world->Add<StringTable>("StringTable");
         w.Start();
+        ASSERT_TRUE(adverts->RunUntilReady([this] { w.world->Frames(1); }));
     }
-    void TearDown() override { engine::Application::InternetReachability(std::nullopt); }
+    void TearDown() override {
+        adverts.reset();
+        engine::Application::InternetReachability(std::nullopt);
+    }
 
     UIEarnCurrencyButton* EarnButton(const char* name, engine::GameObject* parent) {
         auto* object = engine::GameObject::Create(name, parent);
@@ -72,10 +79,10 @@ TEST_F(ShopTest, RefreshEnablesTheVideoOnlyWithAReadyVideoWithinTheDailyLimit) {
         int watchedToday;
         bool enabled;
     } cases[] = {{true, 0, true}, {false, 0, false}, {true, 20, false}};
-    throttle->dayCount = 10; // past the days without a limit
+    throttle->noLimitDays = -1; // past the days without a limit
     for (const Case& c : cases) {
-        ads->standInVideoReady = c.ready;
-        throttle->watchedToday = c.watchedToday;
+        adverts->sdk->SetAnswer("isReady", TestAdverts::RewardedId, c.ready);
+        throttle->gameSaveData->dailyCount = c.watchedToday;
         for (CurrencyType currency : {CurrencyType::Coins, CurrencyType::Tokens}) {
             shop->currencyType = currency;
             shop->Refresh();
@@ -152,7 +159,6 @@ TEST(NotEnoughCurrencyTest, TheVideoComesOnEveryNthShowing) {
 }
 
 TEST_F(ShopTest, TheNotEnoughPopupOffersItsVideoOnTheFirstAndFourthShowing) {
-    ads->standInVideoReady = true;
     w.economy->gameConfigData.notEnoughVideoFrequency = 3;
     auto* popup = w.world->Add<UINotEnoughCurrencyPopup>("NotEnough");
     popup->earnCurrencyButton = EarnButton("Earn", popup->gameObject());
