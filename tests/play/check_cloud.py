@@ -13,7 +13,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import answer_explainer, fresh_folder, saved_record
+from playcheck import advert_settings, answer_explainer, fresh_folder, saved_record
 
 program, script_a, script_b, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
 fresh_folder(work)
@@ -32,6 +32,7 @@ def run(data, *extra):
 
 def prepare(data, completed, unlocked):
     """A first launch, then the progress of a player at chapter 2."""
+    advert_settings(data)
     answer_explainer(data)
     run(data, "--frames", "200")
     db = sqlite3.connect(data / "prefs.sqlite")
