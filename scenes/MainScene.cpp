@@ -3,6 +3,8 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/OnlineManagers.h"
+#include "scenes/OnlineViews.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
@@ -116,6 +118,7 @@ void BuildMainManagers() {
     Manager<Banners>("Banners");
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
+    BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
@@ -155,6 +158,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     }
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
+    WireOnlineViews();
     auto counter = [](const engine::Ref<engine::Button>& pill) {
         return pill ? engine::Transform::Of(pill->gameObject()) : nullptr;
     };

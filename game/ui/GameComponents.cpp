@@ -25,6 +25,8 @@
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/BootMoreGames.h"
+#include "online/LocalSignInView.h"
+#include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/SHAnswerGridElement.h"
 #include "puzzle/SHBitGridElement.h"
@@ -260,6 +262,8 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UISettingsPopup>("UISettingsPopup");
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
+        engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
+        engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionScrollingList>(
