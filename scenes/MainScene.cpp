@@ -4,11 +4,14 @@
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
 #include "scenes/OfferWallScene.h"
+#include "scenes/OnlineManagers.h"
+#include "scenes/OnlineViews.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
@@ -48,6 +51,7 @@
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
 #include "puzzle/UIMap.h"
+#include "puzzle/UIMap2.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/Analytics.h"
@@ -116,6 +120,7 @@ void BuildMainManagers() {
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOfferWallManagers();
+    BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
@@ -129,7 +134,7 @@ void BuildMainManagers() {
     Manager<Main>("Main");
 }
 
-static void BuildClassicMap(UIHomeScreen* home) {
+static void BuildMaps(UIHomeScreen* home) {
     engine::GameObject* area = HomeScreenLayout::MapArea(home);
     if (!area) return;
     // The classic map takes the place of the home screen's plain chapter view.
@@ -138,7 +143,7 @@ static void BuildClassicMap(UIHomeScreen* home) {
             child->SetActive(false);
             engine::GameObject::Destroy(child);
         }
-    home->SetMaps(MapLayout::Build(area), nullptr);
+    home->SetMaps(MapLayout::Build(area), SplitWordLayout::BuildMap(area));
 }
 
 void BuildMainViews(engine::GameObject* canvas) {
@@ -147,7 +152,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     // counters over everything.
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
-    BuildClassicMap(screens.homeScreen);
+    BuildMaps(screens.homeScreen);
     // The found overlay plays over the crossword, inside the screen's body.
     if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr) {
         StickersLayout::FoundOverlay(body, engine::FindObjectOfType<StickerCollection>(true));
@@ -155,6 +160,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     }
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
+    WireOnlineViews();
     auto counter = [](const engine::Ref<engine::Button>& pill) {
         return pill ? engine::Transform::Of(pill->gameObject()) : nullptr;
     };
