@@ -3,7 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "foundation/Boot.h"
-#include "foundation/RemoteConfig.h"
+#include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
 #include "telemetry/PrivacyFlow.h"
 

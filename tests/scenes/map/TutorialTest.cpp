@@ -1,7 +1,7 @@
 #include "game/puzzle/ProgressWorld.h"
 
 #include "foundation/Boot.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UITutorial.h"
 #include "scenes/TutorialLayout.h"

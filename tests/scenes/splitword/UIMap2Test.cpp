@@ -1,6 +1,6 @@
 #include "SplitWordFixture.h"
 
-#include "foundation/Localisation.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Map2.h"
 #include "puzzle/UIMap2Chapter.h"
 #include "puzzle/UIMap2PuzzleButton.h"

@@ -6,8 +6,8 @@
 #include "scenes/Popups.h"
 #include "scenes/SceneBuilding.h"
 
-#include "foundation/App.h"
-#include "foundation/StringTable.h"
+#include "foundation/device/App.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/InternalAnalytics.h"
