@@ -1,7 +1,7 @@
 // The save store's end-of-frame pass runs every frame: 30 registered records, 3 of them marked.
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"

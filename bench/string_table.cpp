@@ -1,6 +1,6 @@
 // Text lookups by id, as every popup and label refresh asks for them, over a table of 2,000 texts.
 // Target: well under a microsecond for a plain lookup; formatting costs what the formatter costs.
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

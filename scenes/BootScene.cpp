@@ -2,9 +2,9 @@
 
 #include "scenes/SceneBuilding.h"
 
-#include "foundation/AWSConfig.h"
 #include "foundation/Boot.h"
-#include "foundation/StringTableAsset.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/text/StringTableAsset.h"
 #include "telemetry/AF.h"
 #include "telemetry/ATT.h"
 #include "telemetry/CrashReporting.h"

@@ -13,7 +13,7 @@
 #include "economy/UIWOTDCompletedPopup.h"
 #include "economy/UIWatchVideoPopup.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
-#include "foundation/UILanguagePopup.h"
+#include "foundation/text/UILanguagePopup.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"

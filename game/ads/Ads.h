@@ -2,9 +2,9 @@
 // Whether adverts may be shown to this player at all: not before a few finished puzzles, never during
 // the tutorial, and never again once adverts were switched off for good (a support grant). It also
 // starts the privacy flow's start flow, which the ad controller waits for.
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/Routine.h"
 

@@ -4,7 +4,7 @@
 #include "ads/Ads.h"
 #include "ads/TJ.h"
 #include "foundation/Boot.h"
-#include "foundation/RemoteConfig.h"
+#include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
 #include "telemetry/PrivacyFlow.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Banner suppression: installs in the ad facade the test that hides the banner whenever adverts may
 // not show or something else is on screen, and lets the social sign-in suppress banners by hand.
-#include "foundation/GameConfigObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
 
 class Banners : public Singleton<Banners> {
 public:

@@ -3,7 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
-#include "foundation/RemoteConfig.h"
+#include "foundation/config/RemoteConfig.h"
 #include "puzzle/UIScreens.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIPopup.h"

@@ -2,8 +2,8 @@
 // When an interstitial goes up by itself: the home screen asks for one after its progress animation,
 // and after the delay it shows only when adverts may show, nothing else is on screen and the gap since
 // the last one's start has passed.
-#include "foundation/GameConfigObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"

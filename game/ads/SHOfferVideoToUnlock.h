@@ -2,9 +2,9 @@
 // Now and then offers a player stuck in a split-word chapter (classic map finished, too few tokens for
 // the chapter's cheapest locked puzzle) to unlock that puzzle for a rewarded video. English only. The
 // puzzle offered is kept with the offer: it is the one unlocked, and only while it is still locked.
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"

@@ -2,7 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "economy/Economy.h"
-#include "foundation/Music.h"
+#include "foundation/audio/Music.h"
 #include "telemetry/PrivacyFlow.h"
 #include "ui/UIMain.h"
 

@@ -2,8 +2,8 @@
 // The daily limit of rewarded videos and the watch-a-video-to-play offer. Counts the videos watched per
 // local day (the whole date, year included) with statistics over past days, reports each finished day
 // to analytics, and offers at most once an hour a locked puzzle of the current chapter for a video.
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"

@@ -1,7 +1,7 @@
 #include "devtools/SlackHelper.h"
 
-#include "foundation/App.h"
-#include "foundation/Routines.h"
+#include "foundation/device/App.h"
+#include "foundation/helpers/Routines.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"

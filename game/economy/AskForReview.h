@@ -6,9 +6,9 @@
 // Ok also opens the store page given by the remote-config string "afr_storePage" (https only).
 #include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"

@@ -5,8 +5,8 @@
 // puzzle, or a lucky dip of up to five video prizes). The current reward is kept in "ChapterRewards" and
 // counts only while the player is still in its chapter; the next boss replaces it.
 #include "economy/CurrencyType.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"

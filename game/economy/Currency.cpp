@@ -1,11 +1,11 @@
 #include "economy/Currency.h"
 
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/Routines.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/helpers/Routines.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"

@@ -6,9 +6,9 @@
 // onBalanceChanged.
 #include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/IntKeyedMap.h"
 
 #include "engine/core/DateTime.h"

@@ -5,9 +5,9 @@
 // nothing affordable), opens the cheapest puzzle for free. The next finished puzzle claims the reward;
 // an unclaimed one lapses at the next day change. Every fifth claim is multiplied.
 #include "devtools/IControlPanelDrawer.h"
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"

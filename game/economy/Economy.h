@@ -2,9 +2,9 @@
 // Every price and reward amount: hint prices, the token price and rewards of each puzzle, video rewards,
 // map words and the come-back gift. Classic puzzles are priced per puzzle from the built-in economy
 // table; split-word puzzles by formulas over three small built-in tables.
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/io/TextAsset.h"

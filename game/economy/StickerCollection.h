@@ -6,8 +6,8 @@
 // collected groups are kept there and merged with the cloud copy.
 #include "devtools/IControlPanelDrawer.h"
 #include "economy/StickerCollectionAsset.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/IntKeyedMap.h"
 
 #include "engine/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "economy/Currency.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/PrivacyFlow.h"
 #include "ui/UIMain.h"
 #include "ui/UIRewardBox.h"

@@ -8,8 +8,8 @@
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
 #include "economy/UIEarnCurrencyButton.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/StringTable.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"

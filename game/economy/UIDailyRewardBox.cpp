@@ -2,7 +2,7 @@
 
 #include "economy/UIDailyRewardPopup.h"
 #include "foundation/Boot.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 #include "ui/UIRewardBox.h"
 
 #include "engine/anim/AnimationClip.h"

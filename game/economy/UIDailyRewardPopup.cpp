@@ -3,9 +3,9 @@
 #include "ads/RewardedVideoHelper.h"
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
-#include "foundation/Music.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Music.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/StringTable.h"
 #include "ui/UIMain.h"
 #include "ui/UIRewardSpawner.h"
 

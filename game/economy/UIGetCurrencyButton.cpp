@@ -1,6 +1,6 @@
 #include "economy/UIGetCurrencyButton.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "economy/UIGiveSticker.h"
 
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -7,7 +7,7 @@
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIEarnCurrencyButton.h"
 #include "economy/UIGetCurrencyButton.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "economy/UIQuickStartPopup.h"
 
 #include "economy/Currency.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
 
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include "economy/StickerCollection.h"
 #include "economy/UIGiveSticker.h"
 #include "economy/UIStickerGroup.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 #include "ui/UIRewardSpawner.h"
 
 #include "engine/core/Debug.h"

@@ -2,8 +2,8 @@
 
 #include "economy/Currency.h"
 #include "economy/StickerCollection.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "ui/UIRewardSpawner.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/UIWOTDDay.h"
 #include "economy/WOTD.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "ui/UIMain.h"
 
 #include "engine/core/Format.h"

@@ -1,8 +1,8 @@
 #include "economy/UIWatchVideoPopup.h"
 
 #include "economy/Economy.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/StringTable.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
 
 #include "engine/core/GameObject.h"

@@ -6,9 +6,9 @@
 #include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
 #include "economy/WOTDAsset.h"
-#include "foundation/GameConfigObject.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameConfigObject.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/PuzzlesAsset.h"
 
 #include "engine/core/Event.h"

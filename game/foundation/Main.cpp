@@ -1,9 +1,9 @@
 #include "foundation/Main.h"
 
 #include "devtools/SlackHelper.h"
-#include "foundation/Localisation.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/StringTable.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"

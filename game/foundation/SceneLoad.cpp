@@ -1,6 +1,6 @@
 #include "foundation/SceneLoad.h"
 
-#include "foundation/Surrogate.h"
+#include "foundation/helpers/Surrogate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

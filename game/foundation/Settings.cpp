@@ -1,8 +1,8 @@
 #include "foundation/Settings.h"
 
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 
 #include "engine/core/Debug.h"
 

@@ -2,8 +2,8 @@
 // The player's settings: music volume, sound-effect volume and which map the home screen shows. Each
 // change is announced through a static event; the record is written only when someone calls Save (the
 // settings popup does when it closes).
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/Event.h"
 

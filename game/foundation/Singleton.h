@@ -4,7 +4,7 @@
 #include "devtools/Tweaker.h"
 #include "devtools/Watcher.h"
 #include "foundation/BaseSceneComponent.h"
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

@@ -3,9 +3,9 @@
 #include "adclient/core/MainThreadDispatcher.h"
 #include "adclient/core/MainThreadDispatcherRuntime.h"
 #include "adclient/core/SingletonEngineObjectHelpers.h"
-#include "foundation/AndroidBackButton.h"
-#include "foundation/App.h"
-#include "foundation/Localisation.h"
+#include "foundation/device/AndroidBackButton.h"
+#include "foundation/device/App.h"
+#include "foundation/text/Localisation.h"
 #include "telemetry/CrashReporting.h"
 #include "telemetry/Frbs.h"
 
@@ -23,7 +23,9 @@ std::array<std::function<void()>, StartupHooks::HookCount> MakeDefaults() {
     slots[static_cast<int>(StartupHooks::Hook::CrashReporting)] = [] { CrashReporting::BeforeSceneLoad(); };
     slots[static_cast<int>(StartupHooks::Hook::AnalyticsPlatform)] = [] { Common::Frbs::App::Initialise(); };
     // The back key has no other way into the game than this object.
-    slots[static_cast<int>(StartupHooks::Hook::AndroidBackButton)] = [] { AndroidBackButton::CreateIfMissing(); };
+    slots[static_cast<int>(StartupHooks::Hook::AndroidBackButton)] = [] {
+        AndroidBackButton::CreateIfMissing();
+    };
     // The main thread is known and the dispatcher runs before any scene: code on any thread can then
     // reach the main thread. A new run in the same process starts without the last run's singletons.
     slots[static_cast<int>(StartupHooks::Hook::CoreLibrary)] = [] {

@@ -2,7 +2,7 @@
 
 #include "ads/Banners.h"
 #include "engine/core/Debug.h"
-#include "foundation/RemoteConfig.h"
+#include "foundation/config/RemoteConfig.h"
 #include "online/FacebookAssistant.h"
 #include "online/FacebookConnectAssistant.h"
 #include "online/PlayFabPlayer.h"

@@ -16,8 +16,8 @@
 // shows the id settles the claim, any other pays only what lies above the claim.
 #include "online/PlayFabPlayer.h"
 
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"

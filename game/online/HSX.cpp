@@ -1,6 +1,6 @@
 #include "online/HSX.h"
 
-#include "foundation/DateTimeExtensions.h"
+#include "foundation/helpers/DateTimeExtensions.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "online/LocalSignInView.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "ui/GameComponents.h"
 
 #include "engine/core/Debug.h"

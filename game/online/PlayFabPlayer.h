@@ -7,8 +7,8 @@
 // Keys: "currentChapter", "giftCoins", "giftTokens" (decimal 32-bit integers), "completedPuzzles",
 // "unlockedPuzzles" (JSON arrays of 32-bit integers), "extraData" (ExtraData as compact JSON), "info" and
 // "name" (text), and any other key as the text fetched, sent back unchanged.
-#include "foundation/Bits.h"
 #include "foundation/Singleton.h"
+#include "foundation/helpers/Bits.h"
 
 #include <map>
 #include <optional>

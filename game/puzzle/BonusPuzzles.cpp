@@ -1,9 +1,9 @@
 #include "puzzle/BonusPuzzles.h"
 
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
-#include "foundation/StringTable.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
+#include "foundation/text/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"

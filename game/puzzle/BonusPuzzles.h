@@ -7,9 +7,9 @@
 // The found set is never stored: it is rebuilt from progress at every start and merged with the cloud
 // copy's set. The slots and the timer are kept in "BonusPuzzles.4".
 #include "devtools/IControlPanelDrawer.h"
-#include "foundation/Bits.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/helpers/Bits.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/BonusPuzzleInfoCollectionAsset.h"
 #include "telemetry/NotificationAssistant.h"
 

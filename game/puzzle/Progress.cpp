@@ -1,9 +1,9 @@
 #include "puzzle/Progress.h"
 
 #include "economy/WOTD.h"
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 #include "online/HSX.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"

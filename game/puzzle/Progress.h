@@ -7,9 +7,9 @@
 // the word of the day (only its partial state lives here); split-word puzzles have numbers 1..1168 of
 // their own and are reached only through the operations ending in SH.
 #include "devtools/IControlPanelDrawer.h"
-#include "foundation/Bits.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/helpers/Bits.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/IntKeyedMap.h"
 
 #include "engine/core/Routine.h"

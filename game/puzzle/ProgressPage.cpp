@@ -1,8 +1,8 @@
 // The progress debug page: record buttons, a chapter grid that jumps the map on show, and single-puzzle
 // and bonus controls.
 #include "economy/WOTD.h"
-#include "foundation/GameSaveObjectExtensions.h"
 #include "foundation/Settings.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The crossword views' sounds, by clip name; quiet when the scene has no sound player.
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "puzzle/Puzzles.h"
 
 #include "economy/WOTD.h"
-#include "foundation/Localisation.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/StreamingAssetsTextureLoader.h"
 
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 #include "puzzle/StreamingAssetsTextureLoader.h"
 
-#include "foundation/WebRequestExtensions.h"
+#include "foundation/config/WebRequestExtensions.h"
 
 #include "engine/net/WebRequest.h"
 

@@ -1,8 +1,8 @@
 #include "puzzle/Tutorial.h"
 
 #include "foundation/Boot.h"
-#include "foundation/Localisation.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UITutorial.h"

@@ -1,6 +1,6 @@
 #include "puzzle/UIAssistanceButton.h"
 
-#include "foundation/Localisation.h"
+#include "foundation/text/Localisation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

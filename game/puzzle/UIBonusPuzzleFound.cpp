@@ -1,7 +1,7 @@
 #include "puzzle/UIBonusPuzzleFound.h"
 
 #include "economy/Currency.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 #include "puzzle/Puzzles.h"
 #include "ui/UIRewardSpawner.h"
 

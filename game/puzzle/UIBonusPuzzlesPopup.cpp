@@ -1,9 +1,9 @@
 #include "puzzle/UIBonusPuzzlesPopup.h"
 
 #include "economy/Currency.h"
-#include "foundation/Localisation.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
 #include "puzzle/UIBonusPuzzleSlot.h"

@@ -1,7 +1,7 @@
 #include "puzzle/UIMap.h"
 
 #include "ads/VideoAdsThrottle.h"
-#include "foundation/Localisation.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIMapItems.h"

@@ -2,9 +2,9 @@
 
 #include "economy/Currency.h"
 #include "economy/Economy.h"
-#include "foundation/Localisation.h"
-#include "foundation/Routines.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/helpers/Routines.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIMap2PuzzleButton.h"

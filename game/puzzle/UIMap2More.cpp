@@ -1,6 +1,6 @@
 #include "puzzle/UIMap2More.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

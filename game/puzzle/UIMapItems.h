@@ -2,7 +2,7 @@
 // Making and finding the items of a map's list, shared by both maps: items are copies of templates made
 // under the list's content; outside English the language note stands for chapter 47 (the first chapter
 // whose puzzles are English only).
-#include "foundation/Localisation.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/UIMapNotEnglish.h"
 #include "puzzle/UIMapScrollingListItem.h"
 

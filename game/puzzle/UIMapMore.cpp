@@ -1,8 +1,8 @@
 #include "puzzle/UIMapMore.h"
 
-#include "foundation/Localisation.h"
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/Localisation.h"
 #include "online/MoreGames.h"
 #include "puzzle/Progress.h"
 

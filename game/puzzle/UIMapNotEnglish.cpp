@@ -1,6 +1,6 @@
 #include "puzzle/UIMapNotEnglish.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/ui/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/PuzzleLetter.h"

@@ -3,8 +3,8 @@
 // the letter pool, checks and pays full words, runs the two hints, the clue picture, the quick-start
 // offer and the completion of a puzzle, and asks for the evening reminder.
 #include "devtools/IControlPanelDrawer.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/PuzzlesAsset.h"
 #include "telemetry/NotificationAssistant.h"
 

@@ -5,8 +5,8 @@
 // hints cost coins: add places the next right fragment, bin takes every decoy away (once a puzzle).
 // When the last word is solved, OnPuzzleCompletedEvent tells the screen.
 #include "devtools/IControlPanelDrawer.h"
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 #include "puzzle/SHPuzzlesAsset.h"
 
 #include "engine/core/Event.h"

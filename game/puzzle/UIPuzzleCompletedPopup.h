@@ -4,7 +4,7 @@
 // currency while it runs, credits them with flying icons on "collect", and reports CONTINUE.
 // Pending currency means a closed or killed app loses nothing; a popup closed before its credit step
 // credits at once, so whatever opens next can't drop the amount by clearing its own pending credits.
-#include "foundation/GameSaveObject.h"
+#include "foundation/save/GameSaveObject.h"
 #include "ui/UIPopup.h"
 
 #include "engine/core/Object.h"

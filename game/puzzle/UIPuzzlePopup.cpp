@@ -2,7 +2,7 @@
 
 #include "ads/VideoAdsThrottle.h"
 #include "economy/Economy.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"

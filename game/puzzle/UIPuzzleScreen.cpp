@@ -6,7 +6,7 @@
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
 #include "economy/StickerCollection.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"

@@ -1,7 +1,7 @@
 #include "puzzle/UIPuzzleScreen2.h"
 
 #include "economy/DailyReward.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "online/FacebookConnect.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIPuzzle2.h"

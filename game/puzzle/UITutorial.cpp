@@ -1,7 +1,7 @@
 #include "puzzle/UITutorial.h"
 
-#include "foundation/Localisation.h"
-#include "foundation/Try.h"
+#include "foundation/helpers/Try.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIClueImageBig.h"
 

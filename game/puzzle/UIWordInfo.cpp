@@ -1,6 +1,6 @@
 #include "puzzle/UIWordInfo.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

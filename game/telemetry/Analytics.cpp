@@ -2,9 +2,9 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/VideoAdsThrottle.h"
-#include "foundation/App.h"
-#include "foundation/Localisation.h"
-#include "foundation/SegmentTesting.h"
+#include "foundation/config/SegmentTesting.h"
+#include "foundation/device/App.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Progress.h"
 #include "telemetry/AF.h"
 #include "telemetry/AnalyticsEventLogger.h"

@@ -5,7 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
 
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include <typeinfo>
 

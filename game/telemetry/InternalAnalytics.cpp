@@ -1,10 +1,10 @@
 #include "telemetry/InternalAnalytics.h"
-#include "foundation/Saturating.h"
+#include "foundation/helpers/Saturating.h"
 
-#include "foundation/App.h"
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/device/App.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 #include "puzzle/UIPuzzle.h"
 #include "telemetry/Analytics.h"
 

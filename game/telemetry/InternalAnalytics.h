@@ -3,8 +3,8 @@
 // distinct days of play, the five most recent launch times, hint uses, completed puzzles and the
 // answers to the double-reward offer. Features read them to gate offers and fill support notes;
 // nothing here is sent anywhere but the first-launch event.
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"

@@ -2,8 +2,8 @@
 // The game's reminders. At start it registers the channel, checks whether the app was opened from a
 // reminder and runs the permission flow (our explainer, then the system's request). Every focus loss
 // schedules the whole set; every return cancels it and reports an opening reminder, once per reminder.
-#include "foundation/GameSaveObject.h"
 #include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"

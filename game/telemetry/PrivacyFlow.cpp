@@ -1,6 +1,6 @@
 #include "telemetry/PrivacyFlow.h"
 
-#include "foundation/FenSaveExtensions.h"
+#include "foundation/save/FenSaveExtensions.h"
 #include "telemetry/PrivacyFlowPopup.h"
 #include "telemetry/PrivacyFlowSettings.h"
 #include "telemetry/PrivacyFlowTemp.h"

@@ -1,6 +1,6 @@
 #include "ui/ModifyButtonsForSafeArea.h"
 
-#include "foundation/RectTransformExtensions.h"
+#include "foundation/helpers/RectTransformExtensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Display.h"

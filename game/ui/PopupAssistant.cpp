@@ -17,7 +17,7 @@
 #include "economy/UIWOTDCompletedPopup.h"
 #include "economy/UIWatchVideoPopup.h"
 #include "economy/UIWatchVideoToPlayPopup.h"
-#include "foundation/UILanguagePopup.h"
+#include "foundation/text/UILanguagePopup.h"
 #include "online/UIFacebookPopup.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIBonusPuzzleCompletedPopup.h"

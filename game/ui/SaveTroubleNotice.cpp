@@ -1,6 +1,6 @@
 #include "ui/SaveTroubleNotice.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Tutorial.h"
 #include "ui/PopupAssistant.h"
 #include "ui/UIPopup.h"

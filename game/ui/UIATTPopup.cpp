@@ -1,6 +1,6 @@
 #include "ui/UIATTPopup.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/ui/Text.h"
 

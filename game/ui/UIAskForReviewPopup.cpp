@@ -1,7 +1,7 @@
 #include "ui/UIAskForReviewPopup.h"
 
 #include "economy/AskForReview.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
 
 #include "engine/ui/Text.h"

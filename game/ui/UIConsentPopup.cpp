@@ -1,6 +1,6 @@
 #include "ui/UIConsentPopup.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "online/HSX.h"
 #include "ui/UITouchBox.h"
 

@@ -1,7 +1,7 @@
 #include "ui/UIHomeChapterButtons.h"
 
 #include "economy/Economy.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "ui/Palette.h"

@@ -1,10 +1,10 @@
 #include "ui/UIMenuBar.h"
 
 #include "economy/Currency.h"
-#include "foundation/AndroidBackButton.h"
 #include "foundation/Main.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/device/AndroidBackButton.h"
+#include "foundation/text/StringTable.h"
 #include "online/FacebookConnectAssistant.h"
 #include "online/HSX.h"
 #include "puzzle/Progress.h"

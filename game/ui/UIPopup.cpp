@@ -1,6 +1,6 @@
 #include "ui/UIPopup.h"
 
-#include "foundation/TransformExtensions.h"
+#include "foundation/helpers/TransformExtensions.h"
 #include "telemetry/FrbsCrashlytics.h"
 #include "ui/UIPopupContent.h"
 #include "ui/UITouchBox.h"

@@ -2,7 +2,7 @@
 
 #include "economy/UIChapterRewardsPopup.h"
 #include "foundation/Boot.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

@@ -1,7 +1,7 @@
 #include "ui/UISIWA.h"
 
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "ui/UISettingsPopup.h"
 
-#include "foundation/App.h"
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/device/App.h"
 #include "online/FacebookConnect.h"
 #include "online/HSX.h"
 #include "online/MoreGames.h"

@@ -1,8 +1,8 @@
 // The configuration readers: the per-version download, a settings dictionary and remote-config values.
 #include "FuzzSupport.h"
 
-#include "foundation/AWSConfig.h"
-#include "foundation/ConfigDictionary.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/config/ConfigDictionary.h"
 #include "platform/remoteconfig/RemoteConfigValue.h"
 
 #include <string>

@@ -4,10 +4,10 @@
 
 #include "economy/Currency.h"
 #include "economy/Economy.h"
-#include "foundation/AppHistory.h"
-#include "foundation/NewDay.h"
-#include "foundation/SegmentTesting.h"
 #include "foundation/Settings.h"
+#include "foundation/config/SegmentTesting.h"
+#include "foundation/device/AppHistory.h"
+#include "foundation/device/NewDay.h"
 #include "puzzle/Progress.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"

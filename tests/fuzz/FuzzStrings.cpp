@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/core/Format.h"
-#include "foundation/StringTableAsset.h"
+#include "foundation/text/StringTableAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();

@@ -2,8 +2,8 @@
 // crossword through its prompt, and does nothing on the home screen, over a popup or in the tutorial.
 #include "BootFixture.h"
 
-#include "foundation/AndroidBackButton.h"
-#include "foundation/StringTable.h"
+#include "foundation/device/AndroidBackButton.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIPuzzleScreen.h"
 #include "puzzle/UIScreens.h"

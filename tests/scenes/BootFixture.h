@@ -6,10 +6,10 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
 
-#include "foundation/AWS.h"
-#include "foundation/App.h"
 #include "foundation/Boot.h"
-#include "foundation/Localisation.h"
+#include "foundation/config/AWS.h"
+#include "foundation/device/App.h"
+#include "foundation/text/Localisation.h"
 #include "puzzle/Map.h"
 
 #include "game/LogCapture.h"

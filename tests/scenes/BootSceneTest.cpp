@@ -4,7 +4,7 @@
 
 #include "foundation/Main.h"
 #include "foundation/Settings.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "online/BootMoreGames.h"
 #include "puzzle/Progress.h"
 #include "telemetry/Analytics.h"

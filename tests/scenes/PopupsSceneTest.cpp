@@ -1,7 +1,7 @@
 #include "scenes/Popups.h"
 
 #include "economy/AskForReview.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "online/HSX.h"
 #include "telemetry/Analytics.h"
 #include "ui/PopupAssistant.h"

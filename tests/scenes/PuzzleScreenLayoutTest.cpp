@@ -7,8 +7,8 @@
 
 #include "economy/Currency.h"
 #include "economy/Economy.h"
-#include "foundation/GameSave.h"
-#include "foundation/StringTable.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/text/StringTable.h"
 #include "online/HSX.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"

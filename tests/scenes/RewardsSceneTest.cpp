@@ -2,8 +2,8 @@
 #include "scenes/RewardsLayout.h"
 
 #include "economy/Currency.h"
-#include "foundation/GameSave.h"
-#include "foundation/StringTable.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "ui/UICoinRewardPool.h"
 #include "ui/UIPopup.h"

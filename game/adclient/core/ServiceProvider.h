@@ -3,7 +3,7 @@
 // implementation is set.
 #include "adclient/core/ServiceImplementationHolder.h"
 
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include "engine/core/Debug.h"
 

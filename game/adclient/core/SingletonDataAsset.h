@@ -7,7 +7,7 @@
 #include "adclient/core/SingletonDataAssetDebugger.h"
 #include "adclient/core/SingletonEngineObjectHelper.h"
 
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"

@@ -5,7 +5,7 @@
 #include "adclient/core/MainThreadDispatcher.h"
 #include "adclient/core/SingletonEngineObjectHelpers.h"
 
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"

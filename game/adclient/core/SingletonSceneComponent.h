@@ -4,7 +4,7 @@
 #include "adclient/core/SingletonEngineObjectHelper.h"
 #include "adclient/core/SingletonSceneObject.h"
 
-#include "foundation/TypeName.h"
+#include "foundation/helpers/TypeName.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"

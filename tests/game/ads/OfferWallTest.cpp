@@ -8,7 +8,7 @@
 #include "ads/TapjoyAssistant.h"
 #include "ads/TapjoyController.h"
 #include "economy/Currency.h"
-#include "foundation/GameSave.h"
+#include "foundation/save/GameSave.h"
 #include "ui/UIMain.h"
 
 #include "platform/offerwall/LocalOfferWallService.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The progress world with the shipped catalogues and the bonus slots. The shipped table carries 5001..5004
 // in puzzles 3, 12, 20 and 27 of the two-chapter map; 5005..5010 sit in puzzles the map doesn't hold.
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Puzzles.h"
 #include "telemetry/NotificationAssistant.h"

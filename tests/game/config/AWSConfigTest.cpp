@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 #include "ConfigServer.h"
 
-#include "foundation/AWS.h"
-#include "foundation/AWSConfig.h"
+#include "foundation/config/AWS.h"
+#include "foundation/config/AWSConfig.h"
 
 #include "engine/core/Time.h"
 #include "engine/net/TlsLoopbackServer.h"

@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "foundation/Music.h"
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Music.h"
+#include "foundation/audio/Sfx.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"

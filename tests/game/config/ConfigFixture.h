@@ -1,8 +1,8 @@
 #pragma once
 // A headless world with a memory store, the save store, and a temporary assets folder for the data
 // assets a test writes; the clock, the remote-config service and the app facts are put back afterwards.
-#include "foundation/App.h"
-#include "foundation/GameSave.h"
+#include "foundation/device/App.h"
+#include "foundation/save/GameSave.h"
 
 #include "game/LogCapture.h"
 #include "game/support/RecordingStore.h"

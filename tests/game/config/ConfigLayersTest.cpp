@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "foundation/AWSConfig.h"
-#include "foundation/GameConfig.h"
-#include "foundation/RemoteConfig.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/save/GameConfig.h"
 
 #include "telemetry/FrbsRemoteConfig.h"
 

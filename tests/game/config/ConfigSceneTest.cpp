@@ -3,17 +3,17 @@
 // chosen language and the music.
 #include "ConfigFixture.h"
 
-#include "foundation/AWSConfig.h"
-#include "foundation/AppHistory.h"
-#include "foundation/GameConfig.h"
-#include "foundation/Localisation.h"
-#include "foundation/Music.h"
-#include "foundation/NewDay.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/SegmentTesting.h"
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Music.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/config/SegmentTesting.h"
+#include "foundation/device/AppHistory.h"
+#include "foundation/device/NewDay.h"
+#include "foundation/save/GameConfig.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
 
 #include "telemetry/FrbsRemoteConfig.h"
 

@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "foundation/AppHistory.h"
-#include "foundation/NewDay.h"
-#include "foundation/SegmentTesting.h"
+#include "foundation/config/SegmentTesting.h"
+#include "foundation/device/AppHistory.h"
+#include "foundation/device/NewDay.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "foundation/AWSConfig.h"
-#include "foundation/SegmentTesting.h"
-#include "foundation/StringTable.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/config/SegmentTesting.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiContext.h"

@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
 
-#include "foundation/AndroidBackButton.h"
-#include "foundation/InternetReachability.h"
+#include "foundation/config/InternetReachability.h"
+#include "foundation/device/AndroidBackButton.h"
 
 #include "engine/app/Application.h"
 #include "engine/ui/Input.h"

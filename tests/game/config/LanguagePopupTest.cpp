@@ -1,9 +1,9 @@
 #include "game/support/RecordingStore.h"
 #include "game/ui/UISceneFixture.h"
 
-#include "foundation/Localisation.h"
-#include "foundation/StringTable.h"
-#include "foundation/UILanguagePopup.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
+#include "foundation/text/UILanguagePopup.h"
 
 #include "ui/TouchBox.h"
 #include "ui/UIPopupContent.h"

@@ -1,8 +1,8 @@
 #include "ConfigFixture.h"
 
-#include "foundation/Localisation.h"
-#include "foundation/StringTable.h"
-#include "foundation/StringTableAsset.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
+#include "foundation/text/StringTableAsset.h"
 
 using engine::SystemLanguage;
 

@@ -1,10 +1,10 @@
 #include "ConfigFixture.h"
 
-#include "foundation/Localisation.h"
-#include "foundation/StringTable.h"
-#include "foundation/UILocalisedText.h"
-#include "foundation/UISetFontSize.h"
-#include "foundation/UISetText.h"
+#include "foundation/text/Localisation.h"
+#include "foundation/text/StringTable.h"
+#include "foundation/text/UILocalisedText.h"
+#include "foundation/text/UISetFontSize.h"
+#include "foundation/text/UISetText.h"
 
 using engine::SystemLanguage;
 

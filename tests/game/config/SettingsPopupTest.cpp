@@ -2,9 +2,9 @@
 // hides, and the info line.
 #include "ConfigFixture.h"
 
-#include "foundation/App.h"
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/device/App.h"
 #include "online/FacebookConnect.h"
 #include "online/PlayFabPlayer.h"
 #include "telemetry/VCSRevision.h"

@@ -5,7 +5,7 @@
 #include "game/support/TelemetryStandIns.h"
 
 #include "economy/AskForReview.h"
-#include "foundation/App.h"
+#include "foundation/device/App.h"
 #include "puzzle/Tutorial.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"

@@ -4,7 +4,7 @@
 #include "ads/AdWrapper.h"
 #include "economy/ChapterRewards.h"
 #include "economy/UIChapterRewardsPopup.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/UIPuzzle.h"
 #include "ui/UIPopups.h"
 

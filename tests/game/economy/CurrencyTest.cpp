@@ -2,8 +2,8 @@
 
 #include "game/LogCapture.h"
 
-#include "foundation/Sfx.h"
-#include "foundation/SfxPlayer.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/audio/SfxPlayer.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
 #include "telemetry/FrbsRemoteConfig.h"

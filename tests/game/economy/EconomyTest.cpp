@@ -3,7 +3,7 @@
 #include "game/LogCapture.h"
 
 #include "foundation/Boot.h"
-#include "foundation/GameConfig.h"
+#include "foundation/save/GameConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Bits.h"
+#include "foundation/helpers/Bits.h"
 
 #include "game/LogCapture.h"
 

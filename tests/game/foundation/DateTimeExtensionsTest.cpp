@@ -1,5 +1,5 @@
-#include "foundation/DateTimeExtensions.h"
-#include "foundation/Throw.h"
+#include "foundation/helpers/DateTimeExtensions.h"
+#include "foundation/helpers/Throw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The toolbox's device facts: nothing detected on this platform, the hashed hardware addresses, the
 // expansion-file folder and the safe-area overlay.
-#include "foundation/AndroidUtils.h"
-#include "foundation/DeviceHelper.h"
-#include "foundation/DeviceID.h"
-#include "foundation/EditorOverlaySafeArea.h"
-#include "foundation/EnginePlatform.h"
-#include "foundation/Sha1.h"
+#include "foundation/device/AndroidUtils.h"
+#include "foundation/device/DeviceHelper.h"
+#include "foundation/device/DeviceID.h"
+#include "foundation/device/EditorOverlaySafeArea.h"
+#include "foundation/device/EnginePlatform.h"
+#include "foundation/helpers/Sha1.h"
 
 #include "game/support/World.h"
 

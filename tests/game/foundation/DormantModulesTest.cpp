@@ -1,9 +1,9 @@
 // The toolbox modules nothing calls yet: pending amounts kept across launches, the time-stamped
 // logger, the one-at-a-time scene loader and the checked text pack.
-#include "foundation/Log.h"
-#include "foundation/PendingVC.h"
 #include "foundation/SceneLoad.h"
-#include "foundation/TextWad.h"
+#include "foundation/helpers/Log.h"
+#include "foundation/save/PendingVC.h"
+#include "foundation/save/TextWad.h"
 
 #include "game/LogCapture.h"
 #include "game/support/RecordingStore.h"

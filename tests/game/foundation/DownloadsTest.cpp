@@ -1,8 +1,8 @@
-#include "foundation/Download.h"
-#include "foundation/DownloadHelper.h"
-#include "foundation/Downloader.h"
-#include "foundation/Surrogate.h"
-#include "foundation/WebRequestExtensions.h"
+#include "foundation/config/Download.h"
+#include "foundation/config/DownloadHelper.h"
+#include "foundation/config/Downloader.h"
+#include "foundation/config/WebRequestExtensions.h"
+#include "foundation/helpers/Surrogate.h"
 
 #include "engine/net/LoopbackServer.h"
 

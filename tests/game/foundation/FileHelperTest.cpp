@@ -1,4 +1,4 @@
-#include "foundation/FileHelper.h"
+#include "foundation/helpers/FileHelper.h"
 
 #include "game/LogCapture.h"
 #include "game/support/TempFolder.h"

@@ -1,6 +1,6 @@
-#include "foundation/GameSave.h"
-#include "foundation/GameSaveExtensions.h"
-#include "foundation/GameSaveObjectExtensions.h"
+#include "foundation/save/GameSave.h"
+#include "foundation/save/GameSaveExtensions.h"
+#include "foundation/save/GameSaveObjectExtensions.h"
 
 #include "game/LogCapture.h"
 #include "game/support/RecordingStore.h"
@@ -299,7 +299,7 @@ TEST_F(GameSaveTest, DebugPageDrawsAndItsButtonsAct) {
 
 } // namespace
 
-#include "foundation/FenSaveExtensions.h"
+#include "foundation/save/FenSaveExtensions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/JsonHelper.h"
+#include "foundation/helpers/JsonHelper.h"
 
 #include "game/support/ScopedCrashReporter.h"
 

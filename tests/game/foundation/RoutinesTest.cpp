@@ -1,4 +1,4 @@
-#include "foundation/Routines.h"
+#include "foundation/helpers/Routines.h"
 
 #include "game/LogCapture.h"
 #include "game/support/World.h"

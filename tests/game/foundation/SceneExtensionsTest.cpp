@@ -1,6 +1,6 @@
-#include "foundation/ComponentExtensions.h"
-#include "foundation/SceneObjectExtensions.h"
-#include "foundation/Surrogate.h"
+#include "foundation/helpers/ComponentExtensions.h"
+#include "foundation/helpers/SceneObjectExtensions.h"
+#include "foundation/helpers/Surrogate.h"
 
 #include "game/support/World.h"
 

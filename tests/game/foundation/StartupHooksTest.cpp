@@ -1,6 +1,6 @@
 // The start-up hooks: each feature's slot runs once at boot in its stage; empty slots do nothing.
 #include "foundation/StartupHooks.h"
-#include "foundation/App.h"
+#include "foundation/device/App.h"
 
 #include "engine/core/SceneManager.h"
 

@@ -1,8 +1,8 @@
-#include "foundation/IEnumerableExtensions.h"
-#include "foundation/ListExtensions.h"
-#include "foundation/NumberHelper.h"
-#include "foundation/StringExtensions.h"
-#include "foundation/StringHelper.h"
+#include "foundation/helpers/IEnumerableExtensions.h"
+#include "foundation/helpers/ListExtensions.h"
+#include "foundation/helpers/NumberHelper.h"
+#include "foundation/text/StringExtensions.h"
+#include "foundation/text/StringHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(ListExtensions, MakeStringAndFindIndices) {
               "list=[True,False]");
 }
 
-#include "foundation/RandomHelper.h"
+#include "foundation/helpers/RandomHelper.h"
 
 TEST(RandomHelper, PicksOnlyInsideTheRange) {
     engine::Random::InitState(7);

@@ -1,11 +1,11 @@
-#include "foundation/ColorAsset.h"
-#include "foundation/ColorsAsset.h"
-#include "foundation/ComponentExtensions.h"
-#include "foundation/GraphicExtensions.h"
-#include "foundation/RectTransformExtensions.h"
-#include "foundation/SpritesAsset.h"
-#include "foundation/TextExtensions.h"
-#include "foundation/TransformExtensions.h"
+#include "foundation/helpers/ColorAsset.h"
+#include "foundation/helpers/ColorsAsset.h"
+#include "foundation/helpers/ComponentExtensions.h"
+#include "foundation/helpers/GraphicExtensions.h"
+#include "foundation/helpers/RectTransformExtensions.h"
+#include "foundation/helpers/SpritesAsset.h"
+#include "foundation/helpers/TransformExtensions.h"
+#include "foundation/text/TextExtensions.h"
 
 #include "game/support/TempFolder.h"
 #include "game/support/World.h"
@@ -112,7 +112,7 @@ TEST(DataAssets, ColoursAndSpritesByIndexAndName) {
 
 } // namespace
 
-#include "foundation/TextureExtensions.h"
+#include "foundation/helpers/TextureExtensions.h"
 
 TEST(TextureExtensions, PixelatesFromTheSourcePixelUnderEachCentre) {
     engine::Texture source(4, 4);

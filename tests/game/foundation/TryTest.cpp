@@ -1,5 +1,5 @@
-#include "foundation/Try.h"
-#include "foundation/Throw.h"
+#include "foundation/helpers/Try.h"
+#include "foundation/helpers/Throw.h"
 
 #include "game/LogCapture.h"
 

@@ -1,8 +1,8 @@
 #include "HomeFixture.h"
 
 #include "ads/Ads.h"
-#include "foundation/Sfx.h"
-#include "foundation/SfxPlayer.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/audio/SfxPlayer.h"
 #include "online/HSX.h"
 #include "online/HSXAttachment.h"
 

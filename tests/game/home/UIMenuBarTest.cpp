@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 
-#include "foundation/AndroidBackButton.h"
+#include "foundation/device/AndroidBackButton.h"
 #include "online/FacebookConnectAssistant.h"
 #include "ui/UIMenuBar.h"
 

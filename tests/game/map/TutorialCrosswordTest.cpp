@@ -1,6 +1,6 @@
 #include "game/puzzle/CrosswordFixture.h"
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIWordGridCell.h"
 

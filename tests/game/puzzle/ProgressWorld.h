@@ -4,7 +4,7 @@
 #include "economy/Currency.h"
 #include "economy/Economy.h"
 #include "economy/WOTD.h"
-#include "foundation/GameSave.h"
+#include "foundation/save/GameSave.h"
 #include "online/HSX.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"

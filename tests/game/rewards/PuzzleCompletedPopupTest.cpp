@@ -2,9 +2,9 @@
 
 #include "game/LogCapture.h"
 
-#include "foundation/AWSConfig.h"
-#include "foundation/RemoteConfig.h"
-#include "foundation/StringTable.h"
+#include "foundation/config/AWSConfig.h"
+#include "foundation/config/RemoteConfig.h"
+#include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"

@@ -5,9 +5,9 @@
 #include "game/puzzle/ProgressWorld.h"
 
 #include "foundation/Settings.h"
-#include "foundation/Sfx.h"
-#include "foundation/SfxPlayer.h"
-#include "foundation/StringTable.h"
+#include "foundation/audio/Sfx.h"
+#include "foundation/audio/SfxPlayer.h"
+#include "foundation/text/StringTable.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "ui/TouchBox.h"
 #include "ui/UICoinRewardPool.h"

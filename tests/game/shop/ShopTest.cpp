@@ -11,7 +11,7 @@
 #include "economy/UIGetCurrencyButton.h"
 #include "economy/UINotEnoughCurrencyPopup.h"
 #include "economy/UIQuickStartPopup.h"
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 #include "game/support/TestAdverts.h"
 #include "telemetry/Analytics.h"
 #include "ui/UIBadge.h"

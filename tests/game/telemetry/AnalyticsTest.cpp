@@ -9,7 +9,7 @@
 #include "game/puzzle/ProgressWorld.h"
 #include "game/support/TelemetryStandIns.h"
 
-#include "foundation/App.h"
+#include "foundation/device/App.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UITestScene.h"
 #include "game/LogCapture.h"
 
-#include "foundation/UISetText.h"
+#include "foundation/text/UISetText.h"
 #include "puzzle/UITutorial.h"
 #include "ui/GameComponents.h"
 
