@@ -65,7 +65,6 @@ void QAdsController::Update() {
 }
 
 void QAdsController::OnDestroy() {
-    if (consentSubscribed) PrivacyFlow::OnConsentStateChangedEvent.Unsubscribe(consentToken);
     consentSubscribed = false;
     if (instance.Get() == this) {
         // A show still open ends for its caller: input and music come back.
@@ -103,8 +102,8 @@ engine::Routine QAdsController::InitializeWhenConsentReady() {
     Configurator::StartQAds(parameters);
 
     // A later answer of the player reaches the ad client too.
-    consentToken = PrivacyFlow::OnConsentStateChangedEvent.Subscribe(
-        [] { Configurator::SetGDPRDataProtectionPolicy(GDPRDataProtection(Consent())); });
+    PrivacyFlow::OnConsentStateChangedEvent.Subscribe(
+        this, [] { Configurator::SetGDPRDataProtectionPolicy(GDPRDataProtection(Consent())); });
     consentSubscribed = true;
 
     if (Common::AF* af = Common::AF::Instance()) {

@@ -127,6 +127,5 @@ private:
     std::shared_ptr<IConfiguratorListener> _configListener;
     std::shared_ptr<PendingShow> pendingInterstitial, pendingRewarded;
     std::optional<engine::EventToken> bannerImpression;
-    engine::EventToken consentToken = 0;
     bool consentSubscribed = false;
 };

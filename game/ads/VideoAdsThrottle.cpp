@@ -65,8 +65,7 @@ void VideoAdsThrottle::Start() {
     }
     started = true;
     RefreshDay();
-    videoToken =
-        AdWrapper::OnDidShowRewardedVideoEvent.Subscribe([this](bool c) { OnDidShowRewardedVideo(c); });
+    AdWrapper::OnDidShowRewardedVideoEvent.Subscribe(this, [this](bool c) { OnDidShowRewardedVideo(c); });
     if (RemoteConfig::FirebaseContainsKey("rv_no_limit_days"))
         noLimitDays = static_cast<int>(RemoteConfig::FirebaseGetLong("rv_no_limit_days", noLimitDays));
     if (RemoteConfig::FirebaseContainsKey("rv_daily_limit"))
@@ -75,7 +74,6 @@ void VideoAdsThrottle::Start() {
 }
 
 void VideoAdsThrottle::OnDestroy() {
-    if (started) AdWrapper::OnDidShowRewardedVideoEvent.Unsubscribe(videoToken);
     started = false;
     Singleton::OnDestroy();
 }

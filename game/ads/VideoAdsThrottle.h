@@ -84,5 +84,4 @@ private:
     int DayCount() const;
 
     bool started = false;
-    engine::EventToken videoToken = 0;
 };

@@ -39,8 +39,8 @@ void StickerCollection::Awake() {
     else
         engine::Debug::LogError("[StickerCollection] No save store; stickers are kept for this run only");
     Repair();
-    syncToken_ =
-        FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] { StartCoroutine(FullCheckCR()); });
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe(this,
+                                                               [this] { StartCoroutine(FullCheckCR()); });
 }
 
 void StickerCollection::Start() {
@@ -55,7 +55,6 @@ void StickerCollection::Start() {
 }
 
 void StickerCollection::OnDestroy() {
-    FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
     Singleton::OnDestroy();
 }
 

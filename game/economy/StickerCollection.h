@@ -100,8 +100,6 @@ private:
     void Repair();
     void Save() const;
     void OwnSolvedWords(int puzzleNumber, bool completed);
-
-    engine::EventToken syncToken_ = 0;
     std::map<std::string, std::shared_ptr<engine::Texture>> textures_;
     std::map<std::string, std::shared_ptr<engine::Texture>> silhouettes_;
     int debugGroup_ = 0;

@@ -28,7 +28,7 @@ void FacebookConnect::Awake() {
     Singleton::Awake();
     initialised = false;
     currentState = State::None;
-    autoLogoutToken = SIWAAssistant::OnDidAutoLogoutEvent.Subscribe([this] { Refresh(); });
+    SIWAAssistant::OnDidAutoLogoutEvent.Subscribe(this, [this] { Refresh(); });
 }
 
 void FacebookConnect::Start() {
@@ -39,8 +39,6 @@ void FacebookConnect::Start() {
 }
 
 void FacebookConnect::OnDestroy() {
-    SIWAAssistant::OnDidAutoLogoutEvent.Unsubscribe(autoLogoutToken);
-    if (showToken) UIPopup::onShow.Unsubscribe(showToken);
     Singleton::OnDestroy();
 }
 
@@ -74,7 +72,7 @@ engine::Routine FacebookConnect::StartCR() {
     if (UISIWA* apple = Apple())
         apple->onButtonClick.Subscribe(
             [this](UISIWA::Mode mode) { OnSIWAButtonClick(static_cast<Mode>(mode)); });
-    showToken = UIPopup::onShow.Subscribe([this](UIPopup* popup) { OnShowPopup(popup); });
+    UIPopup::onShow.Subscribe(this, [this](UIPopup* popup) { OnShowPopup(popup); });
     co_await InitCR();
 }
 

@@ -77,6 +77,4 @@ private:
     void FinishLogout(const std::function<void()>& done);
 
     std::vector<engine::EventToken> tokens;
-    engine::EventToken showToken = 0;
-    engine::EventToken autoLogoutToken = 0;
 };

@@ -7,12 +7,10 @@
 
 void UIFacebookPopup::Start() {
     UIPopup::Start();
-    attemptToken_ =
-        FacebookConnect::onConnectAttemptDone.Subscribe([this](bool s) { OnConnectAttemptDone(s); });
+    FacebookConnect::onConnectAttemptDone.Subscribe(this, [this](bool s) { OnConnectAttemptDone(s); });
 }
 
 void UIFacebookPopup::OnDestroy() {
-    FacebookConnect::onConnectAttemptDone.Unsubscribe(attemptToken_);
     UIPopup::OnDestroy();
 }
 

@@ -30,5 +30,4 @@ public:
     static void DoAnalytics(int code);
 
 private:
-    engine::EventToken attemptToken_ = 0;
 };

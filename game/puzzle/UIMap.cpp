@@ -58,12 +58,12 @@ void UIMap::Start() {
     }
     list->Refresh();
     GoToCurrentChapter();
-    clickToken_ = UIMapPuzzleButton::onButtonClick.Subscribe(
-        [this](int chapterNumber, int puzzleNumber) { OnPuzzleButtonClick(chapterNumber, puzzleNumber); });
+    UIMapPuzzleButton::onButtonClick.Subscribe(this, [this](int chapterNumber, int puzzleNumber) {
+        OnPuzzleButtonClick(chapterNumber, puzzleNumber);
+    });
 }
 
 void UIMap::OnDestroy() {
-    UIMapPuzzleButton::onButtonClick.Unsubscribe(clickToken_);
     Singleton::OnDestroy();
 }
 

@@ -63,5 +63,4 @@ public:
     void Draw(const engine::Rect& rect) override;
 
 private:
-    engine::EventToken clickToken_ = 0;
 };

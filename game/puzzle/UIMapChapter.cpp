@@ -46,8 +46,6 @@ void UIMapChapter::Awake() {
 
 void UIMapChapter::OnDestroy() {
     if (!subscribed_) return;
-    Currency::onBalanceChanged.Unsubscribe(balanceToken_);
-    DailyReward::onPuzzleOpened.Unsubscribe(openedToken_);
 }
 
 // ---- Layout ----
@@ -131,10 +129,10 @@ engine::Routine UIMapChapter::LayoutCR() {
                 t->SetParent(engine::Transform::Of(gameObject()), true);
                 t->SetSiblingIndex(gridObject->GetSiblingIndex());
             }
-    balanceToken_ = Currency::onBalanceChanged.Subscribe(
-        [this](CurrencyType type, int from, int to) { OnBalanceChanged(type, from, to); });
+    Currency::onBalanceChanged.Subscribe(
+        this, [this](CurrencyType type, int from, int to) { OnBalanceChanged(type, from, to); });
     // The daily reward opened a puzzle for a stuck player.
-    openedToken_ = DailyReward::onPuzzleOpened.Subscribe([this] {
+    DailyReward::onPuzzleOpened.Subscribe(this, [this] {
         if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) Refresh();
     });
     subscribed_ = true;

@@ -97,6 +97,5 @@ private:
     void OnBalanceChanged(CurrencyType type, int from, int to);
 
     std::vector<engine::Ref<engine::GameObject>> placeholders_;
-    engine::EventToken balanceToken_ = 0, openedToken_ = 0;
     bool subscribed_ = false;
 };

@@ -30,16 +30,10 @@ void UIMapMore::RemapReferences(const engine::CloneMap& map) {
     map.Remap(siblingAdvertEnglish);
 }
 
-void UIMapMore::OnDestroy() {
-    if (engine::Button* b = playNowbutton.Get()) b->onClick.Unsubscribe(playToken_);
-    if (engine::Button* b = moreGamesButton.Get()) b->onClick.Unsubscribe(moreToken_);
-}
-
 void UIMapMore::Init() {
-    if (engine::Button* b = playNowbutton.Get())
-        playToken_ = b->onClick.Subscribe([this] { OnPlayNowButton(); });
+    if (engine::Button* b = playNowbutton.Get()) b->onClick.Subscribe(this, [this] { OnPlayNowButton(); });
     if (engine::Button* b = moreGamesButton.Get())
-        moreToken_ = b->onClick.Subscribe([this] { OnMoreGamesButton(); });
+        b->onClick.Subscribe(this, [this] { OnMoreGamesButton(); });
 }
 
 void UIMapMore::Refresh() {

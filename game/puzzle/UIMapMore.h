@@ -31,14 +31,10 @@ public:
     }
 
     void RemapReferences(const engine::CloneMap& map) override;
-    void OnDestroy() override;
     void Init();
     float GetSize() override { return size; }
     void Refresh() override;
     void OnPlayNowButton();
     // Only while the other games are loaded.
     void OnMoreGamesButton();
-
-private:
-    engine::EventToken playToken_ = 0, moreToken_ = 0;
 };

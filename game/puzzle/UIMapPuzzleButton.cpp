@@ -42,15 +42,11 @@ void UIMapPuzzleButton::RemapReferences(const engine::CloneMap& map) {
 
 void UIMapPuzzleButton::Awake() {
     highlight.Reset();
-    if (engine::Button* b = button.Get()) clickToken_ = b->onClick.Subscribe([this] { OnButtonClick(); });
+    if (engine::Button* b = button.Get()) b->onClick.Subscribe(this, [this] { OnButtonClick(); });
 }
 
 void UIMapPuzzleButton::OnDisable() {
     KillPulseTweener();
-}
-
-void UIMapPuzzleButton::OnDestroy() {
-    if (engine::Button* b = button.Get()) b->onClick.Unsubscribe(clickToken_);
 }
 
 void UIMapPuzzleButton::Init(int chapter, int puzzle, char16_t letter) {

@@ -79,7 +79,6 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void Init(int chapter, int puzzle, char16_t letter);
     void Refresh();
@@ -101,6 +100,4 @@ private:
     void ReturnHighlight();
     engine::Transform* GfxTransform() const;
     engine::Transform* LetterTransform() const;
-
-    engine::EventToken clickToken_ = 0;
 };

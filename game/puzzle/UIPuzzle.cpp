@@ -100,16 +100,15 @@ void UIPuzzle::Start() {
             GameSaveExtensions::PrepareObject<GameSaveData>(GameSave::Instance(), GameSaveKey, true);
 
     if (UIWordGrid* grid = wordGrid.Get())
-        gridToken_ = grid->onButtonClick.Subscribe([this](UIWordGridCell* c) { OnWordGridButtonClick(c); });
+        grid->onButtonClick.Subscribe(this, [this](UIWordGridCell* c) { OnWordGridButtonClick(c); });
     if (UIAnagramGrid* pool = anagramGrid.Get())
-        poolToken_ =
-            pool->onButtonClick.Subscribe([this](UIAnagramGridCell* c) { OnAnagramGridButtonClick(c); });
+        pool->onButtonClick.Subscribe(this, [this](UIAnagramGridCell* c) { OnAnagramGridButtonClick(c); });
     if (UIClueImage* clue = clueImage.Get())
-        clueToken_ = clue->onButtonClick.Subscribe([this] { OnClueImageButtonClick(); });
+        clue->onButtonClick.Subscribe(this, [this] { OnClueImageButtonClick(); });
     if (UIAssistanceButton* b = addButton.Get())
-        addToken_ = b->onButtonClick.Subscribe([this] { OnAddButtonButtonClick(); });
+        b->onButtonClick.Subscribe(this, [this] { OnAddButtonButtonClick(); });
     if (UIAssistanceButton* b = binButton.Get())
-        binToken_ = b->onButtonClick.Subscribe([this] { OnBinButtonButtonClick(); });
+        b->onButtonClick.Subscribe(this, [this] { OnBinButtonButtonClick(); });
 
     // the screen's fixed texts, in the run's language
     if (engine::Text* t = touchSquareText.Get()) t->text = StringTable::Get("touch_square").value_or("");
@@ -132,11 +131,6 @@ void UIPuzzle::Start() {
 }
 
 void UIPuzzle::OnDestroy() {
-    if (UIWordGrid* grid = wordGrid.Get()) grid->onButtonClick.Unsubscribe(gridToken_);
-    if (UIAnagramGrid* pool = anagramGrid.Get()) pool->onButtonClick.Unsubscribe(poolToken_);
-    if (UIClueImage* clue = clueImage.Get()) clue->onButtonClick.Unsubscribe(clueToken_);
-    if (UIAssistanceButton* b = addButton.Get()) b->onButtonClick.Unsubscribe(addToken_);
-    if (UIAssistanceButton* b = binButton.Get()) b->onButtonClick.Unsubscribe(binToken_);
     Singleton<UIPuzzle>::OnDestroy();
 }
 

@@ -226,6 +226,4 @@ private:
     engine::Routine DebugCompleteWordCR();
     static engine::Routine QuickStartOfferCR(int puzzleNumber);
     static engine::Routine FirstVersionRepairCR(int puzzleNumber);
-
-    engine::EventToken gridToken_ = 0, poolToken_ = 0, clueToken_ = 0, addToken_ = 0, binToken_ = 0;
 };

@@ -53,15 +53,13 @@ engine::WaitWhile Until(const Wait& wait) {
 
 void UIPuzzleScreen::Start() {
     UIScreen::Start();
-    completedToken_ = UIPuzzle::onCompletedPuzzle.Subscribe(
-        [this](int puzzleNumber, bool replaying) { OnCompletedPuzzle(puzzleNumber, replaying); });
-    bonusToken_ = UIPuzzle::onCompletedBonusPuzzle.Subscribe(
-        [this](int puzzleNumber) { UIPuzzle_OnCompletedBonusPuzzle(puzzleNumber); });
+    UIPuzzle::onCompletedPuzzle.Subscribe(
+        this, [this](int puzzleNumber, bool replaying) { OnCompletedPuzzle(puzzleNumber, replaying); });
+    UIPuzzle::onCompletedBonusPuzzle.Subscribe(
+        this, [this](int puzzleNumber) { UIPuzzle_OnCompletedBonusPuzzle(puzzleNumber); });
 }
 
 void UIPuzzleScreen::OnDestroy() {
-    UIPuzzle::onCompletedPuzzle.Unsubscribe(completedToken_);
-    UIPuzzle::onCompletedBonusPuzzle.Unsubscribe(bonusToken_);
     UIScreen::OnDestroy();
 }
 

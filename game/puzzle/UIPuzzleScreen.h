@@ -33,7 +33,4 @@ private:
     // With input off: the grid's animation, then the sticker and bonus-found displays (when asked), then
     // any popup another feature opened meanwhile; input comes back at the end.
     engine::Routine WaitForQuietCR(bool displays);
-
-    engine::EventToken completedToken_ = 0;
-    engine::EventToken bonusToken_ = 0;
 };

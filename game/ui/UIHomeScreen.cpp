@@ -137,12 +137,12 @@ void UIHomeScreen::Awake() {
 void UIHomeScreen::Start() {
     UIScreen::Start();
     SubscribeMaps();
-    modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
-    hideToken_ = UIPopup::onHide.Subscribe([this](UIPopup* p) { OnPopupHidden(p); });
-    bonusTimerToken_ = BonusPuzzles::OnTimerEndedEvent.Subscribe([this] {
+    Settings::onMapModeChanged.Subscribe(this, [this](Settings::MapMode m) { OnMapModeChanged(m); });
+    UIPopup::onHide.Subscribe(this, [this](UIPopup* p) { OnPopupHidden(p); });
+    BonusPuzzles::OnTimerEndedEvent.Subscribe(this, [this] {
         if (visible()) RefreshBonusPuzzlesBadge();
     });
-    syncToken_ = FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe([this] {
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe(this, [this] {
         RefreshChapterRewardsBadge();
         RefreshDropdownBadge();
     });
@@ -154,7 +154,7 @@ void UIHomeScreen::Start() {
                 scroll->SetSizeWithCurrentAnchors(engine::Axis::Vertical, TallMapHeight);
     }
     // A video that has loaded can change what the map offers (watch a video to play).
-    videoToken_ = AdWrapper::OnRewardedVideoLoadedEvent.Subscribe([this] {
+    AdWrapper::OnRewardedVideoLoadedEvent.Subscribe(this, [this] {
         if (visible() && !isAnimatingProgress) RefreshMaps(false);
     });
     if (engine::Button* b = stickerCollectionButton.Get())
@@ -175,11 +175,6 @@ void UIHomeScreen::Start() {
 void UIHomeScreen::OnDestroy() {
     if (subscribedMap_) subscribedMap_->PuzzleButtonClickEvent().Unsubscribe(mapToken_);
     if (subscribedMap2_) subscribedMap2_->PuzzleButtonClickEvent().Unsubscribe(map2Token_);
-    Settings::onMapModeChanged.Unsubscribe(modeToken_);
-    UIPopup::onHide.Unsubscribe(hideToken_);
-    BonusPuzzles::OnTimerEndedEvent.Unsubscribe(bonusTimerToken_);
-    FacebookConnectAssistant::OnDidSyncProgressEvent.Unsubscribe(syncToken_);
-    AdWrapper::OnRewardedVideoLoadedEvent.Unsubscribe(videoToken_);
     UIScreen::OnDestroy();
 }
 

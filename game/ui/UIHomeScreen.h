@@ -160,8 +160,7 @@ private:
     engine::Routine WOTDBadgeCR();
     engine::Routine ChapterRewardsVideoCR();
 
-    engine::EventToken mapToken_ = 0, map2Token_ = 0, modeToken_ = 0, hideToken_ = 0, syncToken_ = 0;
-    engine::EventToken bonusTimerToken_ = 0, videoToken_ = 0;
+    engine::EventToken mapToken_ = 0, map2Token_ = 0;
     IHomeMapView* subscribedMap_ = nullptr;
     IHomeMapView* subscribedMap2_ = nullptr;
 };

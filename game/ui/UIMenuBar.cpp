@@ -70,26 +70,19 @@ void UIMenuBar::Start() {
     SetActive(homeButton, false);
     SetActive(modeButton, false);
 
-    showToken_ = UIScreen::onShowScreen.Subscribe([this](UIScreen* s, bool a) { OnShowScreen(s, a); });
-    balanceToken_ = Currency::onBalanceChanged.Subscribe(
-        [this](CurrencyType t, int f, int to) { OnBalanceChanged(t, f, to); });
-    waitToken_ =
-        Currency::onTokenWaitSecondsChanged.Subscribe([this](int s) { OnTokenWaitSecondsChanged(s); });
-    unreadToken_ = HSX::OnUnreadMessageCountChangedEvent.Subscribe([this] { RefreshSettingsBadge(); });
-    modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
-    backToken_ = AndroidBackButton::onBackButtonPressed.Subscribe([this] { OnBackButtonPressed(); });
+    UIScreen::onShowScreen.Subscribe(this, [this](UIScreen* s, bool a) { OnShowScreen(s, a); });
+    Currency::onBalanceChanged.Subscribe(
+        this, [this](CurrencyType t, int f, int to) { OnBalanceChanged(t, f, to); });
+    Currency::onTokenWaitSecondsChanged.Subscribe(this, [this](int s) { OnTokenWaitSecondsChanged(s); });
+    HSX::OnUnreadMessageCountChangedEvent.Subscribe(this, [this] { RefreshSettingsBadge(); });
+    Settings::onMapModeChanged.Subscribe(this, [this](Settings::MapMode m) { OnMapModeChanged(m); });
+    AndroidBackButton::onBackButtonPressed.Subscribe(this, [this] { OnBackButtonPressed(); });
     FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe(this, [this] { OnDidSyncProgress(); });
     UpdateTokens(displayedTokens);
     UpdateCoins(displayedCoins);
 }
 
 void UIMenuBar::OnDestroy() {
-    UIScreen::onShowScreen.Unsubscribe(showToken_);
-    Currency::onBalanceChanged.Unsubscribe(balanceToken_);
-    Currency::onTokenWaitSecondsChanged.Unsubscribe(waitToken_);
-    HSX::OnUnreadMessageCountChangedEvent.Unsubscribe(unreadToken_);
-    Settings::onMapModeChanged.Unsubscribe(modeToken_);
-    AndroidBackButton::onBackButtonPressed.Unsubscribe(backToken_);
     Singleton::OnDestroy();
 }
 

@@ -106,6 +106,4 @@ private:
     static void Raise(engine::Event<>& event);
 
     bool blocks_ = true;
-    engine::EventToken showToken_ = 0, balanceToken_ = 0, waitToken_ = 0, unreadToken_ = 0, modeToken_ = 0,
-                       backToken_ = 0;
 };
