@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/image/Texture.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ObjectTemplate.h"
 
@@ -21,6 +22,17 @@ std::string ShortTypeName(const engine::Component& component) {
     std::string name = component.TypeName();
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// The panel's background: a dark veil over the whole screen, so the pages read over any game screen.
+const engine::Texture& Background() {
+    static const engine::Texture veil = [] {
+        engine::Texture t;
+        t.SetPixels(1, 1, {18, 20, 28, 235});
+        t.Name("ControlPanel/UI/Background");
+        return t;
+    }();
+    return veil;
 }
 
 bool ByLabel(const ControlPanel::Drawer& a, const ControlPanel::Drawer& b) {
@@ -229,6 +241,7 @@ void ControlPanel::Draw() {
     SetDrawerRect();
     engine::Gui::Enabled(true);
     engine::Gui::ScrollBarWidth(s.ScrollBarSize * W);
+    engine::Gui::DrawTexture(engine::Rect(0, 0, W, H), Background());
     engine::Gui::Space(s.TopPadding * H);
 
     // Navigation bar

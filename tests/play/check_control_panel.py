@@ -2,16 +2,17 @@
 """Plays tests/play/control-panel.txt headless from a second launch (data folder made by main-road.setup)
 and checks that the control panel's Currency page paid its coins ("Currency.5" holds 100000 more) while
 the game under the panel took no tap: a second run that taps the puzzle popup's button while the panel
-still shows finds no popup to tap.
+still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers.
 
-    check_control_panel.py <pictogrid> <main-road.setup> <control-panel.txt> <work folder>"""
+    check_control_panel.py <pictogrid> <main-road.setup> <control-panel.txt> <control-panel-touches.txt>
+                           <work folder>"""
 import subprocess
 import sys
 from pathlib import Path
 
 from playcheck import fresh_folder, play, prepare, saved_record
 
-program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
+program, setup, script, touches, work = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], Path(sys.argv[5])
 data = fresh_folder(work)
 before = prepare(setup, program, data)
 log = play(program, data, script)
@@ -32,3 +33,9 @@ run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--locatio
 if 'no active widget "PuzzlePopup/Body/Content/Buttons/ReplayButton"' not in run.stdout + run.stderr:
     sys.exit(f"a tap under the control panel opened the puzzle popup\n{run.stdout}{run.stderr}")
 print("the tap under the panel opened nothing")
+
+# Three fingers open it too ("HIDE" is there to press), and the game runs on after it.
+touch_data = fresh_folder(work / "touches")
+prepare(setup, program, touch_data)
+play(program, touch_data, touches)
+print("three fingers opened the panel")
