@@ -78,6 +78,13 @@ const std::vector<Option>& Options() {
              o.remoteConfig = v;
              return std::string();
          }},
+        {"--cloud-dir", "DIR",
+         "keep the signed-in account and its cloud copy in DIR (share it between data folders)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("needs a folder");
+             o.cloudDir = v;
+             return std::string();
+         }},
         {"--link", "URL", "start as if opened by this link",
          [](CommandLineOptions& o, const std::string& v) {
              o.link = v;

@@ -12,6 +12,7 @@ struct CommandLineOptions {
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
     std::string remoteConfig;        // --remote-config FILE: remote-config values (empty: the data folder's)
+    std::string cloudDir;            // --cloud-dir DIR: the sign-in and cloud stand-ins' folder (empty: <data>/cloud)
     std::string link;                // --link URL: launch link
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string input;               // --input FILE: input script to play

@@ -7,17 +7,21 @@
 #include "foundation/StartupHooks.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
+#include "online/CloudSettings.h"
+#include "online/LocalSignInView.h"
 #include "platform/analytics/LocalAnalyticsCore.h"
 #include "platform/analytics/LocalAnalyticsEventService.h"
 #include "platform/analytics/LocalEngineAnalyticsService.h"
 #include "platform/attribution/LocalAttributionService.h"
 #include "platform/consent/LocalConsentService.h"
 #include "platform/crashreporter/LocalCrashReporter.h"
+#include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/os/LocalOsServices.h"
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
+#include "platform/social/LocalSocialService.h"
 #include "platform/store/LocalStoreService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
@@ -129,6 +133,19 @@ int main(int argc, char** argv) {
         platform::LocalConsentService::DefaultFile(), geolocation->Country()));
     platform::GeolocationService::Install(std::move(geolocation));
     platform::LocalConsentService::SetPresenter(&ConsentFormView::Present);
+    // Sign-in and the cloud copy of progress: one account and its record in the cloud folder, which two
+    // data folders can share (--cloud-dir). The sign-in is asked through the game's own dialog.
+    {
+        const std::filesystem::path cloud = options.cloudDir.empty()
+                                                ? platform::LocalGameBackendService::DefaultFolder()
+                                                : std::filesystem::path(options.cloudDir);
+        auto settings = CloudSettings::Load();
+        platform::SocialService::Install(std::make_unique<platform::LocalSocialService>(
+            cloud, platform::LocalSocialService::DefaultRememberFile(), settings->socialAppId));
+        platform::GameBackendService::Install(
+            std::make_unique<platform::LocalGameBackendService>(cloud, settings->titleId));
+        platform::LocalSocialService::SetPresenter(&LocalSignInView::Present);
+    }
     StartupHooks::Set(StartupHooks::Hook::PrivacyFlow, [] {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
@@ -191,6 +208,8 @@ int main(int argc, char** argv) {
     player.Quit();
     // The stand-ins' threads end before the program does.
     platform::AnalyticsCore::Install(nullptr);
+    platform::SocialService::Install(nullptr);
+    platform::GameBackendService::Install(nullptr);
     if (const auto& failure = frontEnd.ScriptFailure()) {
         std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
         return 3;

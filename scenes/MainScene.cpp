@@ -3,11 +3,14 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/OnlineManagers.h"
+#include "scenes/OnlineViews.h"
 #include "scenes/Popups.h"
 #include "scenes/PuzzleScreenLayout.h"
 #include "scenes/RewardsLayout.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/Screens.h"
+#include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
@@ -48,6 +51,7 @@
 #include "puzzle/Puzzles.h"
 #include "puzzle/SHPuzzles.h"
 #include "puzzle/UIMap.h"
+#include "puzzle/UIMap2.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UIPuzzleScreen.h"
 #include "telemetry/Analytics.h"
@@ -115,6 +119,7 @@ void BuildMainManagers() {
     Manager<Banners>("Banners");
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
+    BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);
@@ -131,7 +136,7 @@ void BuildMainManagers() {
         ControlPanelCreator::StockPages();
 }
 
-static void BuildClassicMap(UIHomeScreen* home) {
+static void BuildMaps(UIHomeScreen* home) {
     engine::GameObject* area = HomeScreenLayout::MapArea(home);
     if (!area) return;
     // The classic map takes the place of the home screen's plain chapter view.
@@ -140,7 +145,7 @@ static void BuildClassicMap(UIHomeScreen* home) {
             child->SetActive(false);
             engine::GameObject::Destroy(child);
         }
-    home->SetMaps(MapLayout::Build(area), nullptr);
+    home->SetMaps(MapLayout::Build(area), SplitWordLayout::BuildMap(area));
 }
 
 void BuildMainViews(engine::GameObject* canvas) {
@@ -149,7 +154,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     // counters over everything.
     UIPuzzle* puzzle = PuzzleScreenLayout::Build(canvas);
     Screens screens = BuildScreens(canvas, puzzle ? puzzle->GetComponent<UIPuzzleScreen>() : nullptr);
-    BuildClassicMap(screens.homeScreen);
+    BuildMaps(screens.homeScreen);
     // The found overlay plays over the crossword, inside the screen's body.
     if (engine::GameObject* body = puzzle ? puzzle->gameObject()->Find("Body") : nullptr) {
         StickersLayout::FoundOverlay(body, engine::FindObjectOfType<StickerCollection>(true));
@@ -157,6 +162,7 @@ void BuildMainViews(engine::GameObject* canvas) {
     }
     UIMenuBar* bar = TopBarLayout::Build(canvas);
     BuildPopups(canvas);
+    WireOnlineViews();
     auto counter = [](const engine::Ref<engine::Button>& pill) {
         return pill ? engine::Transform::Of(pill->gameObject()) : nullptr;
     };

@@ -1,6 +1,6 @@
 #pragma once
-// The full screens of the main scene and their switcher: the home screen (still bare) and the split-word
-// screen (still bare) are built here; the crossword screen comes from its own layout and is handed in.
+// The full screens of the main scene and their switcher: the home screen and the split-word screen are
+// built here from their templates; the crossword screen comes from its own layout and is handed in.
 // Both built screens start hidden, off screen to the left (home) and right (split-word), and slide in
 // when shown.
 namespace engine {

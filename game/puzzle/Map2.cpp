@@ -2,6 +2,7 @@
 
 #include "economy/Economy.h"
 #include "puzzle/Progress.h"
+#include "puzzle/SHPuzzles.h"
 
 std::optional<int> Map2::GetPuzzleNumberForChapterAndIndex(int chapterNumber, int index) {
     if (chapterNumber < 1 || chapterNumber > NumChapters || index < 0 || index >= PuzzlesPerChapter)
@@ -33,12 +34,14 @@ bool Map2::IsPuzzleNumberInChapterNumber(int puzzleNumber, int chapterNumber) {
 
 namespace {
 
-// Walks the current split-word chapter's puzzles in index order; nothing once every chapter is done.
+// Walks the current split-word chapter's puzzles in index order, skipping numbers the catalogue lacks;
+// nothing once every chapter is done.
 template <class F> bool ForEachInCurrentChapter(const Progress& progress, F&& action) {
     if (progress.AreAllChaptersCompleteSH()) return false;
     int chapter = progress.GetCurrentChapterSH();
     for (int i = 0; i < Map2::PuzzlesPerChapter; ++i)
-        if (std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapter, i)) action(*number);
+        if (std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapter, i))
+            if (SHPuzzles::IsPlayable(*number)) action(*number);
     return true;
 }
 

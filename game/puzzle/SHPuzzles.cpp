@@ -6,6 +6,9 @@
 #include "engine/core/Format.h"
 #include "engine/io/Resources.h"
 
+#include <algorithm>
+#include <vector>
+
 void SHPuzzles::Start() {
     Singleton<SHPuzzles>::Start();
     // A set the scene (or a test) gave is kept; otherwise the one of this run's language.
@@ -32,10 +35,16 @@ void SHPuzzles::SetAsset(std::shared_ptr<const SHPuzzlesAsset> loaded) {
     dic.clear();
     if (!asset) return;
     dic.reserve(asset->puzzles.size());
-    for (const Puzzle& puzzle : asset->puzzles)
+    for (const Puzzle& puzzle : asset->puzzles) {
+        if (std::string problem = Problem(puzzle); !problem.empty()) {
+            engine::Debug::LogError(
+                engine::Format("[SHPuzzles] Split-word puzzle {0} is left out: {1}", puzzle.number, problem));
+            continue;
+        }
         if (!dic.emplace(puzzle.number, &puzzle).second)
             engine::Debug::LogError(engine::Format(
                 "[SHPuzzles] The split-word set lists puzzle {0} twice; the first is kept", puzzle.number));
+    }
 }
 
 const SHPuzzles::Puzzle* SHPuzzles::GetPuzzleWithNumber(int number) const {
@@ -50,4 +59,49 @@ int SHPuzzles::GetNumPuzzles() const {
 const SHPuzzles::Puzzle* SHPuzzles::GetPuzzleWithIndex(int index) const {
     if (index < 0 || index >= GetNumPuzzles()) return nullptr;
     return &asset->puzzles[static_cast<std::size_t>(index)];
+}
+
+bool SHPuzzles::IsPlayable(int number) {
+    const SHPuzzles* set = Find();
+    return !set || set->GetPuzzleWithNumber(number) != nullptr;
+}
+
+std::string SHPuzzles::Problem(const Puzzle& puzzle) {
+    constexpr std::size_t MaxCodes = 30, MaxWords = 9, MaxBits = 4;
+    if (puzzle.words.empty()) return "no words";
+    if (puzzle.words.size() > MaxWords) return "more than 9 words";
+    if (puzzle.grid.size() > MaxCodes) return "more than 30 grid codes";
+    for (std::size_t w = 0; w < puzzle.words.size(); ++w) {
+        const Puzzle::Word& word = puzzle.words[w];
+        if (word.bits.empty() || word.bits.size() > MaxBits)
+            return engine::Format("word {0} has {1} fragments", w, word.bits.size());
+        std::u16string joined;
+        for (const Puzzle::Bit& bit : word.bits) {
+            if (bit.letters.empty() || bit.offset != static_cast<int>(joined.size()))
+                return engine::Format("a fragment of word {0} is empty or off its place", w);
+            joined += bit.letters;
+        }
+        if (joined != word.letters) return engine::Format("the fragments of word {0} don't spell it", w);
+    }
+    // Each word fragment and each decoy is on the grid exactly once.
+    std::vector<int> seen;
+    for (int code : puzzle.grid) {
+        bool known = false;
+        if (code >= 100) {
+            known = static_cast<std::size_t>(code - 100) < puzzle.extraBits.size() &&
+                    !puzzle.extraBits[static_cast<std::size_t>(code - 100)].letters.empty();
+        } else if (code >= 0) {
+            auto w = static_cast<std::size_t>(code / 10), f = static_cast<std::size_t>(code % 10);
+            known = w < puzzle.words.size() && f < puzzle.words[w].bits.size();
+        }
+        if (!known) return engine::Format("grid code {0} names no fragment", code);
+        if (std::find(seen.begin(), seen.end(), code) != seen.end())
+            return engine::Format("grid code {0} is placed twice", code);
+        seen.push_back(code);
+    }
+    std::size_t fragments = puzzle.extraBits.size();
+    for (const Puzzle::Word& word : puzzle.words)
+        fragments += word.bits.size();
+    if (seen.size() != fragments) return "not every fragment is on the grid";
+    return {};
 }

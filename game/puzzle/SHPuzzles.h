@@ -22,10 +22,17 @@ public:
 
     // Loads "Shardplay/" + the language, or the English set when that one is missing.
     void Load(const std::string& language);
-    // Indexes the given set (tests hand in their own); a repeated number keeps its first record.
+    // Indexes the given set (tests hand in their own); a repeated number keeps its first record, and a
+    // record that can't be played is left out (logged), so it counts as missing.
     void SetAsset(std::shared_ptr<const SHPuzzlesAsset> loaded);
 
     const Puzzle* GetPuzzleWithNumber(int number) const;
+    // A number the map may offer: listed in the set (every number counts while no set is in the scene).
+    static bool IsPlayable(int number);
+    // Why a record can't be played, empty when it can: every grid code names a fragment or decoy that
+    // exists, at most 30 codes, 9 words and 4 fragments a word, a word's fragments join to its letters
+    // at their offsets, and every word fragment and decoy is placed exactly once.
+    static std::string Problem(const Puzzle& puzzle);
     int GetNumPuzzles() const;
     // Null outside the list.
     const Puzzle* GetPuzzleWithIndex(int index) const;

@@ -4,6 +4,7 @@
 #include "foundation/Localisation.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
+#include "puzzle/UIMapItems.h"
 #include "puzzle/UIMapMore.h"
 #include "puzzle/UIMapNotEnglish.h"
 #include "puzzle/UIMapOverallProgressIndicator.h"
@@ -22,19 +23,6 @@ namespace {
 
 // The language-note item sits right after this chapter index in other languages.
 constexpr int kNotEnglishAfterIndex = 3;
-// In other languages this chapter scrolls to the language note instead.
-constexpr int kNotEnglishChapter = 47;
-
-// A copy of a template, made straight under the list's content (templates wait under a hidden object).
-template <class T> T* CloneItem(const engine::Ref<T>& original, UIMapScrollingList* list) {
-    if (!original) return nullptr;
-    engine::ScrollRect* view = list->scrollRect.Get();
-    engine::RectTransform* content = view ? view->content.Get() : nullptr;
-    T* clone =
-        engine::GameObject::Instantiate(original.Get(), content ? content->gameObject() : list->gameObject());
-    if (clone) clone->gameObject()->SetActive(true);
-    return clone;
-}
 
 } // namespace
 
@@ -49,7 +37,7 @@ void UIMap::Start() {
         engine::Debug::LogError("[UIMap] No scrolling list to build the map in");
         return;
     }
-    if (UIMapMore* more = CloneItem(mapMoreTemplate, list)) {
+    if (UIMapMore* more = UIMapItems::CloneItem(mapMoreTemplate, list)) {
         more->Init();
         list->Add(more);
     }
@@ -58,12 +46,12 @@ void UIMap::Start() {
     for (int i = 0; i < count; ++i) {
         const MapAsset::Chapter* chapter = map->GetChapterWithIndex(i);
         if (!chapter) continue;
-        if (UIMapChapter* item = CloneItem(mapChapterTemplate, list)) {
+        if (UIMapChapter* item = UIMapItems::CloneItem(mapChapterTemplate, list)) {
             list->Add(item);
             item->Init(*chapter);
         }
         if (!Localisation::IsLanguageEnglish() && i == kNotEnglishAfterIndex)
-            if (UIMapNotEnglish* note = CloneItem(mapNotEnglishTemplate, list)) {
+            if (UIMapNotEnglish* note = UIMapItems::CloneItem(mapNotEnglishTemplate, list)) {
                 note->Init();
                 list->Add(note);
             }
@@ -101,20 +89,8 @@ void UIMap::GoToCurrentChapter() {
 float UIMap::GetNormalizedPositionForChapter(int chapterNumber) const {
     UIMapScrollingList* list = mapScrollingList.Get();
     if (!list) return 1;
-    const UIMapScrollingListItem* found = nullptr;
-    if (!Localisation::IsLanguageEnglish() && chapterNumber == kNotEnglishChapter)
-        list->ForEachItem([&found](UIMapScrollingListItem* item) {
-            if (!dynamic_cast<UIMapNotEnglish*>(item)) return false;
-            found = item;
-            return true;
-        });
-    if (!found)
-        list->ForEachItem([&found, chapterNumber](UIMapScrollingListItem* item) {
-            auto* chapter = dynamic_cast<UIMapChapter*>(item);
-            if (!chapter || chapter->chapterNumber() != chapterNumber) return false;
-            found = item;
-            return true;
-        });
+    const UIMapScrollingListItem* found = UIMapItems::ForChapter<UIMapChapter>(
+        *list, chapterNumber, [](const UIMapChapter& c) { return c.chapterNumber(); });
     if (!found) return 1.0f;
     if (!dynamic_cast<const UIMapChapter*>(found) || list->bottomPadding <= 0)
         return list->GetNormalizedPositionForItem(found);

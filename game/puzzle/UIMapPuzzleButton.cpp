@@ -233,17 +233,11 @@ void UIMapPuzzleButton::OnButtonClick() {
 }
 
 void UIMapPuzzleButton::Pulse() {
-    if (pulseTweener.IsActive()) return;
-    engine::Image* i = image.Get();
-    if (!i) return;
-    pulseTweener = engine::Tweens::ColorTo(i, {0.5f, 0.5f, 0.5f, 1.0f}, 0.6f)
-                       .SetLoops(-1, engine::LoopType::Yoyo)
-                       .SetEase(engine::Ease::Linear);
+    UIMapTweens::Pulse(image.Get(), pulseTweener);
 }
 
 void UIMapPuzzleButton::KillPulseTweener() {
-    if (pulseTweener.IsActive()) pulseTweener.Kill();
-    pulseTweener = {};
+    UIMapTweens::KillPulse(pulseTweener);
 }
 
 // ---- Animations ----

@@ -146,11 +146,7 @@ engine::Routine UIPuzzleScreen::WaitForQuietCR(bool displays) {
 engine::Routine UIPuzzleScreen::CompletionCR(int chapter, int puzzleNumber, bool replaying) {
     co_await WaitForQuietCR(true);
     if (replaying) {
-        PopupAssistant::ShowBasicPopup(StringTable::Get("replay_complete").value_or(std::string()), 1, false,
-                                       std::nullopt, std::nullopt,
-                                       [](PopupAssistant::BasicPopupResult result) {
-                                           if (result == PopupAssistant::BasicPopupResult::Ok) GoHome();
-                                       });
+        ShowReplayComplete();
         co_return;
     }
     engine::Ref<UIPuzzleScreen> self(this);
@@ -161,6 +157,13 @@ engine::Routine UIPuzzleScreen::CompletionCR(int chapter, int puzzleNumber, bool
                 screen->StartCoroutine(screen->AfterPopupCR(
                     chapter, puzzleNumber, result == PopupAssistant::PuzzleCompletedPopupResult::Continue));
         });
+}
+
+void UIPuzzleScreen::ShowReplayComplete() {
+    PopupAssistant::ShowBasicPopup(StringTable::Get("replay_complete").value_or(std::string()), 1, false,
+                                   std::nullopt, std::nullopt, [](PopupAssistant::BasicPopupResult result) {
+                                       if (result == PopupAssistant::BasicPopupResult::Ok) GoHome();
+                                   });
 }
 
 engine::Routine UIPuzzleScreen::AfterPopupCR(int chapter, int puzzleNumber, bool returnToHomeScreen) {

@@ -19,6 +19,8 @@ public:
     // Handlers of the crossword's completion events.
     void OnCompletedPuzzle(int puzzleNumber, bool replaying);
     void UIPuzzle_OnCompletedBonusPuzzle(int puzzleNumber);
+    // The end of a replayed puzzle (either mode): a message whose Ok goes home.
+    static void ShowReplayComplete();
 
 private:
     // Records a first-time (or not) completion against the puzzle's own chapter.

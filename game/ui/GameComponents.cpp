@@ -26,7 +26,14 @@
 #include "foundation/UILocalisedText.h"
 #include "foundation/UISetText.h"
 #include "online/BootMoreGames.h"
+#include "online/LocalSignInView.h"
+#include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
+#include "puzzle/SHAnswerGridElement.h"
+#include "puzzle/SHBitGridElement.h"
+#include "puzzle/SHClueImageBig.h"
+#include "puzzle/SHClueImageSmall.h"
+#include "puzzle/SHCompletedGridElement.h"
 #include "puzzle/UIAnagramGrid.h"
 #include "puzzle/UIAnagramGridCell.h"
 #include "puzzle/UIAnagramGridCellPool.h"
@@ -40,6 +47,11 @@
 #include "puzzle/UIClueImage.h"
 #include "puzzle/UIClueImageBig.h"
 #include "puzzle/UIMap.h"
+#include "puzzle/UIMap2.h"
+#include "puzzle/UIMap2Chapter.h"
+#include "puzzle/UIMap2More.h"
+#include "puzzle/UIMap2PuzzleButton.h"
+#include "puzzle/UIMap2ScrollingList.h"
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapter.h"
@@ -51,6 +63,7 @@
 #include "puzzle/UIMapPuzzleButton.h"
 #include "puzzle/UIMapScrollingList.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzle2.h"
 #include "puzzle/UIPuzzleCompletedPopup.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIPuzzleScreen.h"
@@ -179,9 +192,22 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIMapButtonHighlightPool>("UIMapButtonHighlightPool");
         engine::ComponentRegistry::RegisterStyle("Animator", "mapHighlight", MapHighlightAnimator);
 
+        // The split-word map
+        engine::ComponentRegistry::Register<UIMap2>("UIMap2");
+        engine::ComponentRegistry::Register<UIMap2ScrollingList>("UIMap2ScrollingList");
+        engine::ComponentRegistry::Register<UIMap2Chapter>("UIMap2Chapter");
+        engine::ComponentRegistry::Register<UIMap2PuzzleButton>("UIMap2PuzzleButton");
+        engine::ComponentRegistry::Register<UIMap2More>("UIMap2More");
+
         // The crossword screen
         engine::ComponentRegistry::Register<UIPuzzleScreen>("UIPuzzleScreen");
         engine::ComponentRegistry::Register<UIPuzzleScreen2>("UIPuzzleScreen2");
+        engine::ComponentRegistry::Register<UIPuzzle2>("UIPuzzle2");
+        engine::ComponentRegistry::Register<SHAnswerGridElement>("SHAnswerGridElement");
+        engine::ComponentRegistry::Register<SHBitGridElement>("SHBitGridElement");
+        engine::ComponentRegistry::Register<SHCompletedGridElement>("SHCompletedGridElement");
+        engine::ComponentRegistry::Register<SHClueImageSmall>("SHClueImageSmall");
+        engine::ComponentRegistry::Register<SHClueImageBig>("SHClueImageBig");
         engine::ComponentRegistry::Register<UIPuzzle>("UIPuzzle");
         engine::ComponentRegistry::Register<UIWordGrid>("UIWordGrid");
         engine::ComponentRegistry::Register<UIWordGridCell>("UIWordGridCell");
@@ -238,6 +264,8 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UISettingsPopup>("UISettingsPopup");
         engine::ComponentRegistry::Register<UIDailyRewardPopup>("UIDailyRewardPopup");
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
+        engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
+        engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionScrollingList>(

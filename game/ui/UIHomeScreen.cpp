@@ -23,9 +23,11 @@
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
+#include "puzzle/SHPuzzles.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIBonusPuzzlesPopup.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzle2.h"
 #include "puzzle/UIPuzzlePopup.h"
 #include "puzzle/UIScreens.h"
 #include "telemetry/Analytics.h"
@@ -450,7 +452,7 @@ void UIHomeScreen::UnlockPuzzlesInCurrentChapter(bool shardplay) {
     int chapter = progress->GetCurrentChapterSH();
     for (int i = 0, n = Map2::GetPuzzleCountForChapterNumber(chapter); i < n; ++i) {
         std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapter, i);
-        if (!number) continue;
+        if (!number || !SHPuzzles::IsPlayable(*number)) continue;
         int puzzle = *number;
         if (progress->IsCompletedPuzzleSH(puzzle) || progress->IsUnlockedPuzzleSH(puzzle)) continue;
         progress->SetUnlockedPuzzleSH(puzzle);
@@ -601,23 +603,70 @@ void UIHomeScreen::OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber) {
 }
 
 void UIHomeScreen::OnPuzzlePopupResultSH(int puzzleNumber, int result) {
-    Progress* progress = Progress::Find();
+    UIPuzzle2* puzzle = UIPuzzle2::Find();
     UIScreens* screens = UIScreens::Find();
-    if (result == UIPuzzlePopup::PLAY && progress) {
-        if (!progress->IsUnlockedPuzzleSH(puzzleNumber)) {
-            int cost = UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
-            Currency* currency = Currency::Find();
-            if (!currency || currency->tokens() - cost < 0) {
+    if (result == UIPuzzlePopup::REPLAY) {
+        Analytics::ReplayPuzzleSH(puzzleNumber);
+        if (puzzle && puzzle->Init(puzzleNumber, true) && screens) screens->ShowPuzzleScreen2();
+    } else if (result == UIPuzzlePopup::PLAY) {
+        PlayPuzzleSH(puzzleNumber);
+    }
+    UnloadUnusedAssetsSoon();
+}
+
+void UIHomeScreen::PlayPuzzleSH(int puzzleNumber) {
+    Progress* progress = Progress::Find();
+    if (!progress) return;
+    // A number the catalogue lacks is told as such before anything is charged.
+    if (!SHPuzzles::IsPlayable(puzzleNumber)) {
+        UIPuzzle2::ShowUnavailable(puzzleNumber);
+        return;
+    }
+    // The price the popup showed is the price taken (nothing for an opened or started puzzle).
+    int cost =
+        progress->IsUnlockedPuzzleSH(puzzleNumber) ? 0 : UIPuzzlePopup::TokenCostToPlay(puzzleNumber, true);
+    if (cost > 0) {
+        Currency* currency = Currency::Find();
+        Economy* economy = Economy::Find();
+        int tokens = currency ? currency->tokens() : 0;
+        if (tokens - cost < 0) {
+            if (economy && economy->GetVideoTokenReward() >= cost - tokens &&
+                PopupAssistant::CanShowWatchVideoToPlayPopup()) {
+                engine::Ref<UIHomeScreen> self(this);
+                PopupAssistant::ShowWatchVideoToPlayPopup(
+                    [self, puzzleNumber, cost](PopupAssistant::WatchVideoToPlayPopupResult answer) {
+                        if (UIHomeScreen* home = self.Get())
+                            home->OnWatchVideoToPlayResultSH(puzzleNumber, cost, answer);
+                    });
+            } else {
                 PopupAssistant::ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {});
-                PlaySound("NotEnoughCurrency");
-                UnloadUnusedAssetsSoon();
-                return;
             }
-            progress->SetUnlockedPuzzleSH(puzzleNumber);
-            FacebookConnect::ProgressUpdated();
-            currency->DecreaseBy(CurrencyType::Tokens, cost);
+            PlaySound("NotEnoughCurrency");
+            return;
         }
-        if (screens) screens->ShowPuzzleScreen2();
+        progress->SetUnlockedPuzzleSH(puzzleNumber);
+        FacebookConnect::ProgressUpdated();
+        currency->DecreaseBy(CurrencyType::Tokens, cost);
+    }
+    OpenPuzzleSH(puzzleNumber);
+}
+
+void UIHomeScreen::OpenPuzzleSH(int puzzleNumber) {
+    UIPuzzle2* puzzle = UIPuzzle2::Find();
+    UIScreens* screens = UIScreens::Find();
+    if (puzzle && puzzle->Init(puzzleNumber, false) && screens) screens->ShowPuzzleScreen2();
+}
+
+void UIHomeScreen::OnWatchVideoToPlayResultSH(int puzzleNumber, int cost,
+                                              PopupAssistant::WatchVideoToPlayPopupResult answer) {
+    using Result = PopupAssistant::WatchVideoToPlayPopupResult;
+    if (answer == Result::GetMore) {
+        PopupAssistant::ShowCurrencyPopup(CurrencyType::Tokens);
+    } else if (answer == Result::VideoCompleted) {
+        // The video has paid its tokens; the puzzle takes its price from them.
+        if (Progress* progress = Progress::Find()) progress->SetUnlockedPuzzleSH(puzzleNumber);
+        if (Currency* currency = Currency::Find()) currency->DecreaseBy(CurrencyType::Tokens, cost);
+        OpenPuzzleSH(puzzleNumber);
     }
     UnloadUnusedAssetsSoon();
 }

@@ -7,6 +7,7 @@
 // holding the interstitial back until the animation is over.
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/Settings.h"
+#include "ui/PopupAssistant.h"
 #include "ui/UIScreen.h"
 
 #include "engine/core/Event.h"
@@ -125,6 +126,12 @@ public:
     // ---- Taps ----
     void OnPuzzleButtonClick(int chapterNumber, int puzzleNumber);
     void OnPuzzleButtonClickSH(int chapterNumber, int puzzleNumber);
+    // The split-word road after PLAY: the catalogue check, the price or the video offer, the puzzle.
+    void PlayPuzzleSH(int puzzleNumber);
+    void OpenPuzzleSH(int puzzleNumber);
+    // The watch-video-to-play popup's answer for a puzzle that costs `cost` tokens.
+    void OnWatchVideoToPlayResultSH(int puzzleNumber, int cost,
+                                    PopupAssistant::WatchVideoToPlayPopupResult answer);
     void OnStickerCollectionButton();
     void RefreshStickerBadge();
     void OnWordOfTheDayButton();

@@ -13,6 +13,7 @@
 #include "online/FacebookConnect.h"
 #include "online/HSX.h"
 #include "online/MoreGames.h"
+#include "online/PlayFabAssistant.h"
 #include "online/PlayFabPlayer.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
@@ -258,8 +259,7 @@ UIMain::Metadata UIMain::CreateMeta(const std::string& context, const std::vecto
     meta.emplace_back("Day count", std::to_string(stats ? stats->GetDayCount() : 0));
     meta.emplace_back("Localisation.Language",
                       Localisation::SystemLanguageToString(Localisation::Language()));
-    if (PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer(); player && !player->playFabId.empty())
-        meta.emplace_back("PlayFab id", player->playFabId);
+    if (auto id = PlayFabAssistant::PlayFabId()) meta.emplace_back("PlayFab id", *id);
     if (HSX* hsx = HSX::Instance()) {
         hsx->tags.clear();
         if (extraTags) hsx->tags.insert(hsx->tags.end(), extraTags->begin(), extraTags->end());

@@ -5,9 +5,11 @@
 #include "foundation/Main.h"
 #include "foundation/Sfx.h"
 #include "foundation/StringTable.h"
+#include "online/FacebookConnectAssistant.h"
 #include "online/HSX.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Tutorial.h"
+#include "puzzle/UIScreens.h"
 #include "ui/UIHomeScreen.h"
 #include "ui/UIPopup.h"
 #include "ui/UIScreen.h"
@@ -76,6 +78,7 @@ void UIMenuBar::Start() {
     unreadToken_ = HSX::OnUnreadMessageCountChangedEvent.Subscribe([this] { RefreshSettingsBadge(); });
     modeToken_ = Settings::onMapModeChanged.Subscribe([this](Settings::MapMode m) { OnMapModeChanged(m); });
     backToken_ = AndroidBackButton::onBackButtonPressed.Subscribe([this] { OnBackButtonPressed(); });
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Subscribe(this, [this] { OnDidSyncProgress(); });
     UpdateTokens(displayedTokens);
     UpdateCoins(displayedCoins);
 }
@@ -231,6 +234,14 @@ void UIMenuBar::OnShowScreen(UIScreen* screen, bool /*animate*/) {
 void UIMenuBar::OnMapModeChanged(Settings::MapMode /*mode*/) {
     if (modeButton && modeButton->gameObject()->ActiveSelf()) RefreshModeButton();
     RefreshModeBadge();
+}
+
+void UIMenuBar::OnDidSyncProgress() {
+    // A mode the merged progress opened is offered at once, without a new screen show.
+    UIHomeScreen* home = UIScreens::FindHomeScreen();
+    if (!home || !home->visible() || home->isHiding) return;
+    if (modeButton && modeButton->gameObject()->ActiveSelf()) return;
+    if (Progress* progress = Progress::Find(); progress && progress->IsSHOpen()) RefreshModeButton();
 }
 
 void UIMenuBar::RefreshModeBadge() {

@@ -97,6 +97,7 @@ private:
     void OnBalanceChanged(CurrencyType type, int from, int to);
     void OnTokenWaitSecondsChanged(int seconds);
     void OnBackButtonPressed();
+    void OnDidSyncProgress();
     void OnMapModeChanged(Settings::MapMode mode);
     void RefreshModeButton();
     void RefreshModeBadge();

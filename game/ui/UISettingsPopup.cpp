@@ -134,8 +134,8 @@ void UISettingsPopup::Show() {
     SetActive(facebookConnectUI.Get(), !Tutorial::isOn && signIn);
     UISIWA* siwa = siwaUI.Get();
     SetActive(facebookText.Get(), !Tutorial::isOn && signIn &&
-                                      FacebookConnect::state() == FacebookConnect::State::Connect && siwa &&
-                                      siwa->GetMode() == UISIWA::Mode::Connect);
+                                      FacebookConnect::state() == FacebookConnect::State::Disconnected &&
+                                      siwa && siwa->GetMode() == UISIWA::Mode::Connect);
     SetActive(siwa, false);
     engine::Toggle* toggle = targetedAdsToggle.Get();
     if (PrivacyFlow::PrivacyOptionsButtonIsExposed()) {
@@ -178,7 +178,11 @@ void UISettingsPopup::Update() {
     UIScreens* screens = UIScreens::Find();
     UIHomeScreen* home = screens ? screens->homeScreen.Get() : nullptr;
     SetInteractable(mapModeButton.Get(), !busy && home && home->visible());
-    SetActive(deleteAccountButton.Get(), FacebookConnect::state() == FacebookConnect::State::Connected);
+    // Deleting an account goes through a support-desk conversation, and the desk is not built yet: until
+    // it is, the button stays hidden even for a signed-in player (it would open an empty view).
+    constexpr bool supportDeskBuilt = false;
+    SetActive(deleteAccountButton.Get(),
+              supportDeskBuilt && FacebookConnect::state() == FacebookConnect::State::Connected);
 }
 
 void UISettingsPopup::OnMusicSlider(float value) {

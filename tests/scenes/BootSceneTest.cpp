@@ -138,12 +138,13 @@ TEST_F(BootFixture, ModeButtonsPickTheMapAndRemoveTheOverlay) {
         const char* button;
         bool shOpen;
         Settings::MapMode expected;
-        bool message;
+        const char* message; // the message that follows, none for ""
     };
+    // A player who opens the split-word map for the first time is welcomed, once the overlay is gone.
     const Case cases[] = {
-        {"classic", "ModeButtons/Classic", false, Settings::MapMode::Classic, false},
-        {"mixup open", "ModeButtons/Mixup", true, Settings::MapMode::Mixup, false},
-        {"mixup still closed", "ModeButtons/Mixup", false, Settings::MapMode::Classic, true},
+        {"classic", "ModeButtons/Classic", false, Settings::MapMode::Classic, ""},
+        {"mixup open", "ModeButtons/Mixup", true, Settings::MapMode::Mixup, "sh_welcome"},
+        {"mixup still closed", "ModeButtons/Mixup", false, Settings::MapMode::Classic, "unlock_mixup"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,11 +166,12 @@ TEST_F(BootFixture, ModeButtonsPickTheMapAndRemoveTheOverlay) {
         Frames(1);
         EXPECT_FALSE(Boot::InstanceExists());
         EXPECT_EQ(Settings::Instance()->mapMode(), c.expected);
-        EXPECT_EQ(PopupAssistant::LastBasicPopup().has_value(), c.message);
-        if (c.message) {
-            EXPECT_EQ(PopupAssistant::LastBasicPopup()->message, *StringTable::Get("unlock_mixup"));
-        }
         EXPECT_EQ(engine::Audio::Recorder()->Played().back(), "ButtonForward");
+        Frames(3);
+        EXPECT_EQ(PopupAssistant::LastBasicPopup().has_value(), *c.message != 0);
+        if (*c.message) {
+            EXPECT_EQ(PopupAssistant::LastBasicPopup()->message, *StringTable::Get(c.message));
+        }
     }
 }
 

@@ -58,6 +58,11 @@ WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
 WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
 STICKERS_SCRIPT = ROOT / "tests" / "play" / "stickers.txt"
 STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
+# The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
+SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
+SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
+# Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
+CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -117,6 +122,17 @@ def screens():
          "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
         {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
          "frames": 1100},
+        # the welcome over the split-word map, the map, and the screen with a word solved and the next
+        # word's first fragment in the answer row
+        {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
+         "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
+        {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
+         "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
+                    "360 tap SettingsPopup/Body/Content/FacebookConnect", "420 tap LocalSignIn/Card/Continue",
+                    "500 tap BasicPopup/Body/Content/Buttons/OkButton", "580 tap SettingsButton"],
+         "frames": 660,
+         "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
+                   650: "settings-signed-in.png"}},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
          "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},

@@ -98,10 +98,10 @@ TEST_F(SettingsPopupTest, ABusySignInHidesTheWaysToCloseAndAFinishedOneIsReporte
     popup->Show();
     world->Frames(1);
     using State = FacebookConnect::State;
-    for (State state : {State::Connecting, State::Disconnecting, State::Connect}) {
+    for (State state : {State::Connecting, State::Disconnecting, State::Disconnected}) {
         FacebookConnect::currentState = state;
         world->Frames(1);
-        bool busy = state != State::Connect;
+        bool busy = state != State::Disconnected;
         EXPECT_EQ(close->ActiveSelf(), !busy) << static_cast<int>(state);
         EXPECT_EQ(background->ActiveSelf(), !busy) << static_cast<int>(state);
     }
@@ -115,11 +115,11 @@ TEST(SettingsInfoLineTest, EndsWithTheCloudPlayerIdWhenThereIsOne) {
     App::Load(App::Facts{.version = "2.1.0"});
     std::string base = "2.1.0.r" + VCSRevision::Value();
     EXPECT_EQ(UISettingsPopup::InfoLine(), base);
-    PlayFabPlayer player;
-    player.playFabId = "A1B2";
-    PlayFabPlayer::currentPlayer = &player;
+    World world;
+    world.Add<PlayFabPlayer>("PlayFabPlayer");
+    PlayFabPlayer::CreateCurrentPlayer("A1B2");
     EXPECT_EQ(UISettingsPopup::InfoLine(), base + "-A1B2");
-    PlayFabPlayer::currentPlayer = nullptr;
+    PlayFabPlayer::ClearCurrentPlayer();
 }
 
 } // namespace

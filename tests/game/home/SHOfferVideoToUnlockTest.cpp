@@ -28,6 +28,16 @@ protected:
         Settings* settings = Manager<Settings>("Settings");
         offer = Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
         Build(ChaptersMap({1, 2}));
+        // Chapter 15's puzzles are in the split-word set (a number it lacks is never offered).
+        auto set = std::make_shared<SHPuzzlesAsset>();
+        for (int i = 0; i < Map2::PuzzlesPerChapter; ++i) {
+            SHPuzzlesAsset::Puzzle puzzle;
+            puzzle.number = *Map2::GetPuzzleNumberForChapterAndIndex(15, i);
+            puzzle.words = {{u"SUN", {{u"SUN", 0}}}};
+            puzzle.grid = {0};
+            set->puzzles.push_back(puzzle);
+        }
+        SHPuzzles::Find()->SetAsset(set);
         settings->mapMode(Settings::MapMode::Mixup);
         PastStartUp();
         ASSERT_TRUE(home->visible());

@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 
 #include "foundation/AndroidBackButton.h"
+#include "online/FacebookConnectAssistant.h"
 #include "ui/UIMenuBar.h"
 
 #include "engine/ui/RectTransform.h"
@@ -140,6 +141,23 @@ TEST_F(UIMenuBarTest, BackKeyIsIgnoredWithAPopupOpenOrOnTheHomeScreen) {
     EXPECT_FALSE(bar->homeButton->Interactable());
     AndroidBackButton::onBackButtonPressed.Raise();
     EXPECT_EQ(homeTaps, 1);
+}
+
+TEST_F(UIMenuBarTest, AModeOpenedByACloudMergeIsOfferedAtOnce) {
+    BuildBar(100, 10);
+    ASSERT_TRUE(home->visible());
+    EXPECT_FALSE(bar->modeButton->gameObject()->ActiveSelf());
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
+    EXPECT_FALSE(bar->modeButton->gameObject()->ActiveSelf()) << "the merge opened nothing";
+    progress->SetSHOpen();
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
+    EXPECT_TRUE(bar->modeButton->gameObject()->ActiveSelf());
+
+    // Away from the home screen the button waits for the next showing of the home screen.
+    screens->ShowPuzzleScreen();
+    StepSeconds(0.6);
+    FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
+    EXPECT_FALSE(bar->modeButton->gameObject()->ActiveSelf());
 }
 
 } // namespace

@@ -235,9 +235,11 @@ TEST_F(ProgressTest, SplitWordModeOpensAfterChapter46AndPromotesSolvedPuzzles) {
     // Chapter 1 of the split-word map holds 1, 47, 93, ..., 691.
     auto sh = std::make_shared<SHPuzzlesAsset>();
     for (int number : {1, 47}) {
+        // two one-fragment words, each on the grid
         SHPuzzlesAsset::Puzzle puzzle;
         puzzle.number = number;
-        puzzle.words.resize(2);
+        puzzle.words = {{u"SUN", {{u"SUN", 0}}}, {u"SET", {{u"SET", 0}}}};
+        puzzle.grid = {0, 10};
         sh->puzzles.push_back(puzzle);
     }
     w.Stored("Progress.8",

@@ -1,4 +1,4 @@
-#include "game/ui/Palette.h"
+#include "ui/Palette.h"
 
 #include <gtest/gtest.h>
 

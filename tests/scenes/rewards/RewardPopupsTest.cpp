@@ -1,6 +1,6 @@
 // The daily-reward and chapter-rewards popups as the game builds them (their templates), opened through
 // the facade over the real managers.
-#include "RewardsWorld.h"
+#include "game/rewards/RewardsWorld.h"
 
 #include "ads/AdWrapper.h"
 #include "economy/ChapterRewards.h"

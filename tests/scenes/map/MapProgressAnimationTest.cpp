@@ -1,4 +1,4 @@
-#include "game/map/MapFixture.h"
+#include "MapFixture.h"
 
 #include "puzzle/UIMapBossGlow.h"
 #include "puzzle/UIMapChapterNumber.h"

@@ -1,4 +1,4 @@
-#include "game/map/MapFixture.h"
+#include "MapFixture.h"
 
 #include "ads/AdWrapper.h"
 #include "ads/VideoAdsThrottle.h"

@@ -1,0 +1,646 @@
+#include "online/FacebookConnectAssistant.h"
+
+#include "economy/Currency.h"
+#include "economy/StickerCollection.h"
+#include "foundation/App.h"
+#include "foundation/DateTimeExtensions.h"
+#include "foundation/GameSave.h"
+#include "foundation/GameSaveExtensions.h"
+#include "foundation/GameSaveObjectExtensions.h"
+#include "online/FacebookAssistant.h"
+#include "online/FacebookConnect.h"
+#include "online/PlayFabAssistant.h"
+#include "puzzle/BonusPuzzles.h"
+#include "puzzle/Map.h"
+#include "puzzle/Map2.h"
+#include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
+#include "puzzle/UIMap.h"
+#include "puzzle/UIScreens.h"
+#include "telemetry/FrbsCrashlytics.h"
+#include "ui/UIHomeScreen.h"
+#include "ui/UIPopup.h"
+#include "ui/UIRewardAmountSpawner.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/json/Json.h"
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace {
+
+using ExtraData = PlayFabPlayer::ExtraData;
+
+// `first` then `second`, each number once, ascending.
+std::vector<int> Join(const std::vector<int>& first, const std::vector<int>& second) {
+    std::vector<int> out;
+    out.reserve(first.size() + second.size());
+    out.insert(out.end(), first.begin(), first.end());
+    out.insert(out.end(), second.begin(), second.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool Contains(const std::vector<int>& sorted, int n) {
+    return std::binary_search(sorted.begin(), sorted.end(), n);
+}
+
+Bits Or(const Bits& a, const Bits& b) {
+    Bits out;
+    out.list.resize(std::max(a.list.size(), b.list.size()), 0u);
+    for (std::size_t i = 0; i < a.list.size(); ++i)
+        out.list[i] |= a.list[i];
+    for (std::size_t i = 0; i < b.list.size(); ++i)
+        out.list[i] |= b.list[i];
+    return out;
+}
+
+int ClassicChapterOf(int puzzle) {
+    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    return map ? map->GetChapterNumberForPuzzleNumber(puzzle) : 0;
+}
+
+int ClassicChapterCount() {
+    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    return map ? map->GetChapterCount() : 0;
+}
+
+int ShardplayChapterOf(int puzzle) {
+    return Map2::GetChapterNumberForPuzzleNumber(puzzle).value_or(0);
+}
+
+// Bonus puzzles the catalogue holds: bits of the record beyond it stay in the record, never applied.
+bool IsKnownBonusPuzzle(int number) {
+    Puzzles* puzzles = Puzzles::InstanceExists() ? Puzzles::Instance() : nullptr;
+    return puzzles && puzzles->FindBonusPuzzleWithNumber(number) != nullptr;
+}
+
+std::string NewClaimId() {
+    std::random_device device;
+    static const char digits[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 16; ++i)
+        id += digits[device() & 15];
+    return id;
+}
+
+// Callbacks that put a backend call's three-way outcome into a shared slot. Named locals, never
+// temporaries in a co_await (this compiler destroys such a temporary twice).
+PlayFabAssistant::OnDone<bool> SuccessInto(std::shared_ptr<std::optional<bool>> slot) {
+    return [slot](const bool&) { *slot = true; };
+}
+
+PlayFabAssistant::OnError FailureInto(std::shared_ptr<std::optional<bool>> slot) {
+    return [slot](const PlayFabAssistant::Error& e) {
+        *slot = false;
+        if (e.error == platform::GameBackendErrorCode::ServiceUnavailable) slot->reset();
+    };
+}
+
+void Breadcrumb(const std::string& text) {
+    Common::FrbsCrashlytics::LogMessage(text);
+}
+
+} // namespace
+
+// ---- Flags and gate ----
+
+bool FacebookConnectAssistant::canDoPlayFabOps() {
+    if (!InstanceExists() || !FacebookConnect::InstanceExists()) return false;
+    return FacebookConnect::Instance()->initialised && FacebookAssistant::IsInitialized() &&
+           FacebookAssistant::IsLoggedIn() && Instance()->isLoggedIntoPlayFab &&
+           PlayFabPlayer::CurrentPlayer();
+}
+
+void FacebookConnectAssistant::NeedToSyncProgress() {
+    if (InstanceExists()) Instance()->needToSyncProgress = true;
+}
+
+void FacebookConnectAssistant::NeedToUpdateCurrentUser() {
+    if (InstanceExists()) Instance()->needToUpdateCurrentUser = true;
+}
+
+void FacebookConnectAssistant::NeedToSaveCurrentUser() {
+    if (InstanceExists()) Instance()->needToSaveCurrentUser = true;
+}
+
+void FacebookConnectAssistant::Awake() {
+    Singleton::Awake();
+    isLoggedIntoPlayFab = false;
+}
+
+void FacebookConnectAssistant::Start() {
+    Singleton::Start();
+    giftClaim.reset();
+    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr) {
+        claimRecord = GameSaveExtensions::PrepareObject<GiftClaim>(store, GiftClaimSaveKey, true);
+        // A claim without an id is no claim (nothing is owed to the cloud).
+        if (!claimRecord->id.empty()) giftClaim = *claimRecord;
+    } else {
+        engine::Debug::LogError(
+            "[FacebookConnectAssistant] No save store: gifts paid are claimed for this run only");
+    }
+    StartCoroutine(StartCR());
+}
+
+void FacebookConnectAssistant::SaveClaim() {
+    if (!claimRecord) return;
+    static_cast<GiftClaim&>(*claimRecord) = giftClaim.value_or(GiftClaim{});
+    GameSaveObjectExtensions::Save(claimRecord, true);
+}
+
+// ---- Merge ----
+
+bool FacebookConnectAssistant::Merge(int& chapter, std::vector<int>& completed, std::vector<int>& unlocked,
+                                     ExtraData& extraData) {
+    chapter = 1;
+    completed.clear();
+    unlocked.clear();
+    PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
+    if (!player) return false;
+
+    // Seeds (a key that did not read counts as absent).
+    if (!player->ContainsKey(PlayFabPlayer::CurrentChapterKey))
+        player->Set(PlayFabPlayer::CurrentChapterKey, 1);
+    if (!player->ContainsKey(PlayFabPlayer::CompletedPuzzlesKey))
+        player->Set(PlayFabPlayer::CompletedPuzzlesKey, std::vector<int>{});
+    if (!player->ContainsKey(PlayFabPlayer::UnlockedPuzzlesKey))
+        player->Set(PlayFabPlayer::UnlockedPuzzlesKey, std::vector<int>{});
+    if (!player->ContainsKey(PlayFabPlayer::ExtraDataKey))
+        player->Set(PlayFabPlayer::ExtraDataKey, ExtraData{});
+
+    Progress* progress = Progress::Instance();
+    if (!progress) return false;
+    const int cloudChapter = player->Get<int>(PlayFabPlayer::CurrentChapterKey);
+    const auto cloudCompleted = player->Get<std::vector<int>>(PlayFabPlayer::CompletedPuzzlesKey);
+    const auto cloudUnlocked = player->Get<std::vector<int>>(PlayFabPlayer::UnlockedPuzzlesKey);
+    const ExtraData cloudExtra = player->Get<ExtraData>(PlayFabPlayer::ExtraDataKey);
+
+    chapter = std::max(cloudChapter, progress->GetCurrentChapter());
+    if (chapter > ClassicChapterCount()) {
+        completed = cloudCompleted;
+        unlocked = cloudUnlocked;
+    } else {
+        std::vector<int> local;
+        progress->GetAllCompletedPuzzles(local);
+        for (int n : Join(local, cloudCompleted))
+            if (ClassicChapterOf(n) == chapter) completed.push_back(n);
+        progress->GetUnlockedPuzzles(local);
+        for (int n : Join(local, cloudUnlocked))
+            if (ClassicChapterOf(n) == chapter && !Contains(completed, n)) unlocked.push_back(n);
+    }
+
+    ExtraData localExtra;
+    progress->GetCompletedBonusPuzzles(localExtra.bonusPuzzles.completed);
+    progress->GetUnlockedBonusPuzzles(localExtra.bonusPuzzles.unlocked);
+    if (BonusPuzzles::InstanceExists())
+        BonusPuzzles::Instance()->GetFoundBonusPuzzles(localExtra.bonusPuzzles.found);
+    if (StickerCollection::InstanceExists())
+        StickerCollection::Instance()->GetStickerGroupRewardsReceived(localExtra.stickerGroupRewardsReceived);
+    localExtra.shardplay.open = progress->IsSHOpen();
+    localExtra.shardplay.currentChapter = progress->GetCurrentChapterSH();
+    progress->GetUnlockedPuzzlesSH(localExtra.shardplay.unlockedPuzzles);
+    progress->GetCompletedPuzzlesSH(localExtra.shardplay.completedPuzzles);
+
+    MergeExtraData(cloudExtra, localExtra, extraData);
+    return true;
+}
+
+void FacebookConnectAssistant::MergeExtraData(const ExtraData& cloud, const ExtraData& local,
+                                              ExtraData& merged) {
+    auto& bonus = merged.bonusPuzzles;
+    bonus.completed = Or(cloud.bonusPuzzles.completed, local.bonusPuzzles.completed);
+    bonus.unlocked.clear();
+    for (int n : Join(local.bonusPuzzles.unlocked, cloud.bonusPuzzles.unlocked))
+        if (n <= 5000 || n - 5000 > Bits::MaxBit || !bonus.completed.GetBit(n - 5000))
+            bonus.unlocked.push_back(n);
+    bonus.found = Or(Or(cloud.bonusPuzzles.found, local.bonusPuzzles.found), bonus.completed);
+    for (int n : bonus.unlocked)
+        if (n > 5000 && n - 5000 <= Bits::MaxBit) bonus.found.SetBit(n - 5000);
+
+    merged.stickerGroupRewardsReceived =
+        Join(local.stickerGroupRewardsReceived, cloud.stickerGroupRewardsReceived);
+
+    auto& sh = merged.shardplay;
+    sh.open = cloud.shardplay.open || local.shardplay.open;
+    sh.currentChapter = std::max(cloud.shardplay.currentChapter, local.shardplay.currentChapter);
+    if (sh.currentChapter > Map2::GetChapterCount()) {
+        sh.completedPuzzles = cloud.shardplay.completedPuzzles;
+        sh.unlockedPuzzles = cloud.shardplay.unlockedPuzzles;
+        return;
+    }
+    sh.completedPuzzles.clear();
+    for (int n : Join(local.shardplay.completedPuzzles, cloud.shardplay.completedPuzzles))
+        if (ShardplayChapterOf(n) == sh.currentChapter) sh.completedPuzzles.push_back(n);
+    sh.unlockedPuzzles.clear();
+    for (int n : Join(local.shardplay.unlockedPuzzles, cloud.shardplay.unlockedPuzzles))
+        if (ShardplayChapterOf(n) == sh.currentChapter && !Contains(sh.completedPuzzles, n))
+            sh.unlockedPuzzles.push_back(n);
+}
+
+void FacebookConnectAssistant::StoreMerged(PlayFabPlayer& player) {
+    player.Set(PlayFabPlayer::CurrentChapterKey, mergedCurrentChapter);
+    player.Set(PlayFabPlayer::CompletedPuzzlesKey, mergedCompletedPuzzles);
+    player.Set(PlayFabPlayer::UnlockedPuzzlesKey, mergedUnlockedPuzzles);
+    player.Set(PlayFabPlayer::ExtraDataKey, mergedExtraData);
+}
+
+bool FacebookConnectAssistant::SyncProgress() {
+    PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
+    if (!player ||
+        !Merge(mergedCurrentChapter, mergedCompletedPuzzles, mergedUnlockedPuzzles, mergedExtraData))
+        return false;
+    StoreMerged(*player);
+    Progress* progress = Progress::Instance();
+
+    const int chapterCount = ClassicChapterCount();
+    for (int n = 1; n < mergedCurrentChapter && n <= chapterCount; ++n)
+        if (!progress->IsCompletedChapter(n)) progress->SetCompletedChapter(n);
+    const int current = progress->GetCurrentChapter();
+    for (int n : mergedCompletedPuzzles) {
+        int c = ClassicChapterOf(n);
+        if (c != 0 && c == current && !progress->IsCompletedPuzzle(n)) progress->SetCompletedPuzzle(n);
+    }
+    for (int n : mergedUnlockedPuzzles) {
+        int c = ClassicChapterOf(n);
+        if (c != 0 && c == current && !progress->IsUnlockedPuzzle(n)) progress->SetUnlockedPuzzle(n);
+    }
+
+    const auto& bonus = mergedExtraData.bonusPuzzles;
+    bonus.completed.ForAllSetBits([&](int bit) {
+        int n = 5000 + bit;
+        if (IsKnownBonusPuzzle(n) && !progress->IsCompletedPuzzle(n)) progress->SetCompletedPuzzle(n);
+    });
+    for (int n : bonus.unlocked)
+        if (IsKnownBonusPuzzle(n) && !progress->IsUnlockedPuzzle(n)) progress->SetUnlockedPuzzle(n);
+    progress->TidyUpBonusPuzzles();
+    if (BonusPuzzles::InstanceExists()) {
+        Bits found;
+        bonus.found.ForAllSetBits([&](int bit) {
+            if (IsKnownBonusPuzzle(5000 + bit)) found.SetBit(bit);
+        });
+        BonusPuzzles::Instance()->UpdatePuzzlesFound(found);
+        BonusPuzzles::Instance()->UpdateSlots();
+    }
+
+    if (StickerCollection::InstanceExists()) {
+        StickerCollection* album = StickerCollection::Instance();
+        for (int id : mergedExtraData.stickerGroupRewardsReceived)
+            if (const auto* group = album->FindStickerGroup(id);
+                group && !album->WasStickerGroupRewardReceived(*group))
+                album->SetStickerGroupRewardReceived(*group);
+    }
+
+    SyncProgressShardplay(mergedExtraData);
+    return true;
+}
+
+void FacebookConnectAssistant::SyncProgressShardplay(const ExtraData& merged) {
+    Progress* progress = Progress::Instance();
+    if (!progress) return;
+    const auto& sh = merged.shardplay;
+    if (sh.open && !progress->IsSHOpen()) progress->SetSHOpen();
+    for (int n = 1; n < sh.currentChapter && n <= Map2::GetChapterCount(); ++n)
+        if (!progress->IsCompletedChapterSH(n)) progress->SetCompletedChapterSH(n);
+    const int current = progress->GetCurrentChapterSH();
+    for (int n : sh.completedPuzzles)
+        if (ShardplayChapterOf(n) == current && !progress->IsCompletedPuzzleSH(n))
+            progress->SetCompletedPuzzleSH(n);
+    for (int n : sh.unlockedPuzzles)
+        if (ShardplayChapterOf(n) == current && !progress->IsUnlockedPuzzleSH(n))
+            progress->SetUnlockedPuzzleSH(n);
+}
+
+// ---- Gifts ----
+
+void FacebookConnectAssistant::CreditGifts() {
+    PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
+    if (!player) return;
+    bool claimChanged = false;
+    if (giftClaim && player->ContainsKey(GiftClaimKey) &&
+        player->Get<std::string>(GiftClaimKey) == giftClaim->id) {
+        // The cloud has taken the claim off its values: what it shows now is new.
+        giftClaim.reset();
+        claimChanged = true;
+    }
+    auto above = [&](const char* key, int claimed) {
+        if (!player->ContainsKey(key)) return 0;
+        return std::max(0, player->Get<int>(key) - claimed);
+    };
+    const int coins = above(PlayFabPlayer::GiftCoinsKey, giftClaim ? giftClaim->coins : 0);
+    const int tokens = above(PlayFabPlayer::GiftTokensKey, giftClaim ? giftClaim->tokens : 0);
+    if (coins > 0 || tokens > 0) {
+        if (!giftClaim) {
+            giftClaim.emplace();
+            giftClaim->id = NewClaimId();
+        }
+        giftClaim->coins += coins;
+        giftClaim->tokens += tokens;
+        claimChanged = true;
+    }
+    // The claim and the balances are marked in the same frame: the save store writes and flushes them
+    // together at its end.
+    if (claimChanged) SaveClaim();
+    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    if (currency && coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
+    if (currency && tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
+    if (UIRewardAmountSpawner::InstanceExists()) {
+        if (coins > 0) StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Coins, coins));
+        if (tokens > 0) StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Tokens, tokens));
+    }
+    if (coins > 0) player->Set(PlayFabPlayer::GiftCoinsKey, 0);
+    if (tokens > 0) player->Set(PlayFabPlayer::GiftTokensKey, 0);
+    // An open claim is settled by the next upload, however long that takes.
+    if (giftClaim) needToSaveCurrentUser = true;
+}
+
+// ---- Backend calls ----
+
+engine::Routine FacebookConnectAssistant::LoginFacebookUser(std::string token,
+                                                            std::function<void(Outcome)> done) {
+    co_await engine::NextFrame();
+    auto outcome = std::make_shared<Outcome>(false);
+    if (PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr) {
+        PlayFabAssistant::OnDone<PlayFabAssistant::LoginResult> signedIn =
+            [outcome](const PlayFabAssistant::LoginResult&) { *outcome = true; };
+        PlayFabAssistant::OnError failed = FailureInto(outcome);
+        co_await backend->LoginWithFacebook(std::move(token), std::move(signedIn), std::move(failed));
+    }
+    if (done) done(*outcome);
+}
+
+engine::Routine FacebookConnectAssistant::FetchCurrentPlayer(std::function<void(Outcome)> done) {
+    co_await engine::NextFrame();
+    auto outcome = std::make_shared<Outcome>(false);
+    auto data = std::make_shared<PlayFabAssistant::Data>();
+    isFetching = true;
+    if (PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr) {
+        PlayFabAssistant::OnDone<bool> read = SuccessInto(outcome);
+        PlayFabAssistant::OnError failed = FailureInto(outcome);
+        co_await backend->GetUserData(std::nullopt, data, std::move(read), std::move(failed));
+    }
+    isFetching = false;
+    if (*outcome == true) {
+        data->erase("saved");
+        if (PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer()) {
+            player->SetData(*data);
+            hasFetchedSinceLogin = true;
+        }
+    }
+    if (done) done(*outcome);
+}
+
+engine::Routine FacebookConnectAssistant::SaveCurrentPlayer(std::function<void(Outcome)> done) {
+    co_await engine::NextFrame();
+    auto outcome = std::make_shared<Outcome>(false);
+    PlayFabAssistant* backend = PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+    PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
+    if (!backend || !player) {
+        if (done) done(*outcome);
+        co_return;
+    }
+    isUploading = true;
+    PlayFabAssistant::Data data = player->GetData();
+    for (const char* key : {"saved", "platform", "version", "build", "device"})
+        data.erase(key);
+    // Gift keys belong to the server: the client writes them only to take a claim off them.
+    data.erase(PlayFabPlayer::GiftCoinsKey);
+    data.erase(PlayFabPlayer::GiftTokensKey);
+    data.erase(GiftClaimKey);
+    bool failedToRead = false;
+    if (giftClaim) {
+        auto fresh = std::make_shared<PlayFabAssistant::Data>();
+        auto read = std::make_shared<Outcome>(false);
+        std::vector<std::string> giftKeys;
+        giftKeys.push_back(PlayFabPlayer::GiftCoinsKey);
+        giftKeys.push_back(PlayFabPlayer::GiftTokensKey);
+        giftKeys.push_back(GiftClaimKey);
+        PlayFabAssistant::OnDone<bool> readDone = SuccessInto(read);
+        PlayFabAssistant::OnError readFailed = FailureInto(read);
+        co_await backend->GetUserData(std::move(giftKeys), fresh, std::move(readDone), std::move(readFailed));
+        if (*read != true) {
+            *outcome = *read;
+            failedToRead = true;
+        } else if (giftClaim) {
+            auto it = fresh->find(GiftClaimKey);
+            if (it != fresh->end() && it->second == giftClaim->id) {
+                // An earlier write landed though its answer was lost.
+                giftClaim.reset();
+                SaveClaim();
+            } else {
+                auto less = [&](const char* key, int claimed) {
+                    if (claimed <= 0) return;
+                    auto value = fresh->find(key);
+                    int now = value == fresh->end() ? 0 : PlayFabPlayer::ParseInt(value->second).value_or(0);
+                    data[key] = std::to_string(std::max(0, now - claimed));
+                };
+                less(PlayFabPlayer::GiftCoinsKey, giftClaim->coins);
+                less(PlayFabPlayer::GiftTokensKey, giftClaim->tokens);
+                data[GiftClaimKey] = giftClaim->id;
+            }
+        }
+    }
+    if (!failedToRead) {
+        const bool settling = data.count(GiftClaimKey) > 0;
+        std::vector<std::string> removed;
+        for (const char* key : {"platform", "version", "build", "device"})
+            removed.push_back(key);
+        PlayFabAssistant::OnDone<bool> written = SuccessInto(outcome);
+        PlayFabAssistant::OnError failed = FailureInto(outcome);
+        co_await backend->SetUserData(data, std::move(removed), std::move(written), std::move(failed));
+        if (settling && *outcome == true && player == PlayFabPlayer::CurrentPlayer()) {
+            player->Set(GiftClaimKey, data[GiftClaimKey]);
+            // Settled: the next fetch shows the id and clears the claim; until then it pays nothing twice.
+        }
+    }
+    isUploading = false;
+    if (done) done(*outcome);
+}
+
+bool FacebookConnectAssistant::ReadyToApply() {
+    if (readyToApply) return readyToApply();
+    UIHomeScreen* home = UIScreens::FindHomeScreen();
+    return home && home->visible() && !UIPopup::activePopup;
+}
+
+std::string FacebookConnectAssistant::InfoText() {
+    return engine::Format("Google | {0} | {1} | {2}", App::version(), std::string(),
+                          Toolbox::DateTimeExtensions::ToStringEnglishGB(engine::DateTime::Now()));
+}
+
+// ---- Routines ----
+
+engine::Routine FacebookConnectAssistant::StartCR() {
+    engine::WaitUntil initialised(
+        [] { return FacebookConnect::InstanceExists() && FacebookConnect::Instance()->initialised; });
+    co_await initialised;
+    StartCoroutine(PlayFabLoginCR());
+    StartCoroutine(PlayFabLogoutCR());
+    StartCoroutine(SyncProgressCR());
+    StartCoroutine(UpdateCurrentUserCR());
+    StartCoroutine(SaveCurrentUserCR());
+}
+
+engine::Routine FacebookConnectAssistant::PlayFabLoginCR() {
+    while (true) {
+        PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        if (!FacebookAssistant::IsLoggedIn() || isLoggedIntoPlayFab || !backend ||
+            backend->IsDoingOperation()) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        float wait = 0;
+        co_await engine::NextFrame();
+        if (auto token = FacebookAssistant::CurrentAccessToken()) {
+            Breadcrumb("FacebookConnectAssistant.PlayFabLoginCR: LoginFacebookUser");
+            auto result = std::make_shared<Outcome>(false);
+            std::function<void(Outcome)> answered = [result](Outcome o) { *result = o; };
+            co_await LoginFacebookUser(token->tokenString, std::move(answered));
+            if (*result == true) {
+                if (!PlayFabPlayer::CurrentPlayer())
+                    PlayFabPlayer::CreateCurrentPlayer(PlayFabAssistant::PlayFabId().value_or(std::string()));
+                isLoggedIntoPlayFab = true;
+                hasFetchedSinceLogin = false;
+            } else {
+                wait = result->has_value() ? 10.0f : 30.0f;
+            }
+        } else {
+            wait = 1.0f;
+        }
+        if (wait > 0) {
+            engine::WaitForSecondsRealtime pause(wait);
+            co_await pause;
+            continue;
+        }
+        if (isLoggedIntoPlayFab) {
+            needToSyncProgress = true;
+            if (!App::IsLiveBuild() && FacebookAssistant::InstanceExists()) {
+                auto name = std::make_shared<std::optional<std::string>>();
+                std::function<void(bool, const FacebookAssistant::MeObject&)> answered =
+                    [name](bool ok, const FacebookAssistant::MeObject& me) {
+                        if (ok) *name = me.name;
+                    };
+                co_await FacebookAssistant::Instance()->GetMe(std::move(answered));
+                if (*name)
+                    if (PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer()) {
+                        player->Set(PlayFabPlayer::NameKey, **name);
+                        needToSaveCurrentUser = true;
+                    }
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine FacebookConnectAssistant::PlayFabLogoutCR() {
+    while (true) {
+        PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        if (!FacebookAssistant::IsLoggedIn() && PlayFabPlayer::CurrentPlayer() && backend &&
+            !backend->IsDoingOperation()) {
+            PlayFabPlayer::ClearCurrentPlayer();
+            isLoggedIntoPlayFab = false;
+            hasFetchedSinceLogin = false;
+            backend->ForgetAllCredentials();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine FacebookConnectAssistant::SyncProgressCR() {
+    while (true) {
+        PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        if (!needToSyncProgress || !canDoPlayFabOps() || !backend || backend->IsGettingUserData ||
+            isUploading) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        needToSyncProgress = false;
+        float wait = 0;
+        auto result = std::make_shared<Outcome>(false);
+        std::function<void(Outcome)> answered = [result](Outcome o) { *result = o; };
+        co_await FetchCurrentPlayer(std::move(answered));
+        if (!result->has_value()) {
+            wait = 60;
+            needToSyncProgress = true;
+        } else if (!**result) {
+            isLoggedIntoPlayFab = false;
+            wait = 10;
+            needToSyncProgress = true;
+        }
+        if (wait > 0) {
+            engine::WaitForSeconds pause(wait);
+            co_await pause;
+            continue;
+        }
+        if (!isLoggedIntoPlayFab) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        CreditGifts();
+        engine::WaitUntil homeShows([] { return ReadyToApply(); });
+        co_await homeShows;
+        if (SyncProgress()) {
+            if (UIMap::InstanceExists() && UIMap::Instance()->gameObject()->ActiveInHierarchy())
+                UIMap::Instance()->Refresh(false);
+            needToSaveCurrentUser = true;
+            OnDidSyncProgressEvent.Raise();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine FacebookConnectAssistant::UpdateCurrentUserCR() {
+    while (true) {
+        if (needToUpdateCurrentUser && canDoPlayFabOps() && hasFetchedSinceLogin) {
+            needToUpdateCurrentUser = false;
+            if (Merge(mergedCurrentChapter, mergedCompletedPuzzles, mergedUnlockedPuzzles, mergedExtraData)) {
+                StoreMerged(*PlayFabPlayer::CurrentPlayer());
+                needToSaveCurrentUser = true;
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine FacebookConnectAssistant::SaveCurrentUserCR() {
+    while (true) {
+        PlayFabAssistant* backend =
+            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        if (!needToSaveCurrentUser || !canDoPlayFabOps() || !hasFetchedSinceLogin || !backend ||
+            backend->IsSettingUserData || isFetching) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        needToSaveCurrentUser = false;
+        PlayFabPlayer::CurrentPlayer()->Set(PlayFabPlayer::InfoKey, InfoText());
+        float wait = 0;
+        auto result = std::make_shared<Outcome>(false);
+        std::function<void(Outcome)> answered = [result](Outcome o) { *result = o; };
+        co_await SaveCurrentPlayer(std::move(answered));
+        if (!result->has_value()) {
+            wait = 60;
+            // A claim is settled whatever it takes; other changes wait for the next flag.
+            if (giftClaim) needToSaveCurrentUser = true;
+        } else if (!**result) {
+            isLoggedIntoPlayFab = false;
+            needToSaveCurrentUser = true;
+            wait = 10;
+        }
+        if (wait > 0) {
+            engine::WaitForSeconds pause(wait);
+            co_await pause;
+            continue;
+        }
+        co_await engine::NextFrame();
+    }
+}

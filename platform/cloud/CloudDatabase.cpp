@@ -1,0 +1,121 @@
+#include "platform/cloud/CloudDatabase.h"
+
+#include "engine/core/Debug.h"
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <random>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS social_account (id TEXT PRIMARY KEY, name TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_token (hash TEXT PRIMARY KEY, account TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS backend_login (credential TEXT PRIMARY KEY, player TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS backend_data (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+    "PRIMARY KEY (player, key))",
+    "CREATE TABLE IF NOT EXISTS backend_title (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+};
+
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+} // namespace
+
+CloudDatabase::CloudDatabase(std::filesystem::path folder) : file_(folder / "cloud.sqlite") {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        engine::Debug::LogError("[CloudDatabase] Could not open " + file_.string() + ": " +
+                                (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    // Two games on one cloud folder take turns.
+    sqlite3_busy_timeout(db_, 2000);
+    std::vector<Statement> schema;
+    for (const char* sql : kSchema)
+        schema.push_back({sql, {}});
+    if (!Write(schema)) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+CloudDatabase::~CloudDatabase() {
+    if (db_) sqlite3_close(db_);
+}
+
+bool CloudDatabase::Run(const Statement& statement, std::vector<std::vector<std::string>>* rows) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, statement.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    for (std::size_t i = 0; i < statement.params.size(); ++i)
+        sqlite3_bind_text(stmt, static_cast<int>(i + 1), statement.params[i].c_str(),
+                          static_cast<int>(statement.params[i].size()), SQLITE_TRANSIENT);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!rows) continue;
+        std::vector<std::string> row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows->push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+std::optional<std::vector<std::vector<std::string>>>
+CloudDatabase::Query(const std::string& sql, const std::vector<std::string>& params) {
+    if (!db_) return std::nullopt;
+    std::vector<std::vector<std::string>> rows;
+    if (!Run({sql, params}, &rows)) return std::nullopt;
+    return rows;
+}
+
+bool CloudDatabase::Write(const std::vector<Statement>& statements) {
+    if (!db_) return false;
+    if (!Run({"BEGIN IMMEDIATE", {}}, nullptr)) return false;
+    for (const Statement& statement : statements)
+        if (!Run(statement, nullptr)) {
+            Run({"ROLLBACK", {}}, nullptr);
+            return false;
+        }
+    return Run({"COMMIT", {}}, nullptr) || (Run({"ROLLBACK", {}}, nullptr), false);
+}
+
+std::string CloudDatabase::Hash(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    return Hex(digest, length);
+}
+
+std::string CloudDatabase::RandomHex(int bytes) {
+    std::random_device device;
+    std::vector<unsigned char> data(static_cast<std::size_t>(bytes));
+    for (auto& b : data)
+        b = static_cast<unsigned char>(device() & 0xFF);
+    return Hex(data.data(), data.size());
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop stand-ins' shared cloud: one SQLite file in the cloud folder that the local social network
+// and the local game backend both open, so two data folders given the same cloud folder are one person
+// with one cloud record. Every write is one transaction; a failure logs one tagged line and answers false.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+class CloudDatabase {
+public:
+    explicit CloudDatabase(std::filesystem::path folder);
+    ~CloudDatabase();
+    CloudDatabase(const CloudDatabase&) = delete;
+    CloudDatabase& operator=(const CloudDatabase&) = delete;
+
+    bool IsOpen() const { return db_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+    // One statement with text parameters (?1, ?2 ...); the rows it answers, each a list of column texts
+    // (a NULL column reads as empty). None on failure.
+    std::optional<std::vector<std::vector<std::string>>> Query(const std::string& sql,
+                                                               const std::vector<std::string>& params = {});
+    // Statements run in one transaction: all or nothing.
+    struct Statement {
+        std::string sql;
+        std::vector<std::string> params;
+    };
+    bool Write(const std::vector<Statement>& statements);
+
+    // The hex SHA-256 of a text: tokens are kept only as their hash.
+    static std::string Hash(const std::string& text);
+    // A fresh random text of `bytes` bytes, hex-encoded.
+    static std::string RandomHex(int bytes);
+
+private:
+    bool Run(const Statement& statement, std::vector<std::vector<std::string>>* rows);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#include "scenes/OnlineManagers.h"
+
+#include "online/FacebookAssistant.h"
+#include "online/FacebookConnect.h"
+#include "online/FacebookConnectAssistant.h"
+#include "online/PlayFabAssistant.h"
+#include "online/PlayFabPlayer.h"
+#include "online/SIWAAssistant.h"
+
+#include "engine/core/GameObject.h"
+
+namespace scenes {
+
+void BuildOnlineManagers() {
+    engine::GameObject::Create("PlayFabPlayer")->AddComponent<PlayFabPlayer>();
+    engine::GameObject::Create("PlayFabAssistant")->AddComponent<PlayFabAssistant>();
+    engine::GameObject::Create("FacebookAssistant")->AddComponent<FacebookAssistant>();
+    engine::GameObject::Create("SIWAAssistant")->AddComponent<SIWAAssistant>();
+    engine::GameObject::Create("FacebookConnect")->AddComponent<FacebookConnect>();
+    engine::GameObject::Create("FacebookConnectAssistant")->AddComponent<FacebookConnectAssistant>();
+}
+
+} // namespace scenes
