@@ -1,12 +1,14 @@
 #include "devtools/ControlPanelCreator.h"
 
+#include "devtools/ApplicationControlPanel.h"
 #include "devtools/ControlPanel.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 std::vector<ControlPanelCreator::SystemControlPanel> ControlPanelCreator::StockPages() {
-    return {};
+    return {{"ApplicationControlPanel",
+             [](engine::GameObject* object) { object->AddComponent<ApplicationControlPanel>(); }}};
 }
 
 void ControlPanelCreator::Start() {

@@ -1,6 +1,7 @@
 #include "game/config/ConfigFixture.h"
 #include "game/support/GuiPress.h"
 
+#include "devtools/ApplicationControlPanel.h"
 #include "devtools/CP.h"
 #include "devtools/ControlPanel.h"
 #include "devtools/ControlPanelCreator.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiContext.h"
+#include "engine/io/Folders.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UIServices.h"
 
@@ -287,6 +290,33 @@ TEST_F(ControlPanelTest, CreatorMakesThePanelInDevelopmentBuildsOnly) {
     EXPECT_EQ(ControlPanel::Instance(), nullptr);
     EXPECT_FALSE(made);
 #endif
+}
+
+TEST_F(ControlPanelTest, ApplicationPageCapturesTheScreenIntoTheDataFolder) {
+    EXPECT_EQ(ApplicationControlPanel::ScreenshotName(
+                  engine::DateTime(2025, 3, 4, 9, 5, 7, 0, engine::DateTimeKind::Local)),
+              "250304090507.png");
+    std::vector<std::filesystem::path> asked;
+    engine::ScreenCapture::Install([&](const std::filesystem::path& file) {
+        asked.push_back(file);
+        return true;
+    });
+    SetLocalNow(2026, 1, 2, 3, 4, 5);
+    world->Add<ApplicationControlPanel>("ApplicationControlPanel");
+    ControlPanel* panel = MakePanel();
+    world->player.TargetFrameRate(60);
+    panel->Show();
+    Press("ApplicationControlPanel\n<ApplicationControlPanel>");
+    gui.Frame(1.0f / 60);
+    // the rate in force is not offered again
+    EXPECT_FALSE(gui.Find("Set targetFrameRate\n60", engine::GuiItem::Kind::Button)->enabled);
+    Press("Set targetFrameRate\n30");
+    EXPECT_EQ(world->player.TargetFrameRate(), 30);
+    Press("Capture screenshot");
+    EXPECT_FALSE(panel->visible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], engine::Folders::PersistentDataPath() / "260102030405.png");
+    engine::ScreenCapture::Install({});
 }
 
 } // namespace
