@@ -112,6 +112,12 @@ std::optional<Vector2> FrontEnd::WidgetCentre(const std::string& path) {
     return Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
+void FrontEnd::FailScript(const InputEvent& e, const std::string& why) {
+    if (!scriptFailure_) scriptFailure_ = "line " + std::to_string(e.line) + ": " + why;
+    engine::Debug::LogError("[FrontEnd] Input script " + *scriptFailure_);
+    player_.RequestQuit();
+}
+
 void FrontEnd::Dispatch(InputEvent e) {
     using K = InputEvent::Kind;
     engine::Input* input = engine::Input::Instance();
@@ -120,11 +126,7 @@ void FrontEnd::Dispatch(InputEvent e) {
         if (!e.on) {
             auto centre = WidgetCentre(e.text);
             if (!centre) {
-                if (!scriptFailure_)
-                    scriptFailure_ =
-                        "line " + std::to_string(e.line) + ": no active widget \"" + e.text + "\" to tap";
-                engine::Debug::LogError("[FrontEnd] Input script " + *scriptFailure_);
-                player_.RequestQuit();
+                FailScript(e, "no active widget \"" + e.text + "\" to tap");
                 return;
             }
             taps_[e.text] = *centre;
@@ -180,6 +182,24 @@ void FrontEnd::Dispatch(InputEvent e) {
     case K::Screenshot:
         pendingShots_.push_back(e.text);
         break;
+    case K::Key:
+        if (e.text == "F12") input->DeveloperKey();
+        break;
+    case K::GuiTap: {
+        // a press on the control's centre as the last GUI pass laid it out, released the frame after
+        if (e.on) {
+            gui_->PointerDown(false);
+            break;
+        }
+        const engine::GuiItem* item = gui_->Find(e.text, engine::GuiItem::Kind::Button);
+        if (!item || !item->enabled) {
+            FailScript(e, "no enabled GUI button \"" + e.text + "\"");
+            return;
+        }
+        gui_->PointerPosition(item->rect.Center());
+        gui_->PointerDown(true);
+        break;
+    }
     case K::Tap:
         break;
     }

@@ -67,6 +67,8 @@ public:
 
 private:
     void Dispatch(InputEvent event);
+    // Ends the run: the script no longer matches the screens.
+    void FailScript(const InputEvent& event, const std::string& why);
     void OnInput();
     void OnDraw();
 

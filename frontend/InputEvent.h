@@ -20,7 +20,9 @@ struct InputEvent {
         Screenshot,
         Tap,
         Scroll,
-        Signal
+        Signal,
+        Key,   // a named key: "F12" (the developer key)
+        GuiTap // a press on the debug GUI's control with this text, released the frame after
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0;          // 0 is the mouse; touches count from 1
@@ -28,7 +30,8 @@ struct InputEvent {
     engine::Vector2 delta;    // Scroll: how far the content under it moves, screen pixels
     bool on = false;          // Focus: gained; Pause: paused; Tap: this is the release half
     int signal = 0;           // Signal: the signal the game sends itself (a kill or a quit from outside)
-    std::string text;         // Screenshot: the file; Tap: the widget's name path
+    std::string text;         // Screenshot: the file; Tap: the widget's name path; Key: its name;
+                              // GuiTap: the control's text
     int line = 0;             // the input script's line it came from (0: not from a script)
 };
 

@@ -49,9 +49,20 @@ std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream
     } else if (word == "focus" || word == "pause") {
         e.kind = word == "focus" ? K::Focus : K::Pause;
         if (!ReadOnOff(in, e.on)) return std::nullopt;
+    } else if (word == "key") {
+        e.kind = K::Key;
+        if (!(in >> e.text) || e.text != "F12") return std::nullopt;
     } else if (word == "screenshot" || word == "tap") {
         e.kind = word == "tap" ? K::Tap : K::Screenshot;
         e.text = Rest(in);
+        if (e.text.empty()) return std::nullopt;
+        return e;
+    } else if (word == "gui") {
+        e.kind = K::GuiTap;
+        std::string text = Rest(in);
+        for (std::size_t at; (at = text.find("\\n")) != std::string::npos;)
+            text.replace(at, 2, "\n");
+        e.text = text;
         if (e.text.empty()) return std::nullopt;
         return e;
     } else {
@@ -104,7 +115,8 @@ std::vector<InputEvent> InputScript::EventsFor(long frame) const {
     for (const auto& line : lines_) {
         if (line.frame == frame) events.push_back(line.event);
         // a tap's second half: the release, tagged so the front end knows which tap it ends
-        if (line.event.kind == InputEvent::Kind::Tap && line.frame + 1 == frame) {
+        if ((line.event.kind == InputEvent::Kind::Tap || line.event.kind == InputEvent::Kind::GuiTap) &&
+            line.frame + 1 == frame) {
             InputEvent up = line.event;
             up.on = true;
             events.push_back(up);

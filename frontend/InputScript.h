@@ -7,6 +7,9 @@
 //   <frame> up <pointer> <x> <y>
 //   <frame> tap <name/path>             down on the named widget's centre, up the frame after
 //   <frame> back                        the back key
+//   <frame> key F12                     the developer key (opens the debug control panel)
+//   <frame> gui <text>                  press on the debug GUI's control with this text ("\n" for a line
+//                                       break), release the frame after
 //   <frame> focus on|off
 //   <frame> pause on|off
 //   <frame> screenshot <file>           the screen of that frame, as PNG

@@ -144,6 +144,12 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
             out.push_back(Switch(K::Back, true));
         else if (ev.key.keysym.sym == SDLK_F11)
             fullscreenToggle_ = true;
+        else if (ev.key.keysym.sym == SDLK_F12) {
+            InputEvent key;
+            key.kind = K::Key;
+            key.text = "F12";
+            out.push_back(key);
+        }
         break;
     }
     case SDL_TEXTINPUT:

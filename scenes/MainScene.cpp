@@ -23,6 +23,7 @@
 #include "ads/QAdsController.h"
 #include "ads/SHOfferVideoToUnlock.h"
 #include "ads/VideoAdsThrottle.h"
+#include "devtools/ControlPanelCreator.h"
 #include "economy/AskForReview.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
@@ -132,6 +133,9 @@ void BuildMainManagers() {
     sfx->AddComponent<Sfx>();
 
     Manager<Main>("Main");
+    // Makes the testers' control panel in development builds (F12 or three fingers open it).
+    Manager<ControlPanelCreator>("ControlPanelCreator")->systemControlPanels =
+        ControlPanelCreator::StockPages();
 }
 
 static void BuildMaps(UIHomeScreen* home) {

@@ -21,6 +21,7 @@ constexpr float kBoxPadding = 4.0f;
 struct Scope {
     enum Kind { Screen, Horizontal, Area, ScrollView } kind;
     int count = 0;
+    float gap = -1; // a Space asked for before the next control of a row: the gap itself, in pixels
     ImVec2 savedCursor{};
 };
 
@@ -75,7 +76,8 @@ class Control {
 public:
     Control() {
         Scope& scope = pass.scopes.back();
-        if (scope.kind == Scope::Horizontal && scope.count > 0) ImGui::SameLine();
+        if (scope.kind == Scope::Horizontal && scope.count > 0) ImGui::SameLine(0, scope.gap);
+        scope.gap = -1;
         ++scope.count;
         ImGui::PushID(++pass.sequence);
         ApplyFontSize();
@@ -368,6 +370,12 @@ void Gui::DrawTexture(Rect rect, const Texture& texture) {
 
 void Gui::Space(float pixels) {
     if (!InPass("Gui::Space")) return;
+    // Between two controls of a row the gap is exactly the space asked for, not that plus the spacing.
+    Scope& scope = pass.scopes.back();
+    if (scope.kind == Scope::Horizontal && scope.count > 0) {
+        scope.gap = std::max(scope.gap, 0.0f) + std::max(pixels, 0.0f);
+        return;
+    }
     Control control;
     ImGui::Dummy(Horizontal() ? ImVec2(std::max(pixels, 0.0f), 0) : ImVec2(0, std::max(pixels, 0.0f)));
 }
@@ -389,7 +397,7 @@ void Gui::EndHorizontal() {
 
 void Gui::BeginArea(Rect rect) {
     if (!InPass("Gui::BeginArea")) return;
-    Scope scope{Scope::Area, 0, ImGui::GetCursorScreenPos()};
+    Scope scope{Scope::Area, 0, -1, ImGui::GetCursorScreenPos()};
     ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
     ImGui::BeginChild(
         ChildId(++pass.sequence), ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)), false,

@@ -24,6 +24,9 @@ void Input::Scroll(Vector2 p, Vector2 delta) {
 void Input::BackKey() {
     queue_.push_back({InputEventType::BackKey, 0, {}, false, {}});
 }
+void Input::DeveloperKey() {
+    queue_.push_back({InputEventType::DeveloperKey, 0, {}, false, {}});
+}
 void Input::ApplicationPause(bool paused) {
     queue_.push_back({InputEventType::Pause, 0, {}, paused, {}});
 }
@@ -33,6 +36,7 @@ void Input::ApplicationFocus(bool focus) {
 
 std::vector<InputEvent> Input::ProcessFrame() {
     backKeyDown_ = false;
+    developerKeyDown_ = false;
     std::vector<InputEvent> events;
     events.swap(queue_);
     std::vector<InputEvent> pointerEvents;
@@ -61,6 +65,9 @@ std::vector<InputEvent> Input::ProcessFrame() {
         case InputEventType::BackKey:
             backKeyDown_ = true;
             break;
+        case InputEventType::DeveloperKey:
+            developerKeyDown_ = true;
+            break;
         case InputEventType::Pause:
             onApplicationPause.Raise(e.flag);
             break;
@@ -76,6 +83,7 @@ void Input::Reset() {
     queue_.clear();
     touches_.clear();
     backKeyDown_ = false;
+    developerKeyDown_ = false;
 }
 
 } // namespace engine

@@ -13,7 +13,16 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, BackKey, Pause, Focus, Scroll };
+enum class InputEventType {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    BackKey,
+    Pause,
+    Focus,
+    Scroll,
+    DeveloperKey
+};
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerDown;
@@ -44,12 +53,16 @@ public:
     void Scroll(Vector2 screenPosition, Vector2 delta);
     // Press of the back key (Escape on the desktop, the system back button on phones).
     void BackKey();
+    // Press of the developer key (F12 on the desktop), which opens the debug control panel.
+    void DeveloperKey();
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool hasFocus);
 
     // ---- State of the current frame ----
     // True during the one frame in which the back key went down.
     bool BackKeyDown() const { return backKeyDown_; }
+    // True during the one frame in which the developer key went down.
+    bool DeveloperKeyDown() const { return developerKeyDown_; }
     // Pointers that are down, in the order they went down.
     std::size_t TouchCount() const { return touches_.size(); }
     const Touch& GetTouch(std::size_t index) const { return touches_[index]; }
@@ -71,6 +84,7 @@ private:
     std::vector<InputEvent> queue_;
     std::vector<Touch> touches_;
     bool backKeyDown_ = false;
+    bool developerKeyDown_ = false;
 };
 
 } // namespace engine

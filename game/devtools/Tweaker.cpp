@@ -1,8 +1,6 @@
 #include "devtools/Tweaker.h"
 
-#include "engine/app/Application.h"
-
 void Tweaker::Awake() {
-    // Release builds keep no debug state on the managers.
-    if (!engine::Application::IsDevelopmentBuild()) Destroy(this);
+    // The editor tools it stands for aren't in the game: it goes at once, in every build.
+    Destroy(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Debug watch component that every manager carries. In a release build it removes itself as it wakes
-// and holds nothing.
+// Debug watch component that every manager carries, for editor tools the game doesn't have: it removes
+// itself as it wakes and holds nothing.
 #include "engine/core/Component.h"
 
 class Watcher : public engine::Component {

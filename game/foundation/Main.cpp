@@ -1,5 +1,6 @@
 #include "foundation/Main.h"
 
+#include "devtools/ControlPanel.h"
 #include "devtools/SlackHelper.h"
 #include "foundation/config/RemoteConfig.h"
 #include "foundation/text/Localisation.h"
@@ -13,6 +14,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 bool Main::IsTallDevice() {
     float width = engine::Display::Width();
@@ -39,12 +41,30 @@ engine::Routine Main::StartCR() {
     InitStringTable();
     InitTweens();
     if (engine::Player* player = engine::Player::Current()) player->TargetFrameRate(TargetFrameRate);
+#if PICTOGRID_DEVELOPMENT_BUILD
+    SubscribeControlPanel();
+#endif
     co_await engine::NextFrame();
 
     engine::Application::deepLinkActivated.Subscribe(
         this, [this](const std::string& link) { OnDeepLinkActivated(link); });
     const std::string& launchLink = engine::Application::AbsoluteURL();
     if (!launchLink.empty()) OnDeepLinkActivated(launchLink);
+}
+
+void Main::SubscribeControlPanel() {
+    ControlPanel::onShow.Subscribe(this, [this] {
+        for (engine::GraphicRaycaster* raycaster : engine::FindObjectsOfType<engine::GraphicRaycaster>())
+            if (raycaster->Enabled()) {
+                raycaster->Enabled(false);
+                panelRaycasters_.emplace_back(raycaster);
+            }
+    });
+    ControlPanel::onHide.Subscribe(this, [this] {
+        for (auto& raycaster : panelRaycasters_)
+            if (raycaster) raycaster->Enabled(true);
+        panelRaycasters_.clear();
+    });
 }
 
 void Main::InitStringTable() {

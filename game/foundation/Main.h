@@ -6,10 +6,16 @@
 #include "foundation/Singleton.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+namespace engine {
+class GraphicRaycaster;
+}
 
 class Main : public Singleton<Main>, public IControlPanelDrawer {
 public:
@@ -39,4 +45,7 @@ private:
     engine::Routine StartCR();
     void InitStringTable();
     void InitTweens();
+    // While the debug control panel shows, the game's UI takes no taps.
+    void SubscribeControlPanel();
+    std::vector<engine::Ref<engine::GraphicRaycaster>> panelRaycasters_;
 };

@@ -1,5 +1,6 @@
 #include "ui/GameComponents.h"
 
+#include "devtools/ControlPanel.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIDailyRewardBox.h"
@@ -166,6 +167,7 @@ void GameComponents::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<UISetText>("UISetText");
+        engine::ComponentRegistry::Register<ControlPanel>("ControlPanel");
         engine::ComponentRegistry::Register<UITutorial>("UITutorial");
         engine::ComponentRegistry::Register<TouchBox>("TouchBox");
         engine::ComponentRegistry::Register<UITouchBox>("UITouchBox");

@@ -46,6 +46,8 @@ DAILY_SETUP = ROOT / "tests" / "play" / "daily-reward.setup"
 CHAPTER_SCRIPT = ROOT / "tests" / "play" / "chapter-reward.txt"
 CHAPTER_SETUP = ROOT / "tests" / "play" / "chapter-reward.setup"
 LUCKY_DIP_SETUP = ROOT / "tools" / "screens" / "lucky-dip.setup"
+# The testers' control panel (development builds) over the map: its page list, then the Progress page.
+PANEL_SCRIPT = ROOT / "tests" / "play" / "control-panel.txt"
 # Adverts: the main road with its rewards doubled by a rewarded video, then an interstitial and the banner
 # at home, with pretend adverts that all fill and the completed puzzle's video always offered.
 ADVERTS_SCRIPT = ROOT / "tests" / "play" / "rewarded-video.txt"
@@ -131,6 +133,9 @@ def screens():
          "frames": 660,
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
+        {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
+         "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
+         "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},
     ]
     # the sticker album, scrolled to the group waiting to be collected, in every language
     for language in LANGUAGES:

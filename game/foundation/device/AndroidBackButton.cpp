@@ -1,5 +1,7 @@
 #include "foundation/device/AndroidBackButton.h"
 
+#include "devtools/ControlPanel.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Input.h"
@@ -29,5 +31,8 @@ void AndroidBackButton::OnDestroy() {
 }
 
 void AndroidBackButton::Update() {
+    // The testers' control panel, while it shows, keeps the back key from the game under it.
+    ControlPanel* panel = ControlPanel::Instance();
+    if (panel && panel->visible()) return;
     if (engine::Input::Instance()->BackKeyDown()) onBackButtonPressed.Raise();
 }

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "game/support/GuiPress.h"
 
 #include "foundation/config/AWSConfig.h"
 #include "foundation/config/SegmentTesting.h"
@@ -20,16 +21,7 @@ protected:
         engine::Gui::RemoveDrawer(token);
         ConfigFixture::TearDown();
     }
-    void Tap(std::string_view text) {
-        gui.Frame(1.0f / 60);
-        const engine::GuiItem* item = gui.Find(text, engine::GuiItem::Kind::Button);
-        ASSERT_NE(item, nullptr) << text;
-        gui.PointerPosition(item->rect.Center());
-        gui.PointerDown(true);
-        gui.Frame(1.0f / 60);
-        gui.PointerDown(false);
-        gui.Frame(1.0f / 60);
-    }
+    void Tap(std::string_view text) { PressGuiControl(gui, text); }
 
     engine::GuiContext gui{800, 1000};
     engine::GuiDrawerToken token{};

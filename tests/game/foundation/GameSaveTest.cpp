@@ -3,6 +3,7 @@
 #include "foundation/save/GameSaveObjectExtensions.h"
 
 #include "game/LogCapture.h"
+#include "game/support/GuiPress.h"
 #include "game/support/RecordingStore.h"
 #include "game/support/World.h"
 
@@ -268,16 +269,7 @@ TEST_F(GameSaveTest, DebugPageDrawsAndItsButtonsAct) {
     save->Init();
     engine::GuiContext gui(800, 1000);
     auto token = engine::Gui::AddDrawer([this] { save->Draw(engine::Rect(0, 0, 800, 1000)); });
-    auto tap = [&](std::string_view text) {
-        gui.Frame(1.0f / 60);
-        const engine::GuiItem* item = gui.Find(text);
-        ASSERT_NE(item, nullptr) << text;
-        gui.PointerPosition(item->rect.Center());
-        gui.PointerDown(true);
-        gui.Frame(1.0f / 60);
-        gui.PointerDown(false);
-        gui.Frame(1.0f / 60);
-    };
+    auto tap = [&](std::string_view text) { PressGuiControl(gui, text, false); };
     tap("Save all");
     EXPECT_EQ(save->SerializeCount(), 2);
     tap("Save prefs");

@@ -3,7 +3,6 @@
 #include "game/LogCapture.h"
 #include "game/support/World.h"
 
-#include "engine/app/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +52,15 @@ TEST(Singleton, StartDoneOnlyAfterTheStartStep) {
     EXPECT_TRUE(ledger->StartDone());
 }
 
-TEST(Singleton, WakeAttachesOneWatcherAndTweaker) {
+TEST(Singleton, WatcherAndTweakerLeaveAsTheyWake) {
     World world;
     engine::GameObject* object = engine::GameObject::Create("Manager");
     object->AddComponent<Watcher>();
     object->AddComponent<Ledger>();
     world.Frames(1);
-    EXPECT_EQ(object->GetComponents<Watcher>().size(), engine::Application::IsDevelopmentBuild() ? 1u : 0u);
-    EXPECT_EQ(object->GetComponents<Tweaker>().size(), engine::Application::IsDevelopmentBuild() ? 1u : 0u);
+    EXPECT_TRUE(object->GetComponents<Watcher>().empty());
+    EXPECT_TRUE(object->GetComponents<Tweaker>().empty());
+    EXPECT_NE(object->GetComponent<Ledger>(), nullptr);
 }
 
 } // namespace

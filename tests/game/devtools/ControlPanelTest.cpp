@@ -1,0 +1,322 @@
+#include "game/config/ConfigFixture.h"
+#include "game/support/GuiPress.h"
+
+#include "devtools/ApplicationControlPanel.h"
+#include "devtools/CP.h"
+#include "devtools/ControlPanel.h"
+#include "devtools/ControlPanelCreator.h"
+#include "devtools/ControlPanelScrollView.h"
+#include "ui/GameComponents.h"
+
+#include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiContext.h"
+#include "engine/io/Folders.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UIServices.h"
+
+#include <cmath>
+
+namespace {
+
+// A page that notes what the panel told it.
+class NotingPage : public engine::Component, public IControlPanelDrawer, public IControlPanelEventHandler {
+public:
+    void Init() override { ++inits; }
+    void Draw(const engine::Rect& rect) override {
+        drawnIn = rect;
+        engine::Gui::Label("page of " + gameObject()->Name());
+    }
+    void OnEvent(ControlPanelEvent e) override { events.push_back(e); }
+    int inits = 0;
+    engine::Rect drawnIn;
+    std::vector<ControlPanelEvent> events;
+};
+
+class PlainPage : public engine::Component, public IControlPanelDrawer {
+public:
+    void Init() override {}
+    void Draw(const engine::Rect&) override {}
+};
+
+class ControlPanelTest : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        GameComponents::Register();
+        engine::Time::TimeScale(1);
+        engine::Input::Instance()->Reset();
+        engine::UIServices::Install(world->player);
+    }
+    void TearDown() override {
+        ConfigFixture::TearDown();
+        engine::Time::TimeScale(1);
+        engine::Input::Instance()->Reset();
+    }
+    ControlPanel* MakePanel(const ControlPanelSettings* settings = nullptr) {
+        ControlPanel* panel = ControlPanel::Create(settings);
+        world->Frames(3);
+        return panel;
+    }
+    void Frame() {
+        world->Frames(1);
+        gui.Frame(1.0f / 60);
+    }
+    void Press(std::string_view text) { PressGuiControl(gui, text); }
+    // The test's own pages (the analytics wrappers of the fixture are pages too).
+    static std::size_t TestPages(const ControlPanel* panel) {
+        std::size_t n = 0;
+        for (const auto& d : panel->Drawers())
+            n += dynamic_cast<NotingPage*>(d.cpDrawer) || dynamic_cast<PlainPage*>(d.cpDrawer) ? 1 : 0;
+        return n;
+    }
+    std::vector<const engine::GuiItem*> Buttons() {
+        std::vector<const engine::GuiItem*> out;
+        for (const auto& item : gui.Items())
+            if (item.kind == engine::GuiItem::Kind::Button &&
+                (item.text.find("<NotingPage>") != std::string::npos ||
+                 item.text.find("<PlainPage>") != std::string::npos))
+                out.push_back(&item);
+        return out;
+    }
+
+    engine::GuiContext gui{800, 1000};
+};
+
+TEST_F(ControlPanelTest, OpensPausedAndClosesToTheTimeScaleItFound) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        int touches;
+        bool f12;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"three touches", 1.0f, 3, false, true}, {"three touches, slowed", 0.5f, 3, false, true},
+        {"two touches", 1.0f, 2, false, false},  {"four touches", 1.0f, 4, false, false},
+        {"developer key", 0.5f, 0, true, true},
+    };
+    ControlPanel* panel = MakePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsSetUp());
+    int shows = 0, hides = 0;
+    auto showToken = ControlPanel::onShow.Subscribe([&] { ++shows; });
+    auto hideToken = ControlPanel::onHide.Subscribe([&] { ++hides; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shows = hides = 0;
+        engine::Time::TimeScale(c.timeScale);
+        auto* input = engine::Input::Instance();
+        for (int t = 1; t <= c.touches; ++t)
+            input->PointerDown(t, {10.0f * t, 10});
+        if (c.f12) input->DeveloperKey();
+        world->Frames(2);
+        for (int t = 1; t <= c.touches; ++t)
+            input->PointerUp(t, {10.0f * t, 10});
+        world->Frames(1);
+        EXPECT_EQ(panel->visible(), c.opens);
+        EXPECT_EQ(engine::Time::TimeScale(), c.opens ? 0.0f : c.timeScale);
+        panel->Show(); // twice: nothing more happens
+        panel->Hide();
+        panel->Hide();
+        EXPECT_FALSE(panel->visible());
+        EXPECT_EQ(engine::Time::TimeScale(), c.timeScale);
+        EXPECT_EQ(shows, 1);
+        EXPECT_EQ(hides, 1);
+    }
+    ControlPanel::onShow.Unsubscribe(showToken);
+    ControlPanel::onHide.Unsubscribe(hideToken);
+}
+
+TEST_F(ControlPanelTest, ASecondPanelStepsAsideAndCreateReturnsTheFirst) {
+    ControlPanel* first = MakePanel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ControlPanel::Create(), first);
+    // One made another way (a template instantiated twice) removes itself with an error.
+    auto* second = world->Add<ControlPanel>("Second");
+    engine::Ref<ControlPanel> secondRef(second);
+    world->Frames(3);
+    EXPECT_TRUE(log.Contains("[ControlPanel] A ControlPanel instance already exists"));
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(ControlPanel::Instance(), first);
+    engine::Time::TimeScale(0.5f);
+    first->Show();
+    first->Hide();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
+    engine::GameObject::Destroy(first->gameObject());
+    world->Frames(1);
+    EXPECT_EQ(ControlPanel::Instance(), nullptr);
+    EXPECT_EQ(ControlPanel::onShow.Count(), 0u); // its handlers went with it
+}
+
+TEST_F(ControlPanelTest, ListsFivePagesInTwoColumnsAndOpensOne) {
+    const char* names[] = {"Echo", "Alpha", "Delta", "Bravo", "Charlie"};
+    std::vector<NotingPage*> pages;
+    for (const char* name : names)
+        pages.push_back(world->Add<NotingPage>(name));
+    world->Add<PlainPage>("Foxtrot")->gameObject()->SetActive(false); // inactive: not listed
+    ControlPanel* panel = MakePanel();
+    ASSERT_EQ(TestPages(panel), 5u);
+    EXPECT_EQ(panel->Drawers().front().label, "Alpha\n<NotingPage>"); // sorted by label
+    for (NotingPage* page : pages)
+        EXPECT_EQ(page->inits, 1);
+
+    panel->Show();
+    gui.Frame(1.0f / 60);
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 5u);
+    const float W = 800;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_NEAR(buttons[i]->rect.width, 0.4525f * W, 0.5f) << i;
+    // rows of 2, 2 and 1, the two of a row 0.005 W apart
+    EXPECT_FLOAT_EQ(buttons[0]->rect.y, buttons[1]->rect.y);
+    EXPECT_LT(buttons[1]->rect.y, buttons[2]->rect.y);
+    EXPECT_FLOAT_EQ(buttons[2]->rect.y, buttons[3]->rect.y);
+    EXPECT_LT(buttons[3]->rect.y, buttons[4]->rect.y);
+    EXPECT_NEAR(buttons[1]->rect.x - buttons[0]->rect.xMax(), 0.005f * W, 0.5f);
+    EXPECT_EQ(gui.Find("BACK"), nullptr);
+
+    Press("Charlie\n<NotingPage>");
+    ASSERT_NE(panel->currentDrawer(), nullptr);
+    EXPECT_EQ(panel->currentDrawer()->name, "Charlie");
+    gui.Frame(1.0f / 60);
+    EXPECT_TRUE(gui.Find("page of Charlie"));
+    EXPECT_TRUE(gui.Find("BACK", engine::GuiItem::Kind::Button));
+    // the page rectangle: under the navigation bar, the rest of the screen
+    EXPECT_FLOAT_EQ(pages[4]->drawnIn.y, (0.07f + 0.01f) * 1000);
+    EXPECT_FLOAT_EQ(pages[4]->drawnIn.height, (1 - 0.07f - 0.01f) * 1000);
+    // every page heard Show and ChangePage, open or not
+    using E = ControlPanelEvent;
+    for (NotingPage* page : pages)
+        EXPECT_EQ(page->events, (std::vector<E>{E::Show, E::ChangePage}));
+
+    int changes = 0;
+    auto token = ControlPanel::onChangePage.Subscribe([&] { ++changes; });
+    Press("BACK");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(panel->currentDrawer(), nullptr);
+    ControlPanel::onChangePage.Unsubscribe(token);
+
+    Press("Alpha\n<NotingPage>");
+    Press("HIDE");
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    panel->Show(); // reopens on the page it showed
+    EXPECT_EQ(panel->currentDrawer()->name, "Alpha");
+}
+
+TEST_F(ControlPanelTest, SearchListsAPageOnceAndDropsPagesThatWent) {
+    auto* a = world->Add<NotingPage>("A");
+    ControlPanel* panel = MakePanel();
+    ASSERT_EQ(TestPages(panel), 1u);
+    auto* b = world->Add<NotingPage>("B");
+    engine::SceneManager::LoadScene("Test", true); // an additive load: both listed, A once
+    world->Frames(1);
+    EXPECT_EQ(TestPages(panel), 2u);
+    EXPECT_EQ(a->inits, 1);
+    EXPECT_EQ(b->inits, 1);
+    EXPECT_TRUE(panel->DoesControlPanelDrawerExist<NotingPage>());
+    EXPECT_FALSE(panel->DoesControlPanelDrawerExist<PlainPage>());
+    engine::SceneManager::LoadScene("Test"); // a single load: the scene's pages went, the panel stays
+    world->Frames(1);
+    EXPECT_EQ(ControlPanel::Instance(), panel);
+    EXPECT_EQ(TestPages(panel), 0u);
+}
+
+TEST_F(ControlPanelTest, GroupedListFoldsAndUnfolds) {
+    world->Add<NotingPage>("A");
+    world->Add<PlainPage>("B");
+    ControlPanelSettings settings;
+    settings.showGroups = true;
+    ControlPanel* panel = MakePanel(&settings);
+    ASSERT_EQ(panel->Groups().size(), 1u);
+    panel->Show();
+    gui.Frame(1.0f / 60);
+    EXPECT_TRUE(Buttons().empty());
+    Press("[Common]");
+    EXPECT_EQ(Buttons().size(), 2u);
+    Press("[Common]");
+    EXPECT_TRUE(Buttons().empty());
+    panel->Hide();
+}
+
+TEST_F(ControlPanelTest, LayoutSharesOfThePage) {
+    ControlPanel* panel = MakePanel();
+    panel->drawerRect = engine::Rect(0, 0, 1080, 1500);
+    engine::GuiOptions full = CP::LO(1, 0);
+    EXPECT_FLOAT_EQ(full.width, 1080);
+    EXPECT_EQ(full.height, 0);
+    EXPECT_EQ(full.minHeight, 0);
+    engine::GuiOptions part = CP::LO(0.33f, 0.05f);
+    EXPECT_NEAR(part.width, 356.4f, 1e-3);
+    EXPECT_NEAR(part.height, 75, 1e-3);
+    engine::GuiOptions free = CP::LO(0, 0);
+    EXPECT_EQ(free.width, 0);
+    EXPECT_EQ(free.height, 0);
+    EXPECT_FLOAT_EQ(CP::PH(0.02f), 30);
+    EXPECT_FLOAT_EQ(CP::PW(0.25f), 270);
+}
+
+TEST_F(ControlPanelTest, LogViewStampsLinesAndKeepsOldTextUntilTheNextWrite) {
+    SetLocalNow(2026, 5, 1, 9, 3, 7);
+    ControlPanelScrollView view;
+    view.Log("abc");
+    EXPECT_EQ(view.ShownText(), "[09:03:07.000] abc\n");
+    view.Clear();
+    EXPECT_EQ(view.ShownText(), "[09:03:07.000] abc\n");
+    view.WriteLine("x");
+    EXPECT_EQ(view.ShownText(), "x\n");
+}
+
+TEST_F(ControlPanelTest, CreatorMakesThePanelInDevelopmentBuildsOnly) {
+    auto* creator = world->Add<ControlPanelCreator>("ControlPanelCreator");
+    bool made = false;
+    creator->systemControlPanels.push_back({"Stock", [&](engine::GameObject* object) {
+                                                made = true;
+                                                object->AddComponent<PlainPage>();
+                                            }});
+    world->Frames(4);
+#if PICTOGRID_DEVELOPMENT_BUILD
+    ASSERT_NE(ControlPanel::Instance(), nullptr);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(TestPages(ControlPanel::Instance()), 1u);
+    int shown = 0;
+    creator->OnShow.Subscribe([&] { ++shown; });
+    ControlPanel::Instance()->Show();
+    EXPECT_EQ(shown, 1);
+    ControlPanel::Instance()->Hide();
+#else
+    EXPECT_EQ(ControlPanel::Instance(), nullptr);
+    EXPECT_FALSE(made);
+#endif
+}
+
+TEST_F(ControlPanelTest, ApplicationPageCapturesTheScreenIntoTheDataFolder) {
+    EXPECT_EQ(ApplicationControlPanel::ScreenshotName(
+                  engine::DateTime(2025, 3, 4, 9, 5, 7, 0, engine::DateTimeKind::Local)),
+              "250304090507.png");
+    std::vector<std::filesystem::path> asked;
+    engine::ScreenCapture::Install([&](const std::filesystem::path& file) {
+        asked.push_back(file);
+        return true;
+    });
+    SetLocalNow(2026, 1, 2, 3, 4, 5);
+    world->Add<ApplicationControlPanel>("ApplicationControlPanel");
+    ControlPanel* panel = MakePanel();
+    world->player.TargetFrameRate(60);
+    panel->Show();
+    Press("ApplicationControlPanel\n<ApplicationControlPanel>");
+    gui.Frame(1.0f / 60);
+    // the rate in force is not offered again
+    EXPECT_FALSE(gui.Find("Set targetFrameRate\n60", engine::GuiItem::Kind::Button)->enabled);
+    Press("Set targetFrameRate\n30");
+    EXPECT_EQ(world->player.TargetFrameRate(), 30);
+    Press("Capture screenshot");
+    EXPECT_FALSE(panel->visible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], engine::Folders::PersistentDataPath() / "260102030405.png");
+    engine::ScreenCapture::Install({});
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Plays tests/play/control-panel.txt headless from a second launch (data folder made by main-road.setup)
+and checks that the control panel's Currency page paid its coins ("Currency.5" holds 100000 more) while
+the game under the panel took no tap: a second run that taps the puzzle popup's button while the panel
+still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers.
+
+    check_control_panel.py <pictogrid> <main-road.setup> <control-panel.txt> <control-panel-touches.txt>
+                           <work folder>"""
+import subprocess
+import sys
+from pathlib import Path
+
+from playcheck import fresh_folder, play, prepare, saved_record
+
+program, setup, script, touches, work = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], Path(sys.argv[5])
+data = fresh_folder(work)
+before = prepare(setup, program, data)
+log = play(program, data, script)
+coins = saved_record(data, "Currency.5")["coins"]
+if coins != before["coins"] + 100000:
+    sys.exit(f"the Currency page did not pay: {before['coins']} -> {coins}")
+print(f"coins {before['coins']} -> {coins} from the control panel")
+
+# The same run with a tap on the puzzle popup while the panel shows: there must be no popup.
+probe_data = fresh_folder(work / "probe")
+prepare(setup, program, probe_data)
+lines = Path(script).read_text().splitlines()
+probe = work / "probe.txt"
+probe.write_text("\n".join(line if not line.startswith("300 ") else
+                            "290 tap PuzzlePopup/Body/Content/Buttons/ReplayButton\n" + line for line in lines) + "\n")
+run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir",
+                      str(probe_data), "--input", str(probe)], capture_output=True, text=True, timeout=240)
+if 'no active widget "PuzzlePopup/Body/Content/Buttons/ReplayButton"' not in run.stdout + run.stderr:
+    sys.exit(f"a tap under the control panel opened the puzzle popup\n{run.stdout}{run.stderr}")
+print("the tap under the panel opened nothing")
+
+# Three fingers open it too ("HIDE" is there to press), and the game runs on after it.
+touch_data = fresh_folder(work / "touches")
+prepare(setup, program, touch_data)
+play(program, touch_data, touches)
+print("three fingers opened the panel")
