@@ -54,9 +54,12 @@ public:
     // Gifts paid on this device that the cloud has not yet taken off its values. A save record, so it is
     // written in the same end-of-frame write and flush as the balances it paid.
     struct GiftClaim : GameSaveObject {
+        // Set here rather than by member initialisers: clang can't default-construct a nested class
+        // with those (as std::optional::emplace does) before the enclosing class is complete.
+        GiftClaim() : coins(0), tokens(0) {}
         std::string id;
-        int coins = 0;
-        int tokens = 0;
+        int coins;
+        int tokens;
         template <class V> void Fields(V& v) {
             v("id", id);
             v("coins", coins);

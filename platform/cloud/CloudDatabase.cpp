@@ -16,8 +16,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS social_account (id TEXT PRIMARY KEY, name TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS social_token (hash TEXT PRIMARY KEY, account TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS backend_login (credential TEXT PRIMARY KEY, player TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS backend_data (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
-    "PRIMARY KEY (player, key))",
+    ("CREATE TABLE IF NOT EXISTS backend_data (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+     "PRIMARY KEY (player, key))"),
     "CREATE TABLE IF NOT EXISTS backend_title (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
 };
 
