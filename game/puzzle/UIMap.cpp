@@ -69,8 +69,7 @@ void UIMap::OnDestroy() {
 
 engine::RectTransform* UIMap::ScrollView() const {
     UIMapScrollingList* list = mapScrollingList.Get();
-    engine::ScrollRect* view = list ? list->scrollRect.Get() : nullptr;
-    return view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
+    return list ? list->ScrollViewRect() : nullptr;
 }
 
 void UIMap::Refresh(bool goToCurrentChapter) {

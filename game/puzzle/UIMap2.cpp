@@ -49,6 +49,11 @@ void UIMap2::Start() {
     GoToCurrentChapter();
 }
 
+engine::RectTransform* UIMap2::ScrollView() const {
+    UIMap2ScrollingList* list = scrollingList.Get();
+    return list ? list->ScrollViewRect() : nullptr;
+}
+
 void UIMap2::Refresh(bool goToCurrentChapter) {
     if (UIMap2ScrollingList* list = scrollingList.Get()) list->Refresh();
     if (goToCurrentChapter) GoToCurrentChapter();

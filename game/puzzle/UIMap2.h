@@ -36,6 +36,7 @@ public:
     void Start() override;
 
     void Refresh(bool goToCurrentChapter) override;
+    engine::RectTransform* ScrollView() const override;
     void GoToCurrentChapter();
     float GetNormalizedPositionForChapter(int chapterNumber) const;
     void AnimateProgress() override;

@@ -27,6 +27,11 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Axis axis = engine::Axis::Vertical;
     template <class V> void ListFields(V& v) { v("scrollRect", scrollRect); }
+    // The scroll view's own rectangle (none without a scroll view).
+    engine::RectTransform* ScrollViewRect() const {
+        engine::ScrollRect* view = scrollRect.Get();
+        return view ? engine::RectTransform::Of(view->gameObject()) : nullptr;
+    }
 
     ScrollingList() = default;
     // A clone starts empty; its scroll view is remapped.

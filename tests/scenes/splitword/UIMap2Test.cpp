@@ -9,6 +9,8 @@
 #include "puzzle/UIMapNotEnglish.h"
 #include "puzzle/UIMapProgressBar.h"
 
+#include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -188,6 +190,17 @@ TEST_F(UIMap2Test, PulsesTheCheapestAffordablePuzzleElseTheOpenOneAfterTwoSecond
         EXPECT_EQ(Button(cheapest)->pulseTweener.IsActive(), affordable);
         EXPECT_EQ(Button(139)->pulseTweener.IsActive(), !affordable);
     }
+}
+
+// On a tall screen the home screen makes room: the split-word map's scroll view grows to 1750 like the
+// classic map's.
+TEST_F(UIMap2Test, OnATallScreenTheScrollViewIs1750High) {
+    engine::Display::Size({1080, 2400});
+    BuildMixup("{\"currentChapter\":47,\"shardplay\":{\"open\":true,\"currentChapter\":1}}");
+    engine::Display::Reset();
+    engine::RectTransform* view = map2->ScrollView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->GetRect().height, UIHomeScreen::TallMapHeight);
 }
 
 } // namespace
