@@ -6,39 +6,21 @@ the year), and "Currency.5" holding puzzle 5's price and rewards plus a daily re
 
     check_daily_reward.py <pictogrid> <daily-reward.setup> <daily-reward.txt> <work folder>"""
 import json
-import shutil
-import subprocess
 import sys
 from datetime import date
 from pathlib import Path
 
-from playcheck import advert_settings, saved_record
+from playcheck import expect_home_at_end, fresh_folder, play, prepare, saved_record
 
 ROOT = Path(__file__).resolve().parents[2]
 PUZZLE = 5
 DAILY_REWARD_PENDING = "3"
 
 program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
-shutil.rmtree(work, ignore_errors=True)
-work.mkdir(parents=True)
-data = work / "data"
-advert_settings(data)
-
-prepared = subprocess.run([sys.executable, setup, program, str(data)], capture_output=True, text=True, timeout=200)
-if prepared.returncode != 0:
-    sys.exit(f"the setup failed\n{prepared.stdout}\n{prepared.stderr}")
-before = json.loads(prepared.stdout.strip().splitlines()[-1])
-
-run = subprocess.run([program, "--headless", "--fixed-step", "0.016", "--location", "none", "--data-dir", str(data), "--input", script],
-                     capture_output=True, text=True, timeout=240)
-log = run.stdout + run.stderr
-if run.returncode != 0:
-    sys.exit(f"pictogrid exited with {run.returncode}\n{log}")
-if "No widget" in log:
-    sys.exit(f"a tap found nothing to tap\n{log}")
-switches = [line for line in log.splitlines() if line.startswith("[UIScreens] Show")]
-if not switches or switches[-1] != "[UIScreens] ShowHomeScreen":
-    sys.exit(f"the game never went back to the home screen\n{log}")
+data = fresh_folder(work)
+before = prepare(setup, program, data)
+log = play(program, data, script)
+expect_home_at_end(log)
 
 daily = saved_record(data, "DailyReward.1")
 wanted = {"count": 1, "active": False, "dayOfYear": date.today().timetuple().tm_yday}

@@ -69,6 +69,13 @@ def play(program, data, script, options=()):
     return log
 
 
+def expect_home_at_end(log):
+    """Ends the check unless the last screen the game showed is the home screen."""
+    switches = [line for line in log.splitlines() if line.startswith("[UIScreens] Show")]
+    if not switches or switches[-1] != "[UIScreens] ShowHomeScreen":
+        sys.exit(f"the game never went back to the home screen\n{log}")
+
+
 # The reminders' explainer as a first launch leaves it once OK was tapped: later launches go without it.
 EXPLAINER_ANSWERED = {"notifications": [], "chapter": 2, "popupCount": 1, "hasCalledRegister": True}
 
