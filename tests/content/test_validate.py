@@ -97,6 +97,32 @@ def badge_out_of_line(d):
     cells[i], cells[i + 1] = cells[i + 1], cells[i]
 
 
+def letter_outside_the_language(d):
+    w = puzzle(d, 1)["words"][0]
+    old = w["letters"][-1]
+    w["letters"] = w["letters"][:-1] + "Ä"
+    w["anagram"] = w["anagram"].replace(old, "Ä", 1)
+
+
+def tutorial_puzzle_cut_short(d):
+    p = puzzle(d, 8)
+    p["words"] = p["words"][:6]
+    p["numWords"] = 6
+
+
+def button_letter_outside_the_language(d):
+    loc = chapter(d, 1)["localisations"][0]
+    at = next(i for i, c in enumerate(loc["chars"]) if c)
+    loc["chars"][at] = ord("Ñ")
+
+
+def split_grid_over_thirty(d):
+    p = d["puzzles"][0]
+    for k in range(31 - len(p["grid"])):
+        p["extraBits"].append({"letters": "QX%d" % k, "offset": 0})
+        p["grid"].append(100 + len(p["extraBits"]) - 1)
+
+
 def unknown_bonus(d):
     d["collection"]["list"][0]["bonusPuzzleNumber"] = 5999
 
@@ -160,7 +186,14 @@ CASES = [
     ("width not the column span", edit(CLASSIC, width_wrong), CLASSIC, "puzzle 3", "width"),
     ("two buttons for one puzzle", edit(MAP, duplicate_button), MAP, "chapter 1", "puzzle 2 has 2 buttons"),
     ("puzzle in two chapters", edit(MAP, puzzle_in_two_chapters), MAP, "chapter", "also in chapter"),
-    ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 map word 0", "spell"),
+    ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 [english] map word 0", "can't be spelt"),
+    ("button letter outside the language", edit(MAP, button_letter_outside_the_language), MAP,
+     "chapter 1 [english]", "outside the english alphabet"),
+    ("letter outside the language", edit(CLASSIC, letter_outside_the_language), CLASSIC, "puzzle 1 word 0",
+     "outside the english alphabet"),
+    ("tutorial index past the words", edit(CLASSIC, tutorial_puzzle_cut_short), CLASSIC, "puzzle 8",
+     "tutorial word index 9 (step 5) is past the puzzle's 6 words"),
+    ("split-word grid over 30 slots", edit(SPLIT, split_grid_over_thirty), SPLIT, "puzzle 1", "grid of 31 codes"),
     ("badges out of line", edit(MAP, badge_out_of_line), MAP, "file", "bars between them"),
     ("bonus row without a puzzle", edit(TABLE, unknown_bonus), TABLE, "row 0", "not in the bonus catalogue"),
     ("grid code without a fragment", edit(SPLIT, grid_code_nowhere), SPLIT, "puzzle 1", "points at no fragment"),

@@ -32,6 +32,7 @@ class _Grid:
         self.used = {}  # (row, col) -> set of orientations through it
         self.placed = []
         self.bounds = None
+        self.in_order = None  # the letters sorted by square, kept until the grid changes
 
     def crossings(self, word, row, col, orientation):
         """Number of squares the word would share, or -1 when it can't go there."""
@@ -66,15 +67,23 @@ class _Grid:
             self.used.setdefault(cell, set()).add(orientation)
         self.bounds = self.grown_bounds(word, row, col, orientation)
         self.placed.append(p)
+        self.in_order = None
 
     def candidates(self, word):
         seen = set()
-        for (r, c), ch in sorted(self.letters.items()):
-            for i, wc in enumerate(word):
-                if wc != ch:
-                    continue
+        at = {}
+        for i, wc in enumerate(word):
+            at.setdefault(wc, []).append(i)
+        if self.in_order is None:
+            self.in_order = sorted(self.letters.items())
+        for (r, c), ch in self.in_order:
+            places = at.get(ch)
+            if not places:
+                continue
+            used = self.used[(r, c)]
+            for i in places:
                 for o in (ACROSS, DOWN):
-                    if o in self.used[(r, c)]:
+                    if o in used:
                         continue
                     dr, dc = _STEP[o]
                     start = (r - dr * i, c - dc * i, o)
@@ -130,11 +139,11 @@ def _attempt(words, rng, max_size, budget=300, branch=6, beat=None):
             return False
         rest = [w for w in pending if w is not best_word]
         for _, r, c, o in best_opts[:branch]:
-            saved = (dict(grid.letters), {k: set(v) for k, v in grid.used.items()}, grid.bounds)
+            saved = (dict(grid.letters), {k: set(v) for k, v in grid.used.items()}, grid.bounds, grid.in_order)
             grid.place(best_word, r, c, o)
             if all(_own_square_left(grid, p) for p in grid.placed) and search(rest):
                 return True
-            grid.letters, grid.used, grid.bounds = saved
+            grid.letters, grid.used, grid.bounds, grid.in_order = saved
             grid.placed.pop()
         return False
 

@@ -8,7 +8,7 @@ import io
 
 from PIL import Image
 
-from . import pictures
+from . import pictures, rules
 
 PICTURE_SIZE = 192
 
@@ -21,14 +21,26 @@ def group_name_id(key):
     return "sticker_group_" + key
 
 
-def build(source, lang):
+def word_in(sticker, lang):
+    """The catalogue word that earns the sticker in `lang`: its own `words` entry, else the English
+    `word` in English and the sticker's name written as that language's crosswords write it."""
+    own = sticker.get("words", {}).get(lang)
+    if own:
+        return own
+    return sticker["word"] if lang == "english" else rules.crossword_letters(sticker["names"][lang], lang)
+
+
+def build(source, lang, catalogue_lang=None):
+    """The album of `lang`, whose words are those of the classic catalogue played in it (`catalogue_lang`,
+    English for a language without a catalogue of its own)."""
+    catalogue_lang = catalogue_lang or lang
     groups = []
     for g in source["groups"]:
         stickers = []
         for place, s in enumerate(g["stickers"]):
             stickers.append({
                 "name": s["names"][lang],
-                "word": s["word"],
+                "word": word_in(s, catalogue_lang),
                 "icon": s["emoji"],
                 "sprite": sprite_name(s["word"]),
                 "groupId": g["id"],
