@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Checks the game's content: catalogues, map, bonus table, split-word puzzles, economy rows,
-pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
+"""Checks the game's content: its hand-written sources, catalogues, map, bonus table, split-word
+puzzles, economy rows, pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
 
     tools/validate.py [--root REPO]
 """
@@ -765,8 +765,19 @@ def check_language(report, root, lang, english):
     return split
 
 
+def check_sources(report, root):
+    """The hand-written sources under tools/content/, when `root` has them."""
+    content_dir = os.path.join(root, "tools", "content")
+    if not os.path.isdir(content_dir):
+        return
+    from contentlib import pictures, sourcecheck
+    for line in sourcecheck.check(content_dir, lambda e: pictures.glyph(e) is not None):
+        report.faults.append(line)
+
+
 def validate(root):
     report = Report()
+    check_sources(report, root)
     lang = "english"
     languages = _present_languages(root)
     where = {k: paths.resource(v, lang) for k, v in (

@@ -22,6 +22,15 @@ WOTD_DE = os.path.join(RES, "WOTDAsset", "german.json")
 WOTD_FR = os.path.join(RES, "WOTDAsset", "french.json")
 ALBUM_EN = os.path.join(RES, "StickerCollectionAsset", "english.json")
 ALBUM_IT = os.path.join(RES, "StickerCollectionAsset", "italian.json")
+CORE = os.path.join("tools", "content", "themes", "00_core.json")
+MAP_WORDS = os.path.join("tools", "content", "mapwords.json")
+
+
+def _rewrite(path, text):
+    # Each case's folder links to the pristine files: a changed file is a new file, never written through.
+    os.remove(path)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def edit(rel, change):
@@ -30,8 +39,7 @@ def edit(rel, change):
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
         change(data)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(data, f)
+        _rewrite(path, json.dumps(data))
     return run
 
 
@@ -123,6 +131,14 @@ def split_grid_over_thirty(d):
         p["grid"].append(100 + len(p["extraBits"]) - 1)
 
 
+def theme_word_outside_the_language(d):
+    d["themes"][2]["words"]["english"][0] = "ÑAM"
+
+
+def map_word_outside_the_language(d):
+    d["chapters"][1]["mapWords"]["english"][0] = "SÜN"
+
+
 def unknown_bonus(d):
     d["collection"]["list"][0]["bonusPuzzleNumber"] = 5999
 
@@ -168,14 +184,14 @@ def remove(rel):
 
 def copy(src, dst):
     def run(root):
+        os.remove(os.path.join(root, dst))
         shutil.copyfile(os.path.join(root, src), os.path.join(root, dst))
     return run
 
 
 def corrupt(rel):
     def run(root):
-        with open(os.path.join(root, rel), "w") as f:
-            f.write("{ not json")
+        _rewrite(os.path.join(root, rel), "{ not json")
     return run
 
 
@@ -193,6 +209,10 @@ CASES = [
      "outside the english alphabet"),
     ("tutorial index past the words", edit(CLASSIC, tutorial_puzzle_cut_short), CLASSIC, "puzzle 8",
      "tutorial word index 9 (step 5) is past the puzzle's 6 words"),
+    ("theme word outside the language", edit(CORE, theme_word_outside_the_language), CORE,
+     "theme 3 (breakfast) [english]", "outside the english alphabet"),
+    ("map word outside the button letters", edit(MAP_WORDS, map_word_outside_the_language), MAP_WORDS,
+     "chapter 2 [english]", "can't be spelt with the english button letters"),
     ("split-word grid over 30 slots", edit(SPLIT, split_grid_over_thirty), SPLIT, "puzzle 1", "grid of 31 codes"),
     ("badges out of line", edit(MAP, badge_out_of_line), MAP, "file", "bars between them"),
     ("bonus row without a puzzle", edit(TABLE, unknown_bonus), TABLE, "row 0", "not in the bonus catalogue"),
@@ -219,6 +239,7 @@ class ValidatorFindsFaults(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="pictogrid-validate-")
         shutil.copytree(os.path.join(REPO, "assets"), os.path.join(self.root, "assets"))
+        shutil.copytree(os.path.join(REPO, "tools", "content"), os.path.join(self.root, "tools", "content"))
 
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
@@ -228,11 +249,14 @@ class ValidatorFindsFaults(unittest.TestCase):
 
     def test_each_fault_is_reported_by_file_and_record(self):
         pristine = os.path.join(self.root, "pristine")
-        shutil.copytree(os.path.join(self.root, "assets"), pristine)
+        shutil.copytree(os.path.join(self.root, "assets"), os.path.join(pristine, "assets"))
+        shutil.copytree(os.path.join(self.root, "tools"), os.path.join(pristine, "tools"))
         for name, breaks, where, record, words in CASES:
             with self.subTest(name):
-                shutil.rmtree(os.path.join(self.root, "assets"))
-                shutil.copytree(pristine, os.path.join(self.root, "assets"))
+                for part in ("assets", "tools"):
+                    shutil.rmtree(os.path.join(self.root, part))
+                    shutil.copytree(os.path.join(pristine, part), os.path.join(self.root, part),
+                                    copy_function=os.link)
                 breaks(self.root)
                 faults = validate.validate(self.root)
                 hits = [f for f in faults if where in f and record in f and words in f]

@@ -159,12 +159,35 @@ def screens():
     for language in LANGUAGES:
         table.append({"file": f"privacy-targeted-ads-{language.lower()}.png", "args": ["--location", "DE"],
                       "files": outside_eea, "frames": 150, "language": language})
-    # the screens with the most text, in every language, to catch texts that don't fit
+    # the screens with the most text, and the map and the crossword with each language's own puzzles
     for language in LANGUAGES:
         name = language.lower()
-        table.append({"file": f"crossword-{name}.png", **road, "frames": 1210, "language": language,
-                      "shots": {358: f"crossword-{name}.png", 1200: f"completed-popup-{name}.png"}})
+        lines, popup = road_in(name)
+        table.append({"file": f"crossword-{name}.png", "setup": ROAD_SETUP, "script": lines, "frames": popup + 10,
+                      "language": language, "shots": {240: f"map-{name}.png", 358: f"crossword-{name}.png",
+                                                      popup: f"completed-popup-{name}.png"}})
     return table
+
+
+def road_in(language):
+    """The main road's lines with puzzle 5 solved in that language's catalogue, and the frame at which
+    its completed popup shows."""
+    lines = script_lines(ROAD_SCRIPT)
+    if not (ROOT / "assets" / "Resources" / "PuzzlesAsset" / f"{language}.json").exists():
+        language = "english"  # the game plays the English catalogue
+    if language == "english":
+        return lines, 1200
+    sys.path.insert(0, str(ROOT / "tools" / "play"))
+    from solve_script import Board
+    solved_from = 360
+    board = Board(5, solved_from, language)
+    board.solve_rest()
+    # the English run solves its last word by frame 864 and shows the popup at 1200
+    shift = board.frame - 864
+    before = [line for line in lines if int(line.split()[0]) < solved_from]
+    after = [line for line in lines if int(line.split()[0]) > 864]
+    moved = ["%d %s" % (int(line.split()[0]) + shift, line.split(" ", 1)[1]) for line in after]
+    return before + board.lines + moved, 1200 + shift
 
 
 def seed_language(data, language):
