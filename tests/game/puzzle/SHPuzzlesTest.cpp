@@ -1,15 +1,11 @@
+#include "game/support/TempAssets.h"
 #include "game/support/World.h"
 
 #include "puzzle/SHPuzzles.h"
 
-#include "engine/io/Folders.h"
-#include "engine/io/Resources.h"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -17,13 +13,8 @@ namespace {
 
 // An assets folder with split-word sets of the given numbers per language (each puzzle's picture
 // name is the language's).
-struct SplitWordSets {
-    std::filesystem::path before = engine::Folders::AssetsPath();
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "pictogrid-splitword-sets";
-
+struct SplitWordSets : TempAssets {
     explicit SplitWordSets(const std::map<std::string, std::vector<int>>& numbers) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Resources/SHPuzzlesAsset/Shardplay");
         for (const auto& [language, list] : numbers) {
             nlohmann::json puzzles = nlohmann::json::array();
             for (int n : list)
@@ -35,16 +26,8 @@ struct SplitWordSets {
                         {"bits", {{{"letters", "AB"}, {"offset", 0}}, {{"letters", "CD"}, {"offset", 2}}}}}}},
                      {"extraBits", nlohmann::json::array()},
                      {"grid", {1, 0}}});
-            std::ofstream(root / "Resources/SHPuzzlesAsset/Shardplay" / (language + ".json"))
-                << nlohmann::json{{"puzzles", puzzles}}.dump();
+            Write("SHPuzzlesAsset", "Shardplay/" + language, {{"puzzles", puzzles}});
         }
-        engine::Folders::SetAssetsPath(root);
-        engine::Resources::ClearCache();
-    }
-    ~SplitWordSets() {
-        engine::Folders::SetAssetsPath(before);
-        engine::Resources::ClearCache();
-        std::filesystem::remove_all(root);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "game/puzzle/ProgressWorld.h"
+#include "game/support/TempAssets.h"
 
 #include "foundation/Boot.h"
 #include "foundation/text/Localisation.h"
@@ -10,8 +11,6 @@
 #include "telemetry/Analytics.h"
 #include "ui/UIPopup.h"
 
-#include "engine/io/Folders.h"
-#include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +18,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -253,13 +251,8 @@ TEST(TutorialRun, AWordFilledBeforeItsStepCameCountsAsDone) {
 namespace {
 
 // An assets folder whose classic catalogues hold only puzzle 8, with this many words per language.
-struct TutorialCatalogues {
-    std::filesystem::path before = engine::Folders::AssetsPath();
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "pictogrid-tutorial-catalogues";
-
+struct TutorialCatalogues : TempAssets {
     explicit TutorialCatalogues(const std::map<std::string, int>& wordsByLanguage) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Resources/PuzzlesAsset/Bonus");
         for (const auto& [language, count] : wordsByLanguage) {
             nlohmann::json words = nlohmann::json::array();
             for (int i = 0; i < count; ++i)
@@ -279,18 +272,9 @@ struct TutorialCatalogues {
                                      {"height", 2 * count}, {"minRow", 0}, {"maxRow", 2 * count - 2},
                                      {"minCol", 0},         {"maxCol", 2}, {"numWords", count},
                                      {"words", words}};
-            std::ofstream(root / "Resources/PuzzlesAsset" / (language + ".json"))
-                << nlohmann::json{{"puzzles", {puzzle}}}.dump();
-            std::ofstream(root / "Resources/PuzzlesAsset/Bonus" / (language + ".json"))
-                << R"({"puzzles": []})";
+            Write("PuzzlesAsset", language, {{"puzzles", {puzzle}}});
+            Write("PuzzlesAsset", "Bonus/" + language, {{"puzzles", nlohmann::json::array()}});
         }
-        engine::Folders::SetAssetsPath(root);
-        engine::Resources::ClearCache();
-    }
-    ~TutorialCatalogues() {
-        engine::Folders::SetAssetsPath(before);
-        engine::Resources::ClearCache();
-        std::filesystem::remove_all(root);
     }
 };
 
