@@ -2,6 +2,7 @@
 """The validator must catch each kind of broken content and name the file and record."""
 
 import json
+import multiprocessing
 import os
 import shutil
 import sys
@@ -235,6 +236,19 @@ CASES = [
 ]
 
 
+def _faults_of_case(args):
+    """The validator's faults on a copy of `pristine` (linked, file by file) with case `index` broken."""
+    pristine, index = args
+    root = tempfile.mkdtemp(prefix="pictogrid-validate-case-")
+    try:
+        for part in ("assets", "tools"):
+            shutil.copytree(os.path.join(pristine, part), os.path.join(root, part), copy_function=os.link)
+        CASES[index][1](root)
+        return validate.validate(root)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
 class ValidatorFindsFaults(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="pictogrid-validate-")
@@ -248,17 +262,11 @@ class ValidatorFindsFaults(unittest.TestCase):
         self.assertEqual(validate.validate(self.root), [])
 
     def test_each_fault_is_reported_by_file_and_record(self):
-        pristine = os.path.join(self.root, "pristine")
-        shutil.copytree(os.path.join(self.root, "assets"), os.path.join(pristine, "assets"))
-        shutil.copytree(os.path.join(self.root, "tools"), os.path.join(pristine, "tools"))
-        for name, breaks, where, record, words in CASES:
+        # Each case on its own copy, four at a time: the whole map takes a while to check.
+        with multiprocessing.get_context("fork").Pool(min(4, os.cpu_count() or 1)) as pool:
+            results = pool.map(_faults_of_case, [(self.root, i) for i in range(len(CASES))])
+        for (name, _, where, record, words), faults in zip(CASES, results):
             with self.subTest(name):
-                for part in ("assets", "tools"):
-                    shutil.rmtree(os.path.join(self.root, part))
-                    shutil.copytree(os.path.join(pristine, part), os.path.join(self.root, part),
-                                    copy_function=os.link)
-                breaks(self.root)
-                faults = validate.validate(self.root)
                 hits = [f for f in faults if where in f and record in f and words in f]
                 self.assertTrue(hits, "expected a fault in %s / %s about '%s', got:\n%s"
                                 % (where, record, words, "\n".join(faults)))
