@@ -108,6 +108,8 @@ def generate(out, content_dir=paths.CONTENT_DIR, jobs=None):
             emit(rel, data=result)
     for rel, puzzles in catalogues.items():
         emit(rel, {"puzzles": puzzles})
+    words_on_map = {lang: {w["letters"] for p in catalogues[paths.resource(paths.CLASSIC, lang)] for w in p["words"]}
+                    for lang in plan.languages}
 
     # The map (every language's letters and words), the bonus table and the economy rows are shared.
     emit(paths.resource(paths.MAP), chaptermap.build_map(plan))
@@ -121,7 +123,7 @@ def generate(out, content_dir=paths.CONTENT_DIR, jobs=None):
     for lang in wotd.LANGUAGES:
         emit(paths.resource(paths.WOTD, lang), wotd.build(wotd_source, lang, image_names))
         played = lang if lang in plan.languages else "english"
-        emit(paths.resource(paths.STICKERS, lang), stickers.build(sticker_source, lang, played))
+        emit(paths.resource(paths.STICKERS, lang), stickers.build(sticker_source, lang, played, words_on_map[played]))
     return sorted(written)
 
 
