@@ -91,12 +91,21 @@ def generate(out, content_dir=paths.CONTENT_DIR, jobs=None):
     tasks.append(("music", None))
     files.append((paths.clip(paths.MUSIC_CLIP), "bytes"))
 
+    # The slowest tasks first (whole split-word sets, the tutorial puzzle that can fail the run), so no
+    # worker is left with a long one at the end; the results go back to task order.
+    def first(i):
+        kind, args = tasks[i]
+        return 0 if kind == "shardplay" else 1 if kind == "puzzle" and args.get("tutorial") else 2
+    order = sorted(range(len(tasks)), key=first)
     jobs = jobs or _jobs()
     if jobs > 1:
         with multiprocessing.get_context("fork").Pool(jobs) as pool:
-            results = pool.map(_run, tasks, chunksize=4)
+            done = pool.map(_run, [tasks[i] for i in order], chunksize=4)
     else:
-        results = [_run(t) for t in tasks]
+        done = [_run(tasks[i]) for i in order]
+    results = [None] * len(tasks)
+    for i, result in zip(order, done):
+        results[i] = result
 
     catalogues = {}
     for (rel, kind), result in zip(files, results):

@@ -17,6 +17,11 @@ TUTORIAL_WORDS = {
     "italian": [5, 9, 2, 7, 6],
 }
 MIN_WORDS = 6
+# Seeded layouts tried for a puzzle's whole word list. English keeps the search its puzzles were
+# always made with; the other languages' longer words make each try dearer, and 16 tries find grids
+# within a fraction of a percent as compact in well under half the time.
+LAYOUT_ATTEMPTS = {"english": 40}
+OTHER_LAYOUT_ATTEMPTS = 16
 
 
 def tutorial_min_words(lang):
@@ -105,7 +110,15 @@ def build_puzzle(number, image, theme_words, seed, chapter, lang="english", mini
     split = {letters: indices for letters, indices in answers}
     for salt in range(50):
         rng = random.Random("%s:%d" % (seed, salt))
-        placements = crossword.layout_most([a[0] for a in answers], "%s:%d" % (seed, salt), minimum)
+        letters = [a[0] for a in answers]
+        attempts = LAYOUT_ATTEMPTS.get(lang, OTHER_LAYOUT_ATTEMPTS)
+        try:
+            placements = crossword.layout_most(letters, "%s:%d" % (seed, salt), minimum, attempts)
+        except ValueError:
+            if not tutorial:
+                raise
+            # The tutorial needs every one of its words: a side longer by one lets them all in.
+            placements = crossword.layout_most(letters, "%s:%d" % (seed, salt), minimum, attempts, max_size=11)
         if tutorial:
             placements = _teaching_order(placements, [a[0] for a in answers[:5]], TUTORIAL_WORDS[lang])
             if placements is None:

@@ -176,7 +176,7 @@ def layout(words, seed, attempts=120, max_size=10):
     return out
 
 
-def layout_most(words, seed, minimum, attempts=40):
+def layout_most(words, seed, minimum, attempts=40, max_size=10):
     """Lays out as many of the words as fit: all of them, else every set with one word fewer, and
     so on down to `minimum`. A theme lists its most telling words first, so the words at the end
     are the first to go.
@@ -189,7 +189,7 @@ def layout_most(words, seed, minimum, attempts=40):
         for d in drops:
             pool = [w for i, w in enumerate(words) if i not in d]
             try:
-                return layout(pool, seed, attempts=attempts if not d else 8)
+                return layout(pool, seed, attempts=attempts if not d else 8, max_size=max_size)
             except ValueError:
                 pass
     raise ValueError("no crossword layout of %d words from %s" % (minimum, ", ".join(words)))
