@@ -36,20 +36,35 @@ class _Grid:
 
     def crossings(self, word, row, col, orientation):
         """Number of squares the word would share, or -1 when it can't go there."""
-        dr, dc = _STEP[orientation]
-        n = len(word)
-        if (row - dr, col - dc) in self.letters or (row + dr * n, col + dc * n) in self.letters:
+        letters, used = self.letters, self.used
+        if orientation == ACROSS:
+            if (row, col - 1) in letters or (row, col + len(word)) in letters:
+                return -1
+            shared = 0
+            c = col
+            for ch in word:
+                have = letters.get((row, c))
+                if have is not None:
+                    if have != ch or ACROSS in used[(row, c)]:
+                        return -1
+                    shared += 1
+                elif (row + 1, c) in letters or (row - 1, c) in letters:
+                    return -1
+                c += 1
+            return shared
+        if (row - 1, col) in letters or (row + len(word), col) in letters:
             return -1
         shared = 0
-        for i, ch in enumerate(word):
-            p = (row + dr * i, col + dc * i)
-            have = self.letters.get(p)
+        r = row
+        for ch in word:
+            have = letters.get((r, col))
             if have is not None:
-                if have != ch or orientation in self.used[p]:
+                if have != ch or DOWN in used[(r, col)]:
                     return -1
                 shared += 1
-            elif (p[0] + dc, p[1] + dr) in self.letters or (p[0] - dc, p[1] - dr) in self.letters:
+            elif (r, col + 1) in letters or (r, col - 1) in letters:
                 return -1
+            r += 1
         return shared
 
     def grown_bounds(self, word, row, col, orientation):
