@@ -151,10 +151,10 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
-    // The offer-wall partner's side of the player's account is kept in the data folder; its wrapper
-    // delivers the answers once a frame.
-    platform::OfferWallService::Install(
-        std::make_unique<platform::LocalOfferWallService>(platform::LocalOfferWallService::DefaultFile()));
+    // The offer-wall partner's side of the player's account is kept in the data folder and its wall is
+    // drawn over the game; its wrapper delivers the answers once a frame.
+    platform::OfferWallService::Install(std::make_unique<platform::LocalOfferWallService>(
+        platform::LocalOfferWallService::DefaultFile(), &player));
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.

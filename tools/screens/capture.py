@@ -61,6 +61,8 @@ STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 # The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
 SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
+# The offer wall from the coins shop, its first offer completed.
+OFFER_WALL_SCRIPT = ROOT / "tests" / "play" / "offer-wall.txt"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
@@ -133,6 +135,8 @@ def screens():
          "frames": 660,
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
+        {"file": "offer-wall.png", "setup": ROAD_SETUP, "script": script_lines(OFFER_WALL_SCRIPT)[:4],
+         "frames": 470},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
          "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},

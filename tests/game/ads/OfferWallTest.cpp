@@ -14,6 +14,7 @@
 #include "platform/offerwall/LocalOfferWallService.h"
 #include "platform/offerwall/ScriptedOfferWallService.h"
 
+#include "engine/app/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
@@ -300,6 +301,50 @@ TEST(OfferWallTest, TheDesktopPartnersBalanceIsPaidOnceAcrossLaunches) {
             EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
         }
     }
+}
+
+// The desktop wall: "offerwall_unit" has content, other placements only when the partner's file lists
+// them; the shop's wall lists the sample offers in the system's language, a completed offer counts once
+// on the partner's side, and the dismissal comes a frame after the close, then pays the coins.
+TEST(OfferWallTest, TheDesktopWallPaysACompletedOfferOnce) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    ASSERT_TRUE(engine::Files::WriteText(
+        file, R"({"currency": "Coins", "balance": 0, "placements": ["IAP Promotion"]})"));
+    auto owned = std::make_unique<platform::LocalOfferWallService>(file);
+    platform::LocalOfferWallService* partner = owned.get();
+    OfferWallWorld w(true, std::move(owned));
+    w.assistant->placements.clear();
+    for (const char* name : {"offerwall_unit", "IAP Promotion", "FirstTimeOnMapScreen"})
+        w.assistant->AddPlacement(name, 1, 0, 0);
+    w.Connect();
+    w.world->Frames(20);
+    EXPECT_TRUE(w.tj->IsPlacementAvailable("offerwall_unit"));
+    EXPECT_TRUE(w.tj->IsPlacementAvailable("IAP Promotion"));
+    EXPECT_FALSE(w.tj->IsPlacementAvailable("FirstTimeOnMapScreen"));
+
+    engine::Application::SystemLanguage(engine::SystemLanguage::German);
+    const auto sample = platform::LocalOfferWallService::LoadSample();
+    engine::Application::SystemLanguage(std::nullopt);
+    ASSERT_GE(sample.offers.size(), 2u);
+    EXPECT_EQ(sample.title, "Gratis-Münzen");
+
+    const int before = w.currency->coins();
+    int told = 0;
+    TapjoyController::ShowTapjoyOfferwall([&] { ++told; });
+    w.world->Frames(2);
+    ASSERT_NE(partner->Wall(), nullptr);
+    EXPECT_NE(partner->Wall()->Find("Panel/List/Offer" + std::to_string(sample.offers.size() - 1)), nullptr);
+    partner->Complete(0);
+    partner->Complete(0);
+    partner->Close();
+    EXPECT_TRUE(w.tj->IsShowingPlacement()); // the dismissal comes from the next frame
+    EXPECT_EQ(told, 0);
+    w.world->Frames(10);
+    EXPECT_FALSE(w.tj->IsShowingPlacement());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(w.currency->coins() - before, sample.offers[0].amount);
+    EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
 }
 
 } // namespace
