@@ -13,6 +13,7 @@
 #include "scenes/Screens.h"
 #include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
+#include "scenes/SurveyWallScene.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -121,6 +122,7 @@ void BuildMainManagers() {
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOfferWallManagers();
+    BuildSurveyWallManagers();
     BuildOnlineManagers();
 
     auto* music = engine::GameObject::Create("Music");

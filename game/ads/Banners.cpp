@@ -3,6 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
+#include "ads/TR.h"
 #include "foundation/Boot.h"
 #include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
@@ -38,7 +39,7 @@ bool Banners::SupressFunc() const {
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    if (TJ::IsShowing()) return true;
-    // The cross-promotion screen and the survey wall are not in this game yet.
+    if (TJ::IsShowing() || TR::IsShowing()) return true;
+    // The cross-promotion screen is not in this game yet.
     return PrivacyFlow::IsDoingOnStart();
 }

@@ -1,7 +1,6 @@
 #include "platform/offerwall/LocalOfferWallService.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Player.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
@@ -17,34 +16,15 @@ namespace platform {
 
 namespace {
 
-std::map<std::string, std::string> Texts(const nlohmann::json& json, const char* key) {
-    std::map<std::string, std::string> texts;
-    if (json.contains(key) && json[key].is_object())
-        for (const auto& [language, text] : json[key].items())
-            if (text.is_string()) texts[language] = text.get<std::string>();
-    return texts;
-}
-
 void SetText(engine::GameObject* object, const std::string& text) {
-    if (!object) return;
-    if (auto* label = object->GetComponent<engine::Text>()) label->text = text;
+    PartnerOverlay::SetText(object, text);
 }
 
 } // namespace
 
 LocalOfferWallService::LocalOfferWallService(std::filesystem::path file, engine::Player* player)
-    : file_(std::move(file)), player_(player ? player : engine::Player::Current()) {
-    // After the UI's input hook (order 100), like the pretend adverts.
-    if (player_)
-        inputHook_ = player_->AddFrameHook(
-            engine::FramePhase::Input, [this] { OnInput(); }, 110);
-}
-
-LocalOfferWallService::~LocalOfferWallService() {
-    if (player_ && engine::Player::Current() == player_) {
-        player_->RemoveFrameHook(inputHook_);
-        wall_.Close();
-    }
+    : file_(std::move(file)) {
+    wall_.Attach(player, [this] { OnTaps(); });
 }
 
 std::filesystem::path LocalOfferWallService::DefaultFile() {
@@ -58,16 +38,16 @@ LocalOfferWallService::Sample LocalOfferWallService::LoadSample() {
         engine::Debug::LogWarning("[LocalOfferWallService] No sample offers; the wall is empty");
         return sample;
     }
-    sample.title = PartnerText(Texts(*json, "title"));
-    sample.complete = PartnerText(Texts(*json, "complete"));
-    sample.done = PartnerText(Texts(*json, "done"));
+    sample.title = PartnerText(*json, "title");
+    sample.complete = PartnerText(*json, "complete");
+    sample.done = PartnerText(*json, "done");
     if (json->contains("offers") && (*json)["offers"].is_array())
         for (const auto& offer : (*json)["offers"]) {
             if (!offer.is_object() || !offer.contains("amount") || !offer["amount"].is_number_integer())
                 continue;
             const int amount = offer["amount"].get<int>();
             if (amount <= 0) continue;
-            sample.offers.push_back({amount, PartnerText(Texts(offer, "text"))});
+            sample.offers.push_back({amount, PartnerText(offer, "text")});
         }
     return sample;
 }
@@ -157,9 +137,7 @@ void LocalOfferWallService::Close() {
     });
 }
 
-void LocalOfferWallService::OnInput() {
-    if (!wall_.IsOpen()) return;
-    wall_.ReadTaps();
+void LocalOfferWallService::OnTaps() {
     if (wall_.Tapped(wall_.Find("Close"))) {
         Close();
         return;

@@ -12,7 +12,6 @@
 #include "platform/offerwall/OfferWallService.h"
 #include "platform/overlay/PartnerOverlay.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -45,7 +44,6 @@ public:
 
     // The wall's taps are read by a frame hook on this player (the current one when null).
     explicit LocalOfferWallService(std::filesystem::path file, engine::Player* player = nullptr);
-    ~LocalOfferWallService() override;
     static std::filesystem::path DefaultFile();
 
     // The wall while it is up (tests, screenshots).
@@ -91,7 +89,7 @@ private:
     Account Read() const;
     bool Write(const Account& account) const;
     bool HasContent(const std::string& name) const;
-    void OnInput();
+    void OnTaps();
 
     std::filesystem::path file_;
     OfferWallHandlers handlers;
@@ -103,9 +101,6 @@ private:
     std::string shown_;
     Sample sample_;
     std::vector<bool> completed_;
-
-    engine::Player* player_ = nullptr;
-    std::uint64_t inputHook_ = 0;
 };
 
 } // namespace platform

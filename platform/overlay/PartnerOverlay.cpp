@@ -2,10 +2,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SystemLanguage.h"
+#include "engine/core/Player.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace platform {
 
@@ -20,7 +22,29 @@ bool Inside(const engine::GameObject* object, engine::Vector2 point) {
 } // namespace
 
 PartnerOverlay::~PartnerOverlay() {
-    Close();
+    if (player_ && engine::Player::Current() == player_) {
+        player_->RemoveFrameHook(hook_);
+        Close();
+    }
+}
+
+void PartnerOverlay::Attach(engine::Player* player, std::function<void()> onTaps) {
+    player_ = player ? player : engine::Player::Current();
+    if (!player_) return;
+    // After the UI's input hook (order 100), like the pretend adverts.
+    hook_ = player_->AddFrameHook(
+        engine::FramePhase::Input,
+        [this, onTaps = std::move(onTaps)] {
+            if (!IsOpen()) return;
+            ReadTaps();
+            onTaps();
+        },
+        110);
+}
+
+void PartnerOverlay::SetText(engine::GameObject* object, const std::string& text) {
+    if (!object) return;
+    if (auto* label = object->GetComponent<engine::Text>()) label->text = text;
 }
 
 bool PartnerOverlay::Open(std::string_view templatePath) {
@@ -62,10 +86,16 @@ bool PartnerOverlay::Tapped(const engine::GameObject* object) const {
     return false;
 }
 
-std::string PartnerText(const std::map<std::string, std::string>& byLanguage) {
-    auto found = byLanguage.find(engine::ToString(engine::Application::SystemLanguage()));
-    if (found == byLanguage.end()) found = byLanguage.find("English");
-    return found == byLanguage.end() ? std::string() : found->second;
+std::string PartnerText(const nlohmann::json& byLanguage) {
+    if (!byLanguage.is_object()) return {};
+    for (const char* language : {engine::ToString(engine::Application::SystemLanguage()), "English"})
+        if (auto found = byLanguage.find(language); found != byLanguage.end() && found->is_string())
+            return found->get<std::string>();
+    return {};
+}
+
+std::string PartnerText(const nlohmann::json& json, const char* key) {
+    return json.is_object() && json.contains(key) ? PartnerText(json[key]) : std::string();
 }
 
 } // namespace platform
