@@ -10,6 +10,8 @@
 // player's consent allows partners (a later consent change that allows them lets it go on). After a
 // revoke no wall or event is available. The token comes from the settings asset "SurveyWallSettings"
 // and is never logged.
+#include "devtools/ControlPanelScrollView.h"
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
 #include "platform/surveywall/SurveyWallService.h"
@@ -22,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class TR : public BaseSceneComponent {
+class TR : public BaseSceneComponent, public IControlPanelDrawer {
 public:
     static constexpr const char* SettingsResource = "SurveyWallSettings";
     static constexpr const char* UserIdSuffix = "AFUID";
@@ -99,6 +101,10 @@ public:
     void SetUniqueUserIdentifier(const std::string& id);
     void SetNavigationBarText(const std::string&) {}
 
+    // ---- Debug page: the settings in use, the user id, and the placements' walls and events ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+
 private:
     engine::Routine SetUpCR();
     std::string BuildUserId() const;
@@ -113,6 +119,7 @@ private:
     std::optional<Settings> settings;
     std::vector<PlacementInfo> infos;
     std::string customId;
+    std::optional<ControlPanelScrollView> scrollView; // the page's log, when one is made
     bool initialised = false;
     bool showing = false;
 };

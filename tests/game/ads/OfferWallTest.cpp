@@ -3,8 +3,10 @@
 #include "game/support/World.h"
 
 #include "game/LogCapture.h"
+#include "game/support/GuiPress.h"
 
 #include "ads/TJ.h"
+#include "ads/TJPage.h"
 #include "ads/TapjoyAssistant.h"
 #include "ads/TapjoyController.h"
 #include "economy/Currency.h"
@@ -15,6 +17,8 @@
 #include "platform/offerwall/ScriptedOfferWallService.h"
 
 #include "engine/app/Application.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiContext.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
@@ -24,6 +28,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -345,6 +352,33 @@ TEST(OfferWallTest, TheDesktopWallPaysACompletedOfferOnce) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(w.currency->coins() - before, sample.offers[0].amount);
     EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
+}
+
+// The wrapper's debug page: the spend button takes whole numbers of 0 or more, and a request from the
+// page is logged with its answer.
+TEST(OfferWallTest, TheDebugPageSpendsWholeAmountsAndLogsItsRequests) {
+    OfferWallWorld w(false);
+    w.Connect();
+    auto* page = w.tj->gameObject()->AddComponent<TJPage>();
+    engine::GuiContext gui{800, 1000};
+    page->Init();
+    const auto token = engine::Gui::AddDrawer([page] { page->Draw(engine::Rect(0, 0, 800, 1000)); });
+    for (const auto& [text, enabled] :
+         std::vector<std::pair<std::string, bool>>{{"0", true}, {"-1", false}, {"x", false}, {"", false}}) {
+        page->cpCurrencyToSpend = text;
+        gui.Frame(1.0f / 60);
+        const auto* button = gui.Find("Spend " + text + " currency", engine::GuiItem::Kind::Button);
+        ASSERT_NE(button, nullptr) << text;
+        EXPECT_EQ(button->enabled, enabled) << text;
+    }
+    page->cpPlacement = "free";
+    PressGuiControl(gui, "Request placement\n\"free\"");
+    w.world->Frames(3);
+    engine::Gui::RemoveDrawer(token);
+    const std::string& log = page->LogView().ShownText();
+    EXPECT_NE(log.find("Requesting placement free"), std::string::npos) << log;
+    EXPECT_NE(log.find("Received placement free"), std::string::npos) << log;
+    EXPECT_NE(log.find("OnPlacementBecameAvailableEvent free"), std::string::npos) << log;
 }
 
 } // namespace

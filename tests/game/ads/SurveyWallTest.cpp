@@ -21,6 +21,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiContext.h"
 #include "engine/io/Files.h"
 #include "engine/ui/EventSystem.h"
 
@@ -303,6 +305,28 @@ TEST_F(SurveyWallTest, TheDesktopPartnerKeepsAFinishedSurveyUntilTheGameHasIt) {
     }
     EXPECT_EQ(heard, std::vector<int>{amount});
     EXPECT_EQ(engine::Files::ReadText(file).value_or("").find("\"amount\""), std::string::npos);
+}
+
+// Settings switched off for this platform: an inactive wrapper whose page says so.
+TEST_F(SurveyWallTest, DisabledSettingsLeaveAnInactiveWrapper) {
+    Privacy(State::ConsentGiven);
+    auto* object = engine::GameObject::Create("TR");
+    object->SetActive(false);
+    tr = object->AddComponent<TR>();
+    TR::Settings off;
+    off.disabled = true;
+    off.placements = {{"tokens", "tok"}};
+    tr->settingsOverride = off;
+    object->SetActive(true);
+    world->Frames(3);
+    EXPECT_TRUE(tr->isDummy());
+    EXPECT_FALSE(sdk->configured);
+    EXPECT_FALSE(tr->IsSurveyWallAvailable("tokens"));
+    engine::GuiContext gui{800, 1000};
+    const auto token = engine::Gui::AddDrawer([this] { tr->Draw(engine::Rect(0, 0, 800, 1000)); });
+    gui.Frame(1.0f / 60);
+    engine::Gui::RemoveDrawer(token);
+    EXPECT_NE(gui.Find("Disabled"), nullptr);
 }
 
 } // namespace
