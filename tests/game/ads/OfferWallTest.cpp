@@ -6,8 +6,11 @@
 #include "game/support/GuiPress.h"
 
 #include "ads/TJ.h"
+#include "ads/TJManager.h"
 #include "ads/TJPage.h"
+#include "ads/TJSystem.h"
 #include "ads/TapjoyAssistant.h"
+#include "ads/TapjoyAutoInit.h"
 #include "ads/TapjoyController.h"
 #include "economy/Currency.h"
 #include "foundation/save/GameSave.h"
@@ -379,6 +382,37 @@ TEST(OfferWallTest, TheDebugPageSpendsWholeAmountsAndLogsItsRequests) {
     EXPECT_NE(log.find("Requesting placement free"), std::string::npos) << log;
     EXPECT_NE(log.find("Received placement free"), std::string::npos) << log;
     EXPECT_NE(log.find("OnPlacementBecameAvailableEvent free"), std::string::npos) << log;
+}
+
+// The older generation: switched off it is the inactive variant that nothing starts; working, it stays
+// unconnected without a consent state of its own, and once given one connects through TJ within a second.
+TEST(OfferWallTest, TheOlderGenerationConnectsOnlyWithItsOwnConsent) {
+    for (bool disabled : {true, false}) {
+        SCOPED_TRACE(disabled);
+        OfferWallWorld w(false);
+        auto* manager = w.world->Add<TJManager>("TJManager");
+        manager->android.disabled = disabled;
+        manager->android.appId = "older-app";
+        w.world->Add<TapjoyAutoInit>("TapjoyAutoInit");
+        w.Connect();
+        w.world->Frames(120);
+        TJSystem* system = TJManager::system();
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->isDummy(), disabled);
+        EXPECT_FALSE(system->isInitialised()) << "no consent state of its own";
+        EXPECT_FALSE(system->RequestPlacement("free", {}));
+        system->SetUserConsent(true);
+        w.world->Frames(64);
+        EXPECT_EQ(system->isInitialised(), !disabled);
+        if (disabled) continue;
+        std::vector<std::string> heard;
+        TJSystem::onPlacementBecameAvailable.Subscribe(system,
+                                                       [&](const std::string& n) { heard.push_back(n); });
+        EXPECT_TRUE(system->RequestPlacement("free", {}));
+        w.world->Frames(3);
+        EXPECT_TRUE(system->IsPlacementAvailable("free"));
+        EXPECT_EQ(heard, std::vector<std::string>{"free"});
+    }
 }
 
 } // namespace
