@@ -5,7 +5,9 @@
 
 #include "online/MoreGames.h"
 #include "online/MoreGamesAssistant.h"
+#include "online/MoreGamesDev.h"
 #include "online/MoreGamesSubGameElement.h"
+#include "online/MoreGamesTest.h"
 #include "scenes/MoreGamesScene.h"
 
 #include "platform/crosspromo/ScriptedContentStore.h"
@@ -18,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 
@@ -279,6 +282,33 @@ TEST_F(MoreGamesScreenTest, TheLoaderWaitsForANetworkAndStopsOnceLoaded) {
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(loader->config.gameId, "pgrd");
     EXPECT_FALSE(loader->config.createEventSystemIfRequired);
+}
+
+TEST_F(MoreGamesScreenTest, TheTestScenesButtonsLoadInTheirLanguageOnceAndThenShow) {
+    json catalogue = Small();
+    catalogue["games"][1]["localisations"]["french"] = {{"strings", {"Alpha en français"}}};
+    Serve(catalogue);
+    auto* object = engine::GameObject::Create("MoreGamesTest");
+    auto* dev = object->AddComponent<MoreGamesDev>();
+    auto* test = object->AddComponent<MoreGamesTest>();
+    auto* french = engine::GameObject::Create("French", object)->AddComponent<engine::Button>();
+    auto* show = engine::GameObject::Create("Show", object)->AddComponent<engine::Button>();
+    test->dev = dev;
+    test->loadButtons = {{engine::Ref<engine::Button>(french), "french"}};
+    test->showButton = show;
+    world->Frames(2);
+    EXPECT_TRUE(french->Interactable());
+    EXPECT_FALSE(show->Interactable());
+    french->Click();
+    for (int i = 0; i < 300 && !MoreGames::IsLoaded(); ++i)
+        world->Frames(1);
+    world->Frames(1);
+    ASSERT_TRUE(MoreGames::IsLoaded());
+    EXPECT_EQ(MoreGames::Instance()->featuredTitle->text, "Alpha en français");
+    EXPECT_FALSE(french->Interactable());
+    EXPECT_TRUE(show->Interactable());
+    show->Click();
+    EXPECT_TRUE(MoreGames::IsVisible());
 }
 
 TEST(MoreGamesRulesTest, GridColumnsAndRows) {
