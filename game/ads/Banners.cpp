@@ -1,5 +1,7 @@
 #include "ads/Banners.h"
 
+#include "online/MoreGames.h"
+
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
@@ -40,6 +42,6 @@ bool Banners::SupressFunc() const {
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
     if (TJ::IsShowing() || TR::IsShowing()) return true;
-    // The cross-promotion screen is not in this game yet.
+    if (MoreGames::IsVisible()) return true;
     return PrivacyFlow::IsDoingOnStart();
 }

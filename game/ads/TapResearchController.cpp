@@ -7,6 +7,7 @@
 #include "foundation/Boot.h"
 #include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
+#include "online/MoreGames.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIScreens.h"
@@ -47,7 +48,7 @@ bool TapResearchController::QuietMoment() const {
         ads && (ads->IsShowingRewardedVideo() || ads->IsShowingInterstitial()))
         return false;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return false;
-    // The cross-promotion screen is not in this game: it never holds the event back.
+    if (MoreGames::IsVisible()) return false;
     if (TJ::IsShowing() || TR::IsShowing()) return false;
     if (PrivacyFlow::IsDoingOnStart() || Tutorial::isOn) return false;
     Progress* progress = Progress::Find();

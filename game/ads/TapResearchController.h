@@ -39,8 +39,8 @@ public:
     // action runs once, after the show was tried, whether or not a wall opened.
     static void ShowSurveyWall(const std::string& placementName, std::function<void()> action);
     // All the conditions of a quiet moment for the survey event hold (in their order: the boot overlay
-    // gone, the home screen visible and shown often enough, no popup, advert, support session, offer or
-    // survey wall, privacy start flow or tutorial, and enough completed puzzles).
+    // gone, the home screen visible and shown often enough, no popup, advert, support session, more-games
+    // screen, offer or survey wall, privacy start flow or tutorial, and enough completed puzzles).
     bool QuietMoment() const;
 
 private:
