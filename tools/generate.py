@@ -18,8 +18,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import (catalogue, chaptermap, jsonout, paths, pictures, shardplay, sounds,  # noqa: E402
-                        sources, stickers, wotd)
+from contentlib import (catalogue, chaptermap, jsonout, moregames, paths, pictures, shardplay,  # noqa: E402
+                        sounds, sources, stickers, wotd)
 
 
 def _write_bytes(path, data):
@@ -133,6 +133,12 @@ def generate(out, content_dir=paths.CONTENT_DIR, jobs=None):
         emit(paths.resource(paths.WOTD, lang), wotd.build(wotd_source, lang, image_names))
         played = lang if lang in plan.languages else "english"
         emit(paths.resource(paths.STICKERS, lang), stickers.build(sticker_source, lang, played, words_on_map[played]))
+
+    # The label's other apps, as the cross-promotion screen downloads them.
+    more, icons = moregames.build(paths.load_source("moregames", content_dir))
+    emit(os.path.join(moregames.FOLDER, moregames.CATALOGUE), more)
+    for name in sorted(icons):
+        emit(os.path.join(moregames.FOLDER, name), data=icons[name])
     return sorted(written)
 
 

@@ -14,7 +14,7 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import paths  # noqa: E402
+from contentlib import moregames, paths  # noqa: E402
 from contentlib.catalogue import TUTORIAL_WORDS  # noqa: E402 (word indices by language, in step order)
 from contentlib.rules import ALPHABET, joins  # noqa: E402
 
@@ -812,6 +812,7 @@ def validate(root):
 
     check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images)
     check_sounds(report, root)
+    moregames.validate(report, root)
     return report.faults
 
 
