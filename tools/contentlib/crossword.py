@@ -91,23 +91,30 @@ class _Grid:
             at.setdefault(wc, []).append(i)
         if self.in_order is None:
             self.in_order = sorted(self.letters.items())
+        crossings = self.crossings
         for (r, c), ch in self.in_order:
             places = at.get(ch)
             if not places:
                 continue
             used = self.used[(r, c)]
+            if len(used) == 2:
+                continue  # a crossing already: no third word through it
+            across_free = ACROSS not in used
             for i in places:
-                for o in (ACROSS, DOWN):
-                    if o in used:
-                        continue
-                    dr, dc = _STEP[o]
-                    start = (r - dr * i, c - dc * i, o)
-                    if start in seen:
-                        continue
-                    seen.add(start)
-                    k = self.crossings(word, *start)
-                    if k > 0:
-                        yield start, k
+                if across_free:
+                    start = (r, c - i, ACROSS)
+                    if start not in seen:
+                        seen.add(start)
+                        k = crossings(word, r, c - i, ACROSS)
+                        if k > 0:
+                            yield start, k
+                else:
+                    start = (r - i, c, DOWN)
+                    if start not in seen:
+                        seen.add(start)
+                        k = crossings(word, r - i, c, DOWN)
+                        if k > 0:
+                            yield start, k
 
 
 def _own_square_left(grid, p):
