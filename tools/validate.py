@@ -35,17 +35,18 @@ MAX_SIDE = 12
 PUZZLES_PER_CHAPTER = 16
 TUTORIAL_PUZZLE = 8
 TUTORIAL_BIN_STEPS = [2, 4]  # the third and fifth taught words are offered the free bin hint
+BONUS_WORD_INDEX = 1
+SH_GRID_SLOTS = 30
+SH_ANSWER_PLACES = 4
+SH_SOLVED_ROWS = 9
+SH_LAST_PUZZLE = 1168
+LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 # The whole map: every catalogue language, 46 classic chapters, 73 split-word chapters (numbers up to
 # 736 in every language, the rest in English).
 REQUIRED_LANGUAGES = ["english"]
 REQUIRED_CHAPTERS = 4
 REQUIRED_SH_NUMBERS = {"english": None}
 SH_CLASSIC_RANGE = 736
-BONUS_WORD_INDEX = 1
-SH_GRID_SLOTS = 30
-SH_ANSWER_PLACES = 4
-SH_SOLVED_ROWS = 9
-SH_LAST_PUZZLE = 1168
 PICTURE_SIZE = (512, 512)
 PICTURE_MAX_BYTES = 80 * 1024
 MAX_EFFECT_SECONDS = 3.0
@@ -601,7 +602,6 @@ def check_sounds(report, root):
 
 # ---- Word of the day and sticker album ----
 
-LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 WOTD_MEMBERS = ["id", "letters", "lettersLength", "extra", "extraLength", "anagram", "anagramLength", "indices",
                 "image", "s", "start"]
 # The catalogues' rule for letters: no accents in French, Spanish and Italian but Ñ; German keeps Ä, Ö, Ü
