@@ -5,6 +5,7 @@
 //
 // A show ends exactly once for its caller: true on its dismissal (every dismissal counts as watched),
 // false when it failed after it started; a show that fails at once answers false and calls nothing.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
@@ -16,6 +17,8 @@
 
 class AdWrapper : public Singleton<AdWrapper>, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"AdWrapper"};
     // Nothing raises it here; the home screen listens.
     static inline engine::Event<> OnRewardedVideoLoadedEvent;
     // Raised each time an interstitial shown through the facade is dismissed.

@@ -383,6 +383,6 @@ void Progress::Draw(const engine::Rect& /*rect*/) {
     Gui::EndHorizontal();
     // 5. The record as it stands.
     debugScroll = Gui::BeginScrollView(debugScroll, CP::LO(1, 0), true);
-    Gui::Label(engine::Json::WriteIndented(*gameSaveData));
+    Gui::Label(CP::ObjectToJson(*gameSaveData, true));
     Gui::EndScrollView();
 }
