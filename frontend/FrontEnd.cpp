@@ -191,6 +191,9 @@ void FrontEnd::Dispatch(InputEvent e) {
     case K::Key:
         if (e.text == "F12") input->DeveloperKey();
         break;
+    case K::GuiWheel:
+        gui_->Scroll(e.delta.y);
+        break;
     case K::GuiTap: {
         // a press on the control's centre as the last GUI pass laid it out, released the frame after
         if (e.on) {

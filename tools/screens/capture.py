@@ -134,7 +134,8 @@ def screens():
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
-         "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
+         "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -12",
+                                                     "264 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},
     ]
     # the sticker album, scrolled to the group waiting to be collected, in every language
