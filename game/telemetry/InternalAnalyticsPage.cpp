@@ -16,5 +16,11 @@ void InternalAnalytics::Debug_ClearDayCount() {
 }
 
 void InternalAnalytics::Draw(const engine::Rect& /*rect*/) {
-    if (engine::Gui::Button("Save", CP::LO(0.49f, 0.04f))) Debug_Save();
+    using engine::Gui;
+    if (Gui::Button("Save", CP::LO(0.49f, 0.04f))) Debug_Save();
+    // The testers' resets, not saved until "Save".
+    Gui::BeginHorizontal();
+    if (Gui::Button("Clear launches", CP::LO(0.49f, 0.04f))) Debug_ClearLaunches();
+    if (Gui::Button("Clear day count", CP::LO(0.49f, 0.04f))) Debug_ClearDayCount();
+    Gui::EndHorizontal();
 }
