@@ -1,49 +1,9 @@
 #pragma once
-// Advert revenue statistics of one mediation network, kept in shape but never filled: nothing counts,
-// stores or loads them, so every value stays zero.
-#include "engine/core/Component.h"
-#include "engine/core/DateTime.h"
+// The revenue statistics of one mediation network; dormant (every value stays zero).
+#include "ads/networks/RevenueStats.h"
 
 namespace Common::Modules {
 
-class IronSourceStats : public engine::Component {
-public:
-    struct SaveData {
-        engine::DateTime startDate;
-        double rewardedRevenue = 0;
-        double interstitialRevenue = 0;
-        double bannerRevenue = 0;
-        int rewardedCount = 0;
-        int interstitialCount = 0;
-        int bannerCount = 0;
-    };
-
-    // The last one to wake (a later one replaces an earlier one without a word).
-    static IronSourceStats* Instance() { return instance_; }
-
-    void Awake() override {
-        instance_ = this;
-        data_ = SaveData{};
-    }
-    void OnDestroy() override {
-        if (instance_ == this) instance_ = nullptr;
-    }
-
-    bool HasStartDate() const { return data_.startDate.Ticks() > 0; }
-    engine::DateTime GetStartDate() const { return data_.startDate; }
-    double GetBannerRevenue() const { return data_.bannerRevenue; }
-    double GetInterstitialRevenue() const { return data_.interstitialRevenue; }
-    double GetRewardedRevenue() const { return data_.rewardedRevenue; }
-    double GetTotalRevenue() const {
-        return data_.bannerRevenue + data_.interstitialRevenue + data_.rewardedRevenue;
-    }
-    int GetBannerCount() const { return data_.bannerCount; }
-    int GetInterstitialCount() const { return data_.interstitialCount; }
-    int GetRewardedCount() const { return data_.rewardedCount; }
-
-private:
-    static inline IronSourceStats* instance_ = nullptr;
-    SaveData data_;
-};
+class IronSourceStats : public RevenueStats<IronSourceStats> {};
 
 } // namespace Common::Modules
