@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "engine/io/Folders.h"
 #include "foundation/StartupHooks.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
@@ -15,6 +16,7 @@
 #include "platform/attribution/LocalAttributionService.h"
 #include "platform/consent/LocalConsentService.h"
 #include "platform/crashreporter/LocalCrashReporter.h"
+#include "platform/crosspromo/LocalContentStore.h"
 #include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
@@ -24,6 +26,7 @@
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/social/LocalSocialService.h"
 #include "platform/store/LocalStoreService.h"
+#include "platform/surveywall/LocalSurveyWallService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 #include "telemetry/ConsentFormView.h"
@@ -151,12 +154,19 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
-    // The offer-wall partner's side of the player's account is kept in the data folder; its wrapper
-    // delivers the answers once a frame.
-    platform::OfferWallService::Install(
-        std::make_unique<platform::LocalOfferWallService>(platform::LocalOfferWallService::DefaultFile()));
+    // The offer-wall partner's side of the player's account is kept in the data folder and its wall is
+    // drawn over the game; its wrapper delivers the answers once a frame.
+    platform::OfferWallService::Install(std::make_unique<platform::LocalOfferWallService>(
+        platform::LocalOfferWallService::DefaultFile(), &player));
+    // The survey-wall partner likewise: its sample wall over the game, its side in the data folder.
+    platform::SurveyWallService::Install(std::make_unique<platform::LocalSurveyWallService>(
+        platform::LocalSurveyWallService::DefaultFile(), &player));
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
+    // The label's catalogue of its other apps ships with the game (or comes from an https store when
+    // Settings/MoreGamesSettings.json names one).
+    platform::ContentStore::Install(std::make_unique<platform::LocalContentStore>(
+        engine::Folders::AssetsPath() / "MoreGames", platform::LocalContentStore::LoadSettings()));
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();
@@ -211,6 +221,7 @@ int main(int argc, char** argv) {
     // The adverts' worker stops before the quit step stops the main-thread dispatcher.
     platform::NativeAdsService::Install(nullptr);
     platform::OfferWallService::Install(nullptr);
+    platform::SurveyWallService::Install(nullptr);
     player.Quit();
     // The stand-ins' threads end before the program does.
     platform::AnalyticsCore::Install(nullptr);

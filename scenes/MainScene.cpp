@@ -3,6 +3,7 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/MoreGamesScene.h"
 #include "scenes/OfferWallScene.h"
 #include "scenes/OnlineManagers.h"
 #include "scenes/OnlineViews.h"
@@ -13,6 +14,7 @@
 #include "scenes/Screens.h"
 #include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
+#include "scenes/SurveyWallScene.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -123,7 +125,9 @@ void BuildMainManagers() {
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOfferWallManagers();
+    BuildSurveyWallManagers();
     BuildOnlineManagers();
+    BuildCrossPromoManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

@@ -1,8 +1,11 @@
 #include "ads/Banners.h"
 
+#include "online/MoreGames.h"
+
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
+#include "ads/TR.h"
 #include "foundation/Boot.h"
 #include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
@@ -38,7 +41,7 @@ bool Banners::SupressFunc() const {
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    if (TJ::IsShowing()) return true;
-    // The cross-promotion screen and the survey wall are not in this game yet.
+    if (TJ::IsShowing() || TR::IsShowing()) return true;
+    if (MoreGames::IsVisible()) return true;
     return PrivacyFlow::IsDoingOnStart();
 }

@@ -61,8 +61,17 @@ STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
 # The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
 SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
+# The offer wall from the coins shop, its first offer completed.
+OFFER_WALL_SCRIPT = ROOT / "tests" / "play" / "offer-wall.txt"
+# The survey wall from the tokens shop (consent given, the wall switched on): its list, a question, and the
+# list with two surveys done.
+SURVEY_WALL_SCRIPT = ROOT / "tests" / "play" / "survey-wall.txt"
+SURVEYS_SETUP = ROOT / "tools" / "screens" / "surveys.setup"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
+# The label's other apps: the cross-promotion screen from the home screen's dropdown on a second launch.
+CROSS_PROMO_SCRIPT = ROOT / "tests" / "play" / "cross-promo.txt"
+CROSS_PROMO_SETUP = ROOT / "tests" / "play" / "cross-promo.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -126,6 +135,8 @@ def screens():
         # word's first fragment in the answer row
         {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
          "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
+        {"file": "more-games.png", "setup": CROSS_PROMO_SETUP, "script": script_lines(CROSS_PROMO_SCRIPT)[:3],
+         "frames": 440},
         {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
          "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
                     "360 tap SettingsPopup/Body/Content/FacebookConnect", "420 tap LocalSignIn/Card/Continue",
@@ -133,6 +144,11 @@ def screens():
          "frames": 660,
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
+        {"file": "offer-wall.png", "setup": ROAD_SETUP, "script": script_lines(OFFER_WALL_SCRIPT)[:4],
+         "frames": 470},
+        {"file": "survey-wall.png", "setup": SURVEYS_SETUP, "script": script_lines(SURVEY_WALL_SCRIPT)[:-1],
+         "args": ["--link", "pictogrid://open?rcfetch"], "frames": 670,
+         "shots": {400: "survey-wall.png", 460: "survey-question.png", 660: "survey-wall-done.png"}},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
          "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -12",
                                                      "264 gui Progress\\n<Progress>"],
