@@ -93,7 +93,10 @@ void ApplicationControlPanel::Draw(const engine::Rect& /*rect*/) {
     Gui::BeginHorizontal();
     if (Gui::Button("Quit", third)) engine::Application::Quit();
     // The window and the headless game both capture their screen: the front end answers the request.
-    if (Gui::Button("Capture screenshot", third)) {
+    Gui::Enabled(engine::ScreenCapture::CanCapture());
+    bool capture = Gui::Button("Capture screenshot", third);
+    Gui::Enabled(true);
+    if (capture) {
         if (ControlPanel* panel = ControlPanel::Instance()) panel->Hide();
         engine::ScreenCapture::CaptureScreenshot(engine::Folders::PersistentDataPath() /
                                                  ScreenshotName(engine::DateTime::Now()));

@@ -312,6 +312,7 @@ TEST_F(ControlPanelTest, ApplicationPageCapturesTheScreenIntoTheDataFolder) {
                   engine::DateTime(2025, 3, 4, 9, 5, 7, 0, engine::DateTimeKind::Local)),
               "250304090507.png");
     std::vector<std::filesystem::path> asked;
+    EXPECT_FALSE(engine::ScreenCapture::CanCapture()); // nothing draws: the button is off
     engine::ScreenCapture::Install([&](const std::filesystem::path& file) {
         asked.push_back(file);
         return true;
