@@ -21,8 +21,9 @@ struct InputEvent {
         Tap,
         Scroll,
         Signal,
-        Key,   // a named key: "F12" (the developer key)
-        GuiTap // a press on the debug GUI's control with this text, released the frame after
+        Key,     // a named key: "F12" (the developer key)
+        GuiTap,  // a press on the debug GUI's control with this text, released the frame after
+        GuiWheel // the mouse wheel turned over the debug GUI, delta.y lines (negative: down the list)
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0;          // 0 is the mouse; touches count from 1

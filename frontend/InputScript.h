@@ -10,6 +10,8 @@
 //   <frame> key F12                     the developer key (opens the debug control panel)
 //   <frame> gui <text>                  press on the debug GUI's control with this text ("\n" for a line
 //                                       break), release the frame after
+//   <frame> gui-wheel <lines>           the mouse wheel over the debug GUI where the pointer is
+//                                       (negative: down a list)
 //   <frame> focus on|off
 //   <frame> pause on|off
 //   <frame> screenshot <file>           the screen of that frame, as PNG

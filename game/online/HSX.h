@@ -4,6 +4,7 @@
 // conversations, the saved record and the uploaded report) lands with the support feature. Until then the
 // desk's views are a placeholder: a view records what it was opened with and counts as open until
 // CloseSession, so callers' metadata, tags and waits behave as they will with the real desk.
+#include "devtools/DevLogger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -15,6 +16,8 @@
 
 class HSX : public engine::Component {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"HSX"};
     // The registered support desk, or null (entries are then not kept).
     static HSX* Instance() { return instance; }
 
