@@ -43,9 +43,11 @@ SH_LAST_PUZZLE = 1168
 LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 # The whole map: every catalogue language, 46 classic chapters, 73 split-word chapters (numbers up to
 # 736 in every language, the rest in English).
-REQUIRED_LANGUAGES = ["english"]
-REQUIRED_CHAPTERS = 4
-REQUIRED_SH_NUMBERS = {"english": None}
+REQUIRED_LANGUAGES = LANGUAGES
+# So far the themes make 42 classic chapters in five languages and 67 split-word chapters; the map is
+# to grow to 46 and 73 (the generator names the themes still missing).
+REQUIRED_CHAPTERS = 42
+REQUIRED_SH_NUMBERS = {"english": range(1, 16 * 67 + 1)}
 SH_CLASSIC_RANGE = 736
 PICTURE_SIZE = (512, 512)
 PICTURE_MAX_BYTES = 80 * 1024
@@ -507,12 +509,13 @@ def check_shardplay(report, where, data, lang="english"):
                                  "%s can be joined from the grid in %d ways, it must be exactly one" % (w["letters"], ways))
         if len({w.get("letters") for w in words if isinstance(w, dict)}) != len(words):
             report.fault(where, rec, "two words are the same")
-    # Chapters come whole: a chapter with some of its puzzles can't be finished.
+    # Chapters come whole: a chapter with some of its puzzles can't be finished. (Another language's
+    # set plays the English puzzles of the numbers it lacks.)
     def chapter(n):
         return (n % 46 or 46) if n <= 736 else (n + 15) // 16
     by_chapter = collections.Counter(chapter(n) for n in numbers)
     for c, count in sorted(by_chapter.items()):
-        if count != PUZZLES_PER_CHAPTER:
+        if count != PUZZLES_PER_CHAPTER and lang == "english":
             report.fault(where, "chapter %d" % c, "has %d of its %d puzzles" % (count, PUZZLES_PER_CHAPTER))
     return numbers
 
@@ -758,10 +761,13 @@ def check_language(report, root, lang, english):
     for n in sorted(set(english["bonus"]) ^ set(bonus)):
         report.fault(where["bonus"], "bonus puzzle %d" % n,
                      "is missing here" if n in english["bonus"] else "is in no bonus table row")
-    wanted = {n for n in english["split"] if n <= SH_CLASSIC_RANGE}
-    for n in sorted(wanted - set(split)):
-        report.fault(where["split"], "puzzle %d" % n, "is missing; split-word puzzles up to %d exist in every language"
-                     % SH_CLASSIC_RANGE)
+    # Every classic picture has its split-word puzzle in every language; a number whose picture has no
+    # words in the language plays the English puzzle.
+    for n in sorted(set(english["classic"]) - set(split)):
+        report.fault(where["split"], "puzzle %d" % n, "is missing; the classic pictures have split-word puzzles "
+                     "in every language")
+    for n in sorted(set(split) - set(english["split"])):
+        report.fault(where["split"], "puzzle %d" % n, "is not in the English split-word set")
     return split
 
 

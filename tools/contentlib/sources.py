@@ -32,8 +32,8 @@ class Plan:
         self.settings = settings
         self.languages = list(settings["languages"])
         self.tutorial = settings.get("tutorialPuzzle", 8)
-        self.chapters = mapwords["chapters"]
-        self.bonus = bonus["bonus"]
+        # The map's chapters: mapwords.json's, or its first `chapters` while the themes run short.
+        self.chapters = mapwords["chapters"][:settings.get("chapters", len(mapwords["chapters"]))]
         self.all_themes = [t for _, themes in theme_files for t in themes]
         keys = {}
         for name, themes in theme_files:
@@ -50,6 +50,8 @@ class Plan:
         sequence += _in_turn([[t for t in themes if full(t)] for _, themes in others])
         english_only = _in_turn([[t for t in themes if not full(t)] for _, themes in theme_files])
         self.classic_count = len(self.chapters) * PUZZLES_PER_CHAPTER
+        # The bonus puzzles whose carrier is on the map.
+        self.bonus = [b for b in bonus["bonus"] if b["carrier"] <= self.classic_count]
         if len(sequence) < self.classic_count:
             raise ValueError(
                 "%d chapters need %d themes with words in %s; the sources have %d (%d short)"
@@ -98,7 +100,7 @@ class Plan:
         """Number -> theme of the split-word puzzles in `lang`: all of them in English, the classic
         range in the others."""
         return {n: self.by_number[n] for n in self.shardplay_numbers
-                if lang == "english" or n <= CLASSIC_RANGE}
+                if lang == "english" or (n <= CLASSIC_RANGE and self.by_number[n]["words"].get(lang))}
 
     def bonus_in(self, lang):
         return [b for b in self.bonus if lang in b["words"]]

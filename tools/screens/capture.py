@@ -157,7 +157,9 @@ def screens():
     # the sticker album, scrolled to the group waiting to be collected, in every language
     for language in LANGUAGES:
         table.append({"file": f"sticker-album-{language.lower()}.png", "setup": STICKERS_SETUP,
-                      "script": script_lines(STICKERS_SCRIPT), "frames": 1990, "language": language})
+                      "script": in_language(STICKERS_SCRIPT, 2, 620, language.lower())[0],
+                      "frames": 1990 + in_language(STICKERS_SCRIPT, 2, 620, language.lower())[1],
+                      "language": language})
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
     outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}
@@ -186,25 +188,33 @@ def screens():
     return table
 
 
-def road_in(language):
-    """The main road's lines with puzzle 5 solved in that language's catalogue, and the frame at which
-    its completed popup shows."""
-    lines = script_lines(ROAD_SCRIPT)
+def in_language(script, puzzle, solved_from, language):
+    """A play-through's lines with its puzzle solved (from frame `solved_from`) in that language's
+    catalogue instead of the English one, the later lines moved by as many frames as the solve takes
+    longer; and that shift."""
+    lines = script_lines(script)
     if not (ROOT / "assets" / "Resources" / "PuzzlesAsset" / f"{language}.json").exists():
         language = "english"  # the game plays the English catalogue
     if language == "english":
-        return lines, 1200
+        return lines, 0
     sys.path.insert(0, str(ROOT / "tools" / "play"))
     from solve_script import Board
-    solved_from = 360
-    board = Board(5, solved_from, language)
+    english = Board(puzzle, solved_from)
+    english.solve_rest()
+    board = Board(puzzle, solved_from, language)
     board.solve_rest()
-    # the English run solves its last word by frame 864 and shows the popup at 1200
-    shift = board.frame - 864
+    # (and some slack: a sticker or a word's flash may hold the completed popup back a little longer)
+    shift = board.frame - english.frame + 150
     before = [line for line in lines if int(line.split()[0]) < solved_from]
-    after = [line for line in lines if int(line.split()[0]) > 864]
+    after = [line for line in lines if int(line.split()[0]) >= english.frame]
     moved = ["%d %s" % (int(line.split()[0]) + shift, line.split(" ", 1)[1]) for line in after]
-    return before + board.lines + moved, 1200 + shift
+    return before + board.lines + moved, shift
+
+
+def road_in(language):
+    """The main road with puzzle 5 solved in that language, and the frame its completed popup shows at."""
+    lines, shift = in_language(ROAD_SCRIPT, 5, 360, language)
+    return lines, 1200 + shift
 
 
 def seed_language(data, language):
