@@ -44,10 +44,8 @@ LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 # The whole map: every catalogue language, 46 classic chapters, 73 split-word chapters (numbers up to
 # 736 in every language, the rest in English).
 REQUIRED_LANGUAGES = LANGUAGES
-# So far the themes make 42 classic chapters in five languages and 67 split-word chapters; the map is
-# to grow to 46 and 73 (the generator names the themes still missing).
-REQUIRED_CHAPTERS = 42
-REQUIRED_SH_NUMBERS = {"english": range(1, 16 * 67 + 1)}
+REQUIRED_CHAPTERS = 46
+REQUIRED_SH_NUMBERS = {"english": range(1, SH_LAST_PUZZLE + 1)}
 SH_CLASSIC_RANGE = 736
 PICTURE_SIZE = (512, 512)
 PICTURE_MAX_BYTES = 80 * 1024

@@ -147,11 +147,11 @@ TEST(PuzzleCataloguesTest, LanguagePicksTheCatalogueAndMissingOnesFallBackToEngl
     LogCapture log;
     auto german = Puzzles::LoadCatalogue("", "german");
     EXPECT_FALSE(log.Contains("playing English"));
-    ASSERT_EQ(german->puzzles.size(), 672u);
+    ASSERT_EQ(german->puzzles.size(), 736u);
     EXPECT_EQ(german->puzzles[7].image, Puzzles::LoadCatalogue("", "english")->puzzles[7].image);
     auto portuguese = Puzzles::LoadCatalogue("", "portuguese"); // no catalogue of its own
     EXPECT_TRUE(log.Contains("No catalogue \"portuguese\"; playing English"));
-    ASSERT_EQ(portuguese->puzzles.size(), 672u);
+    ASSERT_EQ(portuguese->puzzles.size(), 736u);
     EXPECT_EQ(Puzzles::LoadCatalogue("Bonus", "portuguese")->puzzles.front().number, 5001);
     auto none = Puzzles::LoadCatalogue("Nowhere", "german");
     EXPECT_TRUE(none->puzzles.empty());
@@ -170,7 +170,7 @@ TEST(PuzzleCataloguesTest, ShippedContentFitsTheGame) {
     }
     auto table = engine::Resources::Load<BonusPuzzleInfoCollectionAsset>("all");
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->lut.size(), 48u);
+    EXPECT_EQ(table->lut.size(), 52u);
     ASSERT_NE(table->Find(3), nullptr);
     EXPECT_EQ(table->Find(3)->bonusPuzzleNumber, 5001);
     EXPECT_EQ(table->Find(4), nullptr);
