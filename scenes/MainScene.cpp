@@ -45,6 +45,7 @@
 #include "foundation/save/GameSave.h"
 #include "foundation/text/StringTable.h"
 #include "online/HSX.h"
+#include "online/HSXAttachment.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
@@ -91,6 +92,7 @@ void BuildMainManagers() {
     Manager<AppHistory>("AppHistory");
     Manager<NewDay>("NewDay");
     Manager<HSX>("HSX");
+    Manager<HSXAttachment>("HSXAttachment");
     Manager<Map>("Map");
     Manager<Map2>("Map2");
     Manager<Puzzles>("Puzzles");
