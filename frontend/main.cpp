@@ -9,6 +9,7 @@
 #include "frontend/FrontEnd.h"
 #include "online/CloudSettings.h"
 #include "online/LocalSignInView.h"
+#include "online/LocalSupportView.h"
 #include "platform/analytics/LocalAnalyticsCore.h"
 #include "platform/analytics/LocalAnalyticsEventService.h"
 #include "platform/analytics/LocalEngineAnalyticsService.h"
@@ -24,6 +25,8 @@
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/social/LocalSocialService.h"
 #include "platform/store/LocalStoreService.h"
+#include "platform/supportdesk/LocalSupportDesk.h"
+#include "platform/supportdesk/LocalSupportStores.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 #include "telemetry/ConsentFormView.h"
@@ -155,6 +158,11 @@ int main(int argc, char** argv) {
     // delivers the answers once a frame.
     platform::OfferWallService::Install(
         std::make_unique<platform::LocalOfferWallService>(platform::LocalOfferWallService::DefaultFile()));
+    // The support desk: the game's own support screen; messages and reports go to support/outbox/ in the
+    // data folder, attachments come from support/attachments/ there.
+    platform::SupportDeskService::Install(std::make_unique<platform::LocalSupportDesk>());
+    platform::SupportStores::Install(std::make_unique<platform::LocalSupportStores>());
+    platform::LocalSupportDesk::SetPresenter(&LocalSupportView::Present);
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
@@ -216,6 +224,7 @@ int main(int argc, char** argv) {
     platform::AnalyticsCore::Install(nullptr);
     platform::SocialService::Install(nullptr);
     platform::GameBackendService::Install(nullptr);
+    platform::SupportDeskService::Install(nullptr);
     if (const auto& failure = frontEnd.ScriptFailure()) {
         std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
         return 3;

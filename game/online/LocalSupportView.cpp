@@ -137,7 +137,8 @@ void LocalSupportView::ShowPage(Page page) {
     SetActive(messagePanel, page == Page::Message);
     SetActive(sentPanel, page == Page::Sent);
     // Contact comes after the player has read a FAQ.
-    const bool contactAfterFaqs = display_.config.value("enableContactUs", std::string()) == "AFTER_VIEWING_FAQS";
+    const bool contactAfterFaqs =
+        display_.config.value("enableContactUs", std::string()) == "AFTER_VIEWING_FAQS";
     SetActive(faqsContactButton, !contactAfterFaqs || viewedFaq_);
     SetActive(backButton, page == Page::Message || (page == Page::Faq && fromList_));
     if (page == Page::Message) RefreshMessage();
