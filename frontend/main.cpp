@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "engine/io/Folders.h"
 #include "foundation/StartupHooks.h"
 #include "frontend/CommandLine.h"
 #include "frontend/FrontEnd.h"
@@ -16,6 +17,7 @@
 #include "platform/attribution/LocalAttributionService.h"
 #include "platform/consent/LocalConsentService.h"
 #include "platform/crashreporter/LocalCrashReporter.h"
+#include "platform/crosspromo/LocalContentStore.h"
 #include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/geolocation/LocalGeolocationService.h"
 #include "platform/nativeads/LocalNativeAds.h"
@@ -165,6 +167,10 @@ int main(int argc, char** argv) {
     platform::LocalSupportDesk::SetPresenter(&LocalSupportView::Present);
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
+    // The label's catalogue of its other apps ships with the game (or comes from an https store when
+    // Settings/MoreGamesSettings.json names one).
+    platform::ContentStore::Install(std::make_unique<platform::LocalContentStore>(
+        engine::Folders::AssetsPath() / "MoreGames", platform::LocalContentStore::LoadSettings()));
     // A signal only sets a flag; the quit itself runs on the main thread between frames.
     player.AddFrameHook(engine::FramePhase::Input, [&player] {
         if (quitSignal) player.RequestQuit();

@@ -2,6 +2,7 @@
 
 #include "scenes/BootScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/MoreGamesScene.h"
 
 #include "foundation/StartupHooks.h"
 #include "ui/GameComponents.h"
@@ -14,6 +15,7 @@ void GameScenes::RegisterScenes() {
     GameComponents::Register();
     engine::SceneManager::Register(BootSceneName, BuildBootScene);
     engine::SceneManager::Register(MainSceneName, BuildMainScene);
+    RegisterMoreGamesScene();
 }
 
 void GameScenes::Register(engine::Player& player) {

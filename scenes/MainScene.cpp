@@ -3,6 +3,7 @@
 #include "scenes/BonusLayout.h"
 #include "scenes/HomeScreenLayout.h"
 #include "scenes/MapLayout.h"
+#include "scenes/MoreGamesScene.h"
 #include "scenes/OfferWallScene.h"
 #include "scenes/OnlineManagers.h"
 #include "scenes/OnlineViews.h"
@@ -124,6 +125,7 @@ void BuildMainManagers() {
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOfferWallManagers();
     BuildOnlineManagers();
+    BuildCrossPromoManagers();
 
     auto* music = engine::GameObject::Create("Music");
     music->AddComponent<engine::AudioSource>()->Loop(true);

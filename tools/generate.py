@@ -17,7 +17,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import catalogue, chaptermap, jsonout, paths, pictures, shardplay, sounds, stickers, wotd  # noqa: E402
+from contentlib import catalogue, chaptermap, jsonout, moregames, paths, pictures, shardplay, sounds, stickers, wotd  # noqa: E402
 
 LANGUAGES = ["english"]
 
@@ -78,6 +78,12 @@ def generate(out):
     for name in paths.SFX_CLIPS:
         emit(paths.clip(name), data=sounds.effect(name))
     emit(paths.clip(paths.MUSIC_CLIP), data=sounds.music())
+
+    # The label's other apps, as the cross-promotion screen downloads them.
+    more, icons = moregames.build(paths.load_source("moregames"))
+    emit(os.path.join(moregames.FOLDER, moregames.CATALOGUE), more)
+    for name in sorted(icons):
+        emit(os.path.join(moregames.FOLDER, name), data=icons[name])
     return written
 
 

@@ -14,7 +14,7 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import paths  # noqa: E402
+from contentlib import moregames, paths  # noqa: E402
 from contentlib.rules import joins  # noqa: E402
 
 PUZZLE_MEMBERS = ["image", "number", "width", "height", "minRow", "maxRow", "minCol", "maxCol", "numWords", "words"]
@@ -732,6 +732,7 @@ def validate(root, lang="english"):
 
     check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images)
     check_sounds(report, root)
+    moregames.validate(report, root)
     return report.faults
 
 

@@ -1,5 +1,7 @@
 #include "ads/Banners.h"
 
+#include "online/MoreGames.h"
+
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
@@ -39,6 +41,7 @@ bool Banners::SupressFunc() const {
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
     if (TJ::IsShowing()) return true;
-    // The cross-promotion screen and the survey wall are not in this game yet.
+    if (MoreGames::IsVisible()) return true;
+    // The survey wall is not in this game yet.
     return PrivacyFlow::IsDoingOnStart();
 }

@@ -1,5 +1,7 @@
 #include "ads/TapjoyController.h"
 
+#include "online/MoreGames.h"
+
 #include "ads/AdWrapper.h"
 #include "ads/TJ.h"
 #include "ads/TapjoyAssistant.h"
@@ -173,7 +175,8 @@ bool TapjoyController::PromotionHoldsBack() {
         ads && (ads->IsShowingRewardedVideo() || ads->IsShowingInterstitial()))
         return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    // The cross-promotion screen and sales are not in this game: they never hold it back.
+    // Sales are not in this game: they never hold it back.
+    if (MoreGames::IsVisible()) return true;
     if (TJ::IsShowing()) return true;
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible() || home->IsDropdownPanelVisible()) return true;

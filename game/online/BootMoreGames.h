@@ -1,37 +1,67 @@
 #pragma once
-// The cross-promotion buttons on the boot overlay: one button per app of the label, each reporting its
-// app through onClick. Until the cross-promotion catalogue fills them, the scene sets none up and Show
-// and Hide only switch the (empty) row.
+// The label's sibling apps on the boot overlay: a button per app (apps 2, 3, 8, 9 and 11 have one), shown
+// from the second launch on. Apps not installed come first; installed ones fill the slots that remain, and
+// this game's own button never shows. A tap opens the app's store page (after a click-tracking request)
+// and raises onClick, which the boot overlay reports.
 #include "online/CrossPromo.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
-#include <utility>
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
-class Button;
+class GameObject;
 }
 
 class BootMoreGames : public engine::Component {
 public:
     static inline engine::Event<CrossPromo::Game> onClick;
+    // The order the buttons take, left to right.
+    static constexpr std::array<CrossPromo::Game, 5> Order = {
+        CrossPromo::Game::SpellPebble, CrossPromo::Game::Pictogrid, CrossPromo::Game::LetterLoom,
+        CrossPromo::Game::LetterFall, CrossPromo::Game::WordGrove};
 
-    // The buttons and the app each one promotes; set up in the scene.
-    std::vector<std::pair<engine::Ref<engine::Button>, CrossPromo::Game>> buttons;
+    // ---- Set in the scene ----
+    engine::Ref<engine::GameObject> gfx;
+    // One button object per app, by value - 1.
+    std::array<engine::Ref<engine::GameObject>, CrossPromo::GameCount> buttons;
+    template <class V> void Fields(V& v) {
+        v("gfx", gfx);
+        static const char* names[CrossPromo::GameCount] = {"game1", "game2",  "game3", "game4",
+                                                           "game5", "game6",  "game7", "game8",
+                                                           "game9", "game10", "game11"};
+        for (int i = 0; i < CrossPromo::GameCount; ++i)
+            v(names[i], buttons[i]);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
 
-    void Awake() override;
-    void OnDestroy() override;
+    bool initialised = false;
 
-    // Show and hide the buttons' graphics (the row's children).
+    // The short id the label's click tracking knows each app by; none for other values.
+    static std::optional<std::string> TrackingGameId(CrossPromo::Game game);
+    // Which buttons show, in Order, for this table and this many slots: the first pass takes apps that are
+    // not installed, the second fills the remaining slots with installed ones.
+    static std::vector<CrossPromo::Game> Choose(const CrossPromo& table, int slots);
+    // 5 slots on a screen more than 1.5 times as high as wide, else 6.
+    static int Slots(float width, float height);
+
+    void Start() override;
+
+    // Show and hide the row's graphics.
     void Show();
     void Hide();
-    bool IsShowing() const { return showing; }
+    bool IsShowing() const;
+
+    void OnButton(CrossPromo::Game game);
 
 private:
-    void SetShowing(bool show);
-    std::vector<engine::EventToken> tokens;
-    bool showing = true;
+    engine::Routine StartCR();
+    static engine::Routine StoreRoutine(CrossPromo::Game game);
+    std::vector<bool> wired = std::vector<bool>(CrossPromo::GameCount, false);
 };

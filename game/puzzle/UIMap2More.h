@@ -1,6 +1,6 @@
 #pragma once
-// The item at the top of the split-word map. Its other-games button stays hidden until other games can
-// be listed.
+// The item at the top of the split-word map: the mode's title and a button to the label's other games,
+// which works once their catalogue has loaded.
 #include "puzzle/UIMapScrollingListItem.h"
 
 namespace engine {
@@ -20,7 +20,8 @@ public:
     }
 
     void RemapReferences(const engine::CloneMap& map) override;
-    void Init() {}
+    void Init();
     float GetSize() override { return size; }
     void Refresh() override;
+    void OnButton();
 };

@@ -3,12 +3,14 @@
 #include "foundation/Settings.h"
 #include "foundation/audio/Sfx.h"
 #include "foundation/text/Localisation.h"
+#include "online/CrossPromo.h"
 #include "online/MoreGames.h"
 #include "puzzle/Progress.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/TouchBox.h"
 
 namespace {
 
@@ -28,12 +30,16 @@ void UIMapMore::RemapReferences(const engine::CloneMap& map) {
     map.Remap(mixUpUnlocked);
     map.Remap(playNowbutton);
     map.Remap(siblingAdvertEnglish);
+    map.Remap(touchBox);
 }
 
 void UIMapMore::Init() {
     if (engine::Button* b = playNowbutton.Get()) b->onClick.Subscribe(this, [this] { OnPlayNowButton(); });
     if (engine::Button* b = moreGamesButton.Get())
         b->onClick.Subscribe(this, [this] { OnMoreGamesButton(); });
+    if (TouchBox* box = touchBox.Get())
+        box->onTouchEnded.Subscribe(this, [this](const TouchBox::TouchData&) { OnSiblingAdvert(); });
+    MoreGames::onLoadSucceeded.Subscribe(this, [this] { Refresh(); });
 }
 
 void UIMapMore::Refresh() {
@@ -43,13 +49,22 @@ void UIMapMore::Refresh() {
     Show(mixUp, open || promised);
     Show(mixUpUnlocked, open);
     Show(mixUpLocked, promised);
-    // The label's other games show only once their catalogue has loaded.
     bool loaded = MoreGames::isLoaded();
-    Show(moreGames, !open && !promised && loaded);
+    Show(moreGames, !open && !promised);
     if (message) message->gameObject()->SetActive(false);
     if (engine::Button* b = moreGamesButton.Get()) b->Interactable(loaded);
-    // The sibling advert needs the cross-promotion catalogue too.
-    Show(siblingAdvertEnglish, false);
+    // In English, once the player has solved a split-word puzzle, the sibling advert takes the item.
+    bool advert = Localisation::IsLanguageEnglish() && open && progress->GetTotalNumCompletedPuzzlesSH() > 0;
+    if (advert) {
+        Show(mixUp, false);
+        Show(moreGames, false);
+    }
+    Show(siblingAdvertEnglish, advert);
+}
+
+void UIMapMore::OnSiblingAdvert() {
+    if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonForward");
+    if (CrossPromo* table = CrossPromo::Find()) table->ShowGameInAppStore(CrossPromo::Game::SpellPebble);
 }
 
 void UIMapMore::OnMoreGamesButton() {

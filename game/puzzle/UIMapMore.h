@@ -1,7 +1,10 @@
 #pragma once
 // The item at the top of the classic map: the way into the split-word mode once it opens (or its locked
-// promise from chapter 41 on), otherwise the label's other games.
+// promise from chapter 41 on), otherwise the label's other games; in English, once a split-word puzzle is
+// solved, an advert for one of the label's word games whose store page a tap opens.
 #include "puzzle/UIMapScrollingListItem.h"
+
+class TouchBox;
 
 namespace engine {
 class Button;
@@ -18,6 +21,7 @@ public:
     engine::Ref<engine::GameObject> mixUp, mixUpLocked, mixUpUnlocked;
     engine::Ref<engine::Button> playNowbutton;
     engine::Ref<engine::GameObject> siblingAdvertEnglish;
+    engine::Ref<TouchBox> touchBox;
     template <class V> void Fields(V& v) {
         v("size", size);
         v("moreGames", moreGames);
@@ -28,6 +32,7 @@ public:
         v("mixUpUnlocked", mixUpUnlocked);
         v("playNowbutton", playNowbutton);
         v("siblingAdvertEnglish", siblingAdvertEnglish);
+        v("touchBox", touchBox);
     }
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -37,4 +42,5 @@ public:
     void OnPlayNowButton();
     // Only while the other games are loaded.
     void OnMoreGamesButton();
+    void OnSiblingAdvert();
 };

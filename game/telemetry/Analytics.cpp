@@ -1,5 +1,7 @@
 #include "telemetry/Analytics.h"
 
+#include "online/MoreGames.h"
+
 #include "ads/AdWrapper.h"
 #include "ads/VideoAdsThrottle.h"
 #include "foundation/config/SegmentTesting.h"
@@ -61,7 +63,8 @@ void Analytics::Awake() {
 
 void Analytics::Start() {
     Singleton<Analytics>::Start();
-    // Sign-in and cross-promotion clicks join here once those features exist.
+    MoreGames::onMainGameClick.Subscribe(this, [](const std::string& id) { MoreGamesClick(id, true); });
+    MoreGames::onSubGameClick.Subscribe(this, [](const std::string& id) { MoreGamesClick(id, false); });
     videoToken = AdWrapper::OnDidShowRewardedVideoEvent.Subscribe([](bool completed) {
         ClearParams();
         AddParam("completed", completed);

@@ -28,8 +28,12 @@
 #include "online/BootMoreGames.h"
 #include "online/LocalSignInView.h"
 #include "online/LocalSupportView.h"
+#include "online/MoreGames.h"
+#include "online/MoreGamesSafeArea.h"
+#include "online/MoreGamesSubGameElement.h"
 #include "online/UIFacebookConnect.h"
 #include "online/UIFacebookPopup.h"
+#include "online/UIMoreGamesPopupItem.h"
 #include "puzzle/SHAnswerGridElement.h"
 #include "puzzle/SHBitGridElement.h"
 #include "puzzle/SHClueImageBig.h"
@@ -227,6 +231,12 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<Boot>("Boot");
         engine::ComponentRegistry::Register<BootLoadingAnimation>("BootLoadingAnimation");
         engine::ComponentRegistry::Register<BootMoreGames>("BootMoreGames");
+
+        // The label's other apps
+        engine::ComponentRegistry::Register<MoreGames>("MoreGames");
+        engine::ComponentRegistry::Register<MoreGamesSafeArea>("MoreGamesSafeArea");
+        engine::ComponentRegistry::Register<MoreGamesSubGameElement>("MoreGamesSubGameElement");
+        engine::ComponentRegistry::Register<UIMoreGamesPopupItem>("UIMoreGamesPopupItem");
 
         // Reward effects
         engine::ComponentRegistry::Register<UIRewardSpawner>("UIRewardSpawner");

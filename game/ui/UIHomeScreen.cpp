@@ -1,4 +1,5 @@
 #include "ui/UIHomeScreen.h"
+#include "online/MoreGames.h"
 #include "ui/UIBadge.h"
 #include "ui/UIDropdownPanel.h"
 
@@ -132,6 +133,13 @@ void UIHomeScreen::Awake() {
     UIScreen::Awake();
     puzzleCompleted = PuzzleCompleted{};
     isAnimatingProgress = false;
+    MoreGames::onLoadSucceeded.Subscribe(this, [this] {
+        if (visible()) RefreshMoreGames();
+    });
+    MoreGames::onClose.Subscribe(this, [this] {
+        if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonBack");
+        RefreshMoreGames();
+    });
 }
 
 void UIHomeScreen::Start() {
@@ -164,12 +172,14 @@ void UIHomeScreen::Start() {
         b->onClick.Subscribe([this] { OnBonusPuzzlesButton(); });
     if (engine::Button* b = chapterRewardsButton.Get())
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
+    if (engine::Button* b = moreGamesButton.Get())
+        b->onClick.Subscribe(this, [this] { OnMoreGamesButton(); });
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
     // The dropdown's badge follows the badges inside it.
-    if (engine::GameObject* badge = chapterRewardsBadge.Get())
-        if (UIBadge* b = badge->GetComponent<UIBadge>())
-            b->OnVisibilityChangedEvent.Subscribe([this] { RefreshDropdownBadge(); });
+    for (engine::GameObject* badge : {chapterRewardsBadge.Get(), moreGamesBadge.Get()})
+        if (UIBadge* b = badge ? badge->GetComponent<UIBadge>() : nullptr)
+            b->OnVisibilityChangedEvent.Subscribe(this, [this] { RefreshDropdownBadge(); });
 }
 
 void UIHomeScreen::OnDestroy() {
@@ -304,8 +314,23 @@ void UIHomeScreen::RefreshBadges() {
     if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
+    RefreshMoreGames();
     if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
     RefreshDropdownBadge();
+}
+
+void UIHomeScreen::RefreshMoreGames() {
+    // The button works once the label's catalogue has loaded.
+    if (engine::Button* b = moreGamesButton.Get()) b->Interactable(MoreGames::isLoaded());
+    ShowBadge(moreGamesBadge, MoreGames::isLoaded() && MoreGames::GetNotificationCount() > 0);
+}
+
+void UIHomeScreen::OnMoreGamesButton() {
+    if (!MoreGames::isLoaded()) return;
+    if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonForward");
+    MoreGames::Show();
+    MoreGames::ResetNotificationCount();
+    if (UIDropdownPanel* panel = Dropdown(dropdownPanel)) panel->Hide();
 }
 
 void UIHomeScreen::RefreshBonusPuzzlesBadge() {
@@ -347,7 +372,8 @@ engine::Routine UIHomeScreen::ChapterRewardsVideoCR() {
 }
 
 void UIHomeScreen::RefreshDropdownBadge() {
-    bool any = chapterRewardsBadge && chapterRewardsBadge->ActiveSelf();
+    bool any = (chapterRewardsBadge && chapterRewardsBadge->ActiveSelf()) ||
+               (moreGamesBadge && moreGamesBadge->ActiveSelf());
     ShowBadge(dropdownBadge, any);
 }
 

@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::GameObject> wotdBadge;
     engine::Ref<engine::Button> bonusPuzzlesButton;
     engine::Ref<engine::GameObject> bonusPuzzlesBadge;
+    engine::Ref<engine::Button> moreGamesButton;
+    engine::Ref<engine::GameObject> moreGamesBadge;
     engine::Ref<engine::Button> chapterRewardsButton;
     engine::Ref<engine::GameObject> chapterRewardsBadge;
     engine::Ref<engine::Button> dropdownButton;
@@ -64,6 +66,8 @@ public:
         v("wotdBadge", wotdBadge);
         v("bonusPuzzlesButton", bonusPuzzlesButton);
         v("bonusPuzzlesBadge", bonusPuzzlesBadge);
+        v("moreGamesButton", moreGamesButton);
+        v("moreGamesBadge", moreGamesBadge);
         v("chapterRewardsButton", chapterRewardsButton);
         v("chapterRewardsBadge", chapterRewardsBadge);
         v("dropdownButton", dropdownButton);
@@ -151,6 +155,8 @@ private:
     // Shown while a bonus slot can be played or its unlock started.
     void RefreshBonusPuzzlesBadge();
     void RefreshDropdownBadge();
+    void RefreshMoreGames();
+    void OnMoreGamesButton();
     void RefreshChapterRewardsBadge();
     void OnMapModeChanged(Settings::MapMode mode);
     void OnPopupHidden(UIPopup* popup);

@@ -116,7 +116,7 @@ void UISettingsPopup::RefreshHelpBadge() {
 }
 
 void UISettingsPopup::Show() {
-    // The cross-promotion catalogue never loads yet, so more apps stays hidden with it.
+    // More apps shows once the label's catalogue has loaded.
     SetActive(moreAppsButton.Get(), !Tutorial::isOn && MoreGames::isLoaded());
     Settings* settings = Settings::Find();
     float music = settings ? settings->musicVolume() : 0;

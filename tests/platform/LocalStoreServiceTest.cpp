@@ -31,4 +31,32 @@ TEST(LocalStoreServiceTest, RecordsHttpsAndMarketPagesAndRefusesAnythingElse) {
     engine::Application::Reset();
 }
 
+TEST(LocalStoreServiceTest, AppsListedInTheDataFolderAreInstalledAndLaunchesAreRecorded) {
+    auto folder = std::filesystem::temp_directory_path() / "pictogrid-store-apps-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    platform::LocalStoreService store(folder / "store.jsonl", folder / "InstalledApps.json");
+    EXPECT_FALSE(store.IsInstalled("net.pictogrid.wordgrove")) << "no file: nothing installed";
+    std::ofstream(folder / "InstalledApps.json") << R"({"installed": ["net.pictogrid.wordgrove"]})";
+    EXPECT_TRUE(store.IsInstalled("net.pictogrid.wordgrove"));
+    EXPECT_FALSE(store.IsInstalled("net.pictogrid.letterfall"));
+    EXPECT_TRUE(store.Launch("net.pictogrid.wordgrove"));
+    EXPECT_FALSE(store.Launch("net.pictogrid.letterfall"));
+    std::ofstream(folder / "InstalledApps.json") << "not json";
+    EXPECT_FALSE(store.IsInstalled("net.pictogrid.wordgrove")) << "an unreadable file lists nothing";
+    std::ifstream in(folder / "store.jsonl");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "{\"launch\":\"net.pictogrid.wordgrove\",\"launched\":true}\n"
+                          "{\"launch\":\"net.pictogrid.letterfall\",\"launched\":false}\n");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LocalStoreServiceTest, PackageIds) {
+    for (const char* good : {"net.pictogrid.wordgrove", "a.b", "Com.Example_1.App2"})
+        EXPECT_TRUE(platform::StoreService::IsPackageId(good)) << good;
+    for (const char* bad : {"", "single", ".a.b", "a..b", "a.b.", "a.1b", "a.b/../c", "a.b;rm", "a.b c"})
+        EXPECT_FALSE(platform::StoreService::IsPackageId(bad)) << bad;
+}
+
 } // namespace

@@ -65,6 +65,9 @@ SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
+# The label's other apps: the cross-promotion screen from the home screen's dropdown on a second launch.
+CROSS_PROMO_SCRIPT = ROOT / "tests" / "play" / "cross-promo.txt"
+CROSS_PROMO_SETUP = ROOT / "tests" / "play" / "cross-promo.setup"
 LANGUAGES = ["English", "German", "French", "Spanish", "Italian"]
 
 
@@ -128,6 +131,8 @@ def screens():
         # word's first fragment in the answer row
         {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
          "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
+        {"file": "more-games.png", "setup": CROSS_PROMO_SETUP, "script": script_lines(CROSS_PROMO_SCRIPT)[:3],
+         "frames": 440},
         {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,
          "script": ["180 tap ModeButtons/Classic", "300 tap SettingsButton",
                     "360 tap SettingsPopup/Body/Content/FacebookConnect", "420 tap LocalSignIn/Card/Continue",
