@@ -14,6 +14,7 @@
 #include "scenes/Screens.h"
 #include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
+#include "scenes/SupportDeskManagers.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -45,8 +46,6 @@
 #include "foundation/save/GameConfig.h"
 #include "foundation/save/GameSave.h"
 #include "foundation/text/StringTable.h"
-#include "online/HSX.h"
-#include "online/HSXAttachment.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
@@ -92,8 +91,7 @@ void BuildMainManagers() {
     Manager<Settings>("Settings");
     Manager<AppHistory>("AppHistory");
     Manager<NewDay>("NewDay");
-    Manager<HSX>("HSX");
-    Manager<HSXAttachment>("HSXAttachment");
+    BuildSupportDeskManagers();
     Manager<Map>("Map");
     Manager<Map2>("Map2");
     Manager<Puzzles>("Puzzles");
