@@ -36,7 +36,10 @@ data = fresh_folder(work / "help")
 prepare(setup, program, data)
 remote = work / "remote-config.json"
 remote.write_text(json.dumps({"slackWebhook": MARKER, "supportToken": MARKER, "ABTestName": "B"}))
-log = play(program, data, help_script, ["--remote-config", str(remote), "--link", "pictogrid://open?rcfetch"])
+# The desk's events come from a thread of its own: the run keeps to the clock, so they arrive in the
+# frames the script gives them however fast frames could go.
+log = play(program, data, help_script,
+           ["--real-time", "--remote-config", str(remote), "--link", "pictogrid://open?rcfetch"])
 outbox = data / "support" / "outbox"
 messages = sorted(outbox.glob("conversation-*.json"))
 reports = sorted(outbox.glob("*.html"))
@@ -71,7 +74,7 @@ coins_before = saved_record(data, "Currency.5")["coins"]
 grants = data / "support" / "attachments" / "pictogrid"
 grants.mkdir(parents=True)
 (grants / "grant-100.json").write_text(json.dumps({"hsxAttachmentInfo": {"installId": install_id}, "addCoins": 100}))
-log = play(program, data, attachment_script)
+log = play(program, data, attachment_script, ["--real-time"])
 coins = saved_record(data, "Currency.5")["coins"]
 if coins != coins_before + 100:
     sys.exit(f"the grant paid {coins - coins_before} coins, not 100 once\n{log}")
