@@ -29,6 +29,7 @@
 #include "platform/store/LocalStoreService.h"
 #include "platform/supportdesk/LocalSupportDesk.h"
 #include "platform/supportdesk/LocalSupportStores.h"
+#include "platform/surveywall/LocalSurveyWallService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
 #include "telemetry/ConsentFormView.h"
@@ -156,10 +157,13 @@ int main(int argc, char** argv) {
         PrivacyFlow::RuntimeInitializeOnLoad();
         PrivacyFlow::ConsentInformationUpdate();
     });
-    // The offer-wall partner's side of the player's account is kept in the data folder; its wrapper
-    // delivers the answers once a frame.
-    platform::OfferWallService::Install(
-        std::make_unique<platform::LocalOfferWallService>(platform::LocalOfferWallService::DefaultFile()));
+    // The offer-wall partner's side of the player's account is kept in the data folder and its wall is
+    // drawn over the game; its wrapper delivers the answers once a frame.
+    platform::OfferWallService::Install(std::make_unique<platform::LocalOfferWallService>(
+        platform::LocalOfferWallService::DefaultFile(), &player));
+    // The survey-wall partner likewise: its sample wall over the game, its side in the data folder.
+    platform::SurveyWallService::Install(std::make_unique<platform::LocalSurveyWallService>(
+        platform::LocalSurveyWallService::DefaultFile(), &player));
     // The support desk: the game's own support screen; messages and reports go to support/outbox/ in the
     // data folder, attachments come from support/attachments/ there.
     platform::SupportDeskService::Install(std::make_unique<platform::LocalSupportDesk>());
@@ -225,6 +229,7 @@ int main(int argc, char** argv) {
     // The adverts' worker stops before the quit step stops the main-thread dispatcher.
     platform::NativeAdsService::Install(nullptr);
     platform::OfferWallService::Install(nullptr);
+    platform::SurveyWallService::Install(nullptr);
     player.Quit();
     // The stand-ins' threads end before the program does.
     platform::AnalyticsCore::Install(nullptr);

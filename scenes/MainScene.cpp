@@ -15,6 +15,7 @@
 #include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
 #include "scenes/SupportDeskManagers.h"
+#include "scenes/SurveyWallScene.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
 
@@ -122,6 +123,7 @@ void BuildMainManagers() {
     Manager<VideoAdsThrottle>("VideoAdsThrottle");
     Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
     BuildOfferWallManagers();
+    BuildSurveyWallManagers();
     BuildOnlineManagers();
     BuildCrossPromoManagers();
 

@@ -1,6 +1,7 @@
 #include "scenes/OfferWallScene.h"
 
 #include "ads/TJ.h"
+#include "ads/TJPage.h"
 #include "ads/TapjoyAssistant.h"
 #include "ads/TapjoyController.h"
 
@@ -9,7 +10,9 @@
 namespace scenes {
 
 void BuildOfferWallManagers() {
-    engine::GameObject::Create("TJ")->AddComponent<TJ>();
+    auto* wrapper = engine::GameObject::Create("TJ");
+    wrapper->AddComponent<TJ>();
+    wrapper->AddComponent<TJPage>();
     auto* assistant = engine::GameObject::Create("TapjoyAssistant")->AddComponent<TapjoyAssistant>();
     // The shop's wall and the first-time placement, asked for as long as they are not ready.
     assistant->AddPlacement(TapjoyController::OfferwallPlacement, 0, 1, 30);

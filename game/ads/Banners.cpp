@@ -5,6 +5,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
+#include "ads/TR.h"
 #include "foundation/Boot.h"
 #include "foundation/config/RemoteConfig.h"
 #include "online/HSX.h"
@@ -40,8 +41,7 @@ bool Banners::SupressFunc() const {
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    if (TJ::IsShowing()) return true;
+    if (TJ::IsShowing() || TR::IsShowing()) return true;
     if (MoreGames::IsVisible()) return true;
-    // The survey wall is not in this game yet.
     return PrivacyFlow::IsDoingOnStart();
 }

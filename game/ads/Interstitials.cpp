@@ -3,6 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/Ads.h"
 #include "ads/TJ.h"
+#include "ads/TR.h"
 #include "foundation/config/RemoteConfig.h"
 #include "puzzle/UIScreens.h"
 #include "ui/UIHomeScreen.h"
@@ -37,7 +38,7 @@ bool Interstitials::CanShowNow() const {
     if (UIPopup::activePopup) return false;
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible()) return false;
-    if (TJ::IsShowing()) return false; // the survey wall is not in this game yet
+    if (TJ::IsShowing() || TR::IsShowing()) return false;
     if (!facade->CanShowInterstitial(0)) return false;
     return whenLastShown.AddSeconds(config.minSecondsBetweenAds) < engine::DateTime::Now();
 }

@@ -3,6 +3,7 @@
 #include "ads/AdWrapper.h"
 #include "ads/RewardedVideoHelper.h"
 #include "ads/TJ.h"
+#include "ads/TR.h"
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
@@ -78,7 +79,7 @@ bool SHOfferVideoToUnlock::CanOffer() const {
     if (!AdWrapper::InstanceExists()) return false;
     const AdWrapper* facade = AdWrapper::Instance();
     if (facade->IsShowingRewardedVideo() || facade->IsShowingInterstitial()) return false;
-    if (TJ::IsShowing()) return false; // the survey wall is not in this game yet
+    if (TJ::IsShowing() || TR::IsShowing()) return false;
     const Progress* progress = Progress::Find();
     if (!progress || !progress->AreAllChaptersComplete() || progress->AreAllChaptersCompleteSH())
         return false;

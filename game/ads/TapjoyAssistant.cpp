@@ -1,6 +1,8 @@
 #include "ads/TapjoyAssistant.h"
 
 #include "ads/TJ.h"
+#include "ads/TJManager.h"
+#include "ads/TJSystem.h"
 
 #include <memory>
 
@@ -36,8 +38,15 @@ bool TapjoyAssistant::OnScreen(const std::string& name) {
 }
 
 engine::Routine TapjoyAssistant::StartCR() {
-    // The offer wall of this game is the one wrapper; without it there is nothing to keep ready.
-    if (!TJ::Instance()) co_return;
+    if (!TJ::Instance()) {
+        // A scene with only the older generation: its system once picked, unless it is the inactive one.
+        while (!TJManager::system())
+            co_await engine::NextFrame();
+        if (TJManager::system()->isDummy()) co_return;
+        while (TJManager::system() && !TJManager::system()->isInitialised())
+            co_await engine::NextFrame();
+        if (!TJManager::system()) co_return;
+    }
     while (TJ::Instance() && !TJ::Instance()->IsInitialised())
         co_await engine::NextFrame();
     if (!TJ::Instance()) co_return;

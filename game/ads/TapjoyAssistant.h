@@ -6,6 +6,7 @@
 // balance wishes into requests: wishes that overlap fold into one, a failed or refused request is retried
 // after 60 s, and no request starts while a spend of the last answer is still running, so one balance
 // answer and its spend finish before the next balance is asked for.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/Event.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class TapjoyAssistant : public Singleton<TapjoyAssistant> {
+class TapjoyAssistant : public Singleton<TapjoyAssistant>, public IControlPanelDrawer {
 public:
     static constexpr float RetrySeconds = 60.0f;
 
@@ -38,6 +39,10 @@ public:
     void AddPlacement(const std::string& name, int maxRequests, float successWait, float failWait);
     // Asks for one balance request; dropped before the wrapper is ready or while a request runs.
     void RequestCurrencyBalance();
+
+    // ---- Debug page: whether a request runs, and each polled placement ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
 
 private:
     engine::Routine StartCR();

@@ -3,6 +3,7 @@
 #include "online/MoreGames.h"
 
 #include "ads/AdWrapper.h"
+#include "ads/PartnerPrivacyStep.h"
 #include "ads/TJ.h"
 #include "ads/TapjoyAssistant.h"
 #include "economy/Currency.h"
@@ -14,7 +15,6 @@
 #include "puzzle/UIScreens.h"
 #include "telemetry/PrivacyFlow.h"
 #include "ui/UIHomeScreen.h"
-#include "ui/UIMain.h"
 #include "ui/UIPopup.h"
 #include "ui/UIRewardAmountSpawner.h"
 
@@ -128,13 +128,8 @@ void TapjoyController::ShowTapjoyOfferwall(std::function<void()> action) {
 
 engine::Routine TapjoyController::ShowOfferwallCR(std::function<void()> action) {
     // The privacy popup must be usable, whatever the caller did with input.
-    const bool inputWasOn = UIMain::IsEventSystemEnabled();
-    if (!inputWasOn) UIMain::EventSystemEnabled(true);
-    auto viewed = std::make_shared<bool>(false);
-    PrivacyFlow::OnView([viewed] { *viewed = true; });
-    while (!*viewed)
-        co_await engine::NextFrame();
-    UIMain::EventSystemEnabled(inputWasOn);
+    engine::Routine privacy = PartnerPrivacyStep::Run();
+    co_await std::move(privacy);
     TJ* tj = TJ::Instance();
     auto shared = std::make_shared<std::function<void()>>(std::move(action));
     const bool started = tj && tj->ShowPlacement(OfferwallPlacement, [shared](const std::string&) {

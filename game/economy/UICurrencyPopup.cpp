@@ -66,8 +66,6 @@ void UICurrencyPopup::Start() {
     off = false;
     if (RemoteConfig::TryGetValue("disable_tapresearch_surveywall", off) && off)
         disableTapResearchSurveyWall = true;
-    else
-        disableTapResearchSurveyWall = disableTapResearchSurveyWall || TR::isDummy;
 }
 
 void UICurrencyPopup::OnDestroy() {
@@ -113,12 +111,13 @@ void UICurrencyPopup::Refresh() {
         video->Interactable(ads && ads->CanShowRewardedVideo() && throttle && throttle->CanOfferVideo());
 
     bool reachable = Reachable();
+    // The survey wall is offered only where it can ever open: switched on, with settings for this
+    // platform and the player's consent to partners.
+    const bool surveys = !disableTapResearchSurveyWall && TR::WallOffered();
     if (tokens) {
         SetActive(smallButtons.Get(), false);
-        SetActive(more, !disableTapResearchSurveyWall);
-        if (more)
-            more->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("tokens") &&
-                               reachable);
+        SetActive(more, surveys);
+        if (more) more->Interactable(surveys && TR::WallAvailable("tokens") && reachable);
     } else {
         SetActive(more, false);
         SetActive(smallButtons.Get(), true);
@@ -126,10 +125,8 @@ void UICurrencyPopup::Refresh() {
         if (tj)
             tj->Interactable(!disableTapjoyOfferwall &&
                              TapjoyController::IsPlacementAvailable("offerwall_unit") && reachable);
-        SetActive(tr, !disableTapResearchSurveyWall);
-        if (tr)
-            tr->Interactable(!disableTapResearchSurveyWall && TR::IsSurveyWallAvailable("coins") &&
-                             reachable);
+        SetActive(tr, surveys);
+        if (tr) tr->Interactable(surveys && TR::WallAvailable("coins") && reachable);
     }
     SetActive(adsBanner.Get(), Ads::canShow());
     UIPopup::Refresh();

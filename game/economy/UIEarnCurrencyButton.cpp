@@ -7,9 +7,10 @@
 
 UIEarnCurrencyButton::UIEarnCurrencyButton(const UIEarnCurrencyButton& o)
     : BaseSceneComponent(o), small(o.small), button(o.button), buttonImage(o.buttonImage), text(o.text),
-      iconImage(o.iconImage), tapjoyIconImage(o.tapjoyIconImage), tapReseachIconImage(o.tapReseachIconImage),
-      coinSprite(o.coinSprite), tokenSprite(o.tokenSprite), videoColor(o.videoColor), wallColor(o.wallColor),
-      disabledColor(o.disabledColor), textColor(o.textColor), disabledTextColor(o.disabledTextColor) {}
+      iconImage(o.iconImage), videoIconImage(o.videoIconImage), tapjoyIconImage(o.tapjoyIconImage),
+      tapReseachIconImage(o.tapReseachIconImage), coinSprite(o.coinSprite), tokenSprite(o.tokenSprite),
+      videoColor(o.videoColor), wallColor(o.wallColor), disabledColor(o.disabledColor),
+      textColor(o.textColor), disabledTextColor(o.disabledTextColor) {}
 
 void UIEarnCurrencyButton::SetUsageType(UsageType usage) {
     if (usage == usageType_) return;
@@ -60,6 +61,7 @@ void UIEarnCurrencyButton::RefreshLook() {
     if (engine::Image* image = buttonImage.Get())
         image->color = !interactable_ ? disabledColor : video ? videoColor : wallColor;
     if (engine::Button* b = button.Get()) b->Interactable(interactable_);
+    if (engine::GameObject* icon = videoIconImage.Get()) icon->SetActive(video);
     if (engine::GameObject* logo = tapjoyIconImage.Get())
         logo->SetActive(usageType_ == UsageType::TapjoyOfferwall);
     if (engine::GameObject* logo = tapReseachIconImage.Get())

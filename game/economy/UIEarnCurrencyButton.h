@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Image> buttonImage;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::GameObject> videoIconImage; // shown for a video only
     engine::Ref<engine::GameObject> tapjoyIconImage;
     engine::Ref<engine::GameObject> tapReseachIconImage;
     engine::Sprite coinSprite;
@@ -69,6 +70,7 @@ public:
         v("buttonImage", buttonImage);
         v("text", text);
         v("iconImage", iconImage);
+        v("videoIconImage", videoIconImage);
         v("tapjoyIconImage", tapjoyIconImage);
         v("tapReseachIconImage", tapReseachIconImage);
         v("coinSprite", coinSprite);

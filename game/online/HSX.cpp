@@ -4,6 +4,8 @@
 #include "ads/QAdsInterstitials.h"
 #include "ads/QAdsRewarded.h"
 #include "ads/TJ.h"
+#include "ads/TJSystem.h"
+#include "ads/TR.h"
 #include "foundation/helpers/DateTimeExtensions.h"
 #include "foundation/helpers/JsonHelper.h"
 #include "telemetry/AF.h"
@@ -494,14 +496,25 @@ void HSX::SubscribeToEvents() {
          [log](const std::string& text) { log(QADSEventsBannerKey, "Banner - " + text); });
     keep(TJ::OnConnectSuccessEvent, [log] { log(TapjoyEventsKey, "Connect success"); });
     keep(TJ::OnConnectFailureEvent, [log] { log(TapjoyEventsKey, "Connect failure"); });
-    keep(TJ::OnPlacementClosedEvent,
-         [log](std::string placement) { log(TapjoyEventsKey, "Closed: " + placement); });
-    keep(TJ::OnCurrencyBalanceReceivedEvent, [log](bool ok, std::string, int amount) {
-        log(TapjoyEventsKey,
-            ok ? engine::Format("Balance: {0}", amount) : std::string("Failed to get balance"));
+    // The offer wall's news, from the current wrapper and from the older one alike.
+    auto wallEvents = [&](auto& closed, auto& balance, auto& earned, auto& spent) {
+        keep(closed, [log](std::string placement) { log(TapjoyEventsKey, "Closed: " + placement); });
+        keep(balance, [log](bool ok, std::string, int amount) {
+            log(TapjoyEventsKey,
+                ok ? engine::Format("Balance: {0}", amount) : std::string("Failed to get balance"));
+        });
+        keep(earned, [log](int amount) { log(TapjoyEventsKey, engine::Format("Earned: {0}", amount)); });
+        keep(spent,
+             [log](bool ok) { log(TapjoyEventsKey, std::string("Spent: ") + (ok ? "True" : "False")); });
+    };
+    wallEvents(TJ::OnPlacementClosedEvent, TJ::OnCurrencyBalanceReceivedEvent, TJ::OnCurrencyEarnedEvent,
+               TJ::OnCurrencySpentEvent);
+    wallEvents(TJSystem::onPlacementClosed, TJSystem::onCurrencyBalanceReceived, TJSystem::onCurrencyEarned,
+               TJSystem::onCurrencySpent);
+    keep(TR::OnSurveyWallOpenedEvent, [log] { log(TapResearchEventsKey, "Survey wall opened"); });
+    keep(TR::OnSurveyWallClosedEvent, [log] { log(TapResearchEventsKey, "Survey wall closed"); });
+    keep(TR::OnReceivedRewardEvent, [log](TR::Reward reward) {
+        log(TapResearchEventsKey,
+            engine::Format("Received reward: \"{0}\" {1}", reward.placementName, reward.amount));
     });
-    keep(TJ::OnCurrencyEarnedEvent,
-         [log](int amount) { log(TapjoyEventsKey, engine::Format("Earned: {0}", amount)); });
-    keep(TJ::OnCurrencySpentEvent,
-         [log](bool ok) { log(TapjoyEventsKey, std::string("Spent: ") + (ok ? "True" : "False")); });
 }

@@ -1,7 +1,7 @@
 #include "ui/PopupAssistant.h"
 
 #include "ads/AdWrapper.h"
-#include "ads/TR.h"
+#include "ads/TapResearchController.h"
 #include "ads/TapjoyController.h"
 #include "ads/VideoAds.h"
 #include "ads/VideoAdsThrottle.h"
@@ -270,12 +270,12 @@ void PopupAssistant::CurrencyPopupCode(UIPopup* shop, CurrencyType currencyType,
         break;
     case UICurrencyPopup::MORE_FREE_TOKENS_TR:
         if (engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable)
-            TR::ShowSurveyWall("tokens");
-        done();
+            TapResearchController::ShowSurveyWall("tokens", done);
+        else
+            done();
         break;
     case UICurrencyPopup::MORE_FREE_COINS_TR:
-        TR::ShowSurveyWall("coins");
-        done();
+        TapResearchController::ShowSurveyWall("coins", done);
         break;
     default:
         done();

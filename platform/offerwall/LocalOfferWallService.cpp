@@ -3,17 +3,53 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/ObjectTemplate.h"
+#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
-LocalOfferWallService::LocalOfferWallService(std::filesystem::path file) : file_(std::move(file)) {}
+namespace {
+
+void SetText(engine::GameObject* object, const std::string& text) {
+    PartnerOverlay::SetText(object, text);
+}
+
+} // namespace
+
+LocalOfferWallService::LocalOfferWallService(std::filesystem::path file, engine::Player* player)
+    : file_(std::move(file)) {
+    wall_.Attach(player, [this] { OnTaps(); });
+}
 
 std::filesystem::path LocalOfferWallService::DefaultFile() {
     return engine::Folders::PersistentDataPath() / "OfferWall.json";
+}
+
+LocalOfferWallService::Sample LocalOfferWallService::LoadSample() {
+    Sample sample;
+    auto json = engine::Resources::LoadJson("Partners", SampleAsset);
+    if (!json || !json->is_object()) {
+        engine::Debug::LogWarning("[LocalOfferWallService] No sample offers; the wall is empty");
+        return sample;
+    }
+    sample.title = PartnerText(*json, "title");
+    sample.complete = PartnerText(*json, "complete");
+    sample.done = PartnerText(*json, "done");
+    if (json->contains("offers") && (*json)["offers"].is_array())
+        for (const auto& offer : (*json)["offers"]) {
+            if (!offer.is_object() || !offer.contains("amount") || !offer["amount"].is_number_integer())
+                continue;
+            const int amount = offer["amount"].get<int>();
+            if (amount <= 0) continue;
+            sample.offers.push_back({amount, PartnerText(offer, "text")});
+        }
+    return sample;
 }
 
 void LocalOfferWallService::FrameTick() {
@@ -29,11 +65,88 @@ void LocalOfferWallService::Connect(const std::string&) {
     });
 }
 
+bool LocalOfferWallService::HasContent(const std::string& name) const {
+    if (name == WallPlacement) return true;
+    const Account account = Read();
+    return std::find(account.placements.begin(), account.placements.end(), name) != account.placements.end();
+}
+
 void LocalOfferWallService::RequestContent(const std::string& name) {
     due.push_back([this, name] {
+        const bool content = HasContent(name);
+        if (content) ready_.insert(name);
         if (handlers.requestSuccess) handlers.requestSuccess(name);
+        if (content && handlers.contentReady) handlers.contentReady(name);
     });
 }
+
+// ---- The wall ----
+
+void LocalOfferWallService::ShowContent(const std::string& name) {
+    if (!ready_.erase(name) || wall_.IsOpen()) return;
+    if (!wall_.Open(WallTemplate)) {
+        // Nothing to show: the partner closes at once, so the caller's wait ends.
+        due.push_back([this, name] {
+            if (handlers.contentDismiss) handlers.contentDismiss(name);
+        });
+        return;
+    }
+    shown_ = name;
+    sample_ = LoadSample();
+    completed_.assign(sample_.offers.size(), false);
+    SetText(wall_.Find("Panel/Title"), sample_.title);
+    if (engine::GameObject* list = wall_.Find("Panel/List"))
+        for (std::size_t i = 0; i < sample_.offers.size(); ++i) {
+            engine::GameObject* row = engine::ObjectTemplate::Instantiate(OfferTemplate, list);
+            if (!row) break;
+            row->Name("Offer" + std::to_string(i));
+            SetText(row->Find("Text"), sample_.offers[i].text);
+            SetText(row->Find("Amount"), std::to_string(sample_.offers[i].amount));
+            SetText(row->Find("Complete/Label"), sample_.complete);
+            SetText(row->Find("Done"), sample_.done);
+        }
+    due.push_back([this, name] {
+        if (handlers.contentShow) handlers.contentShow(name);
+    });
+}
+
+void LocalOfferWallService::Complete(std::size_t offer) {
+    if (!wall_.IsOpen() || offer >= completed_.size() || completed_[offer]) return;
+    Account account = Read();
+    const int amount = sample_.offers[offer].amount;
+    account.balance = std::min(account.balance, 1'000'000'000 - amount) + amount;
+    if (!Write(account)) {
+        engine::Debug::LogWarning("[LocalOfferWallService] The completed offer could not be recorded");
+        return;
+    }
+    completed_[offer] = true;
+    if (engine::GameObject* row = wall_.Find("Panel/List/Offer" + std::to_string(offer))) {
+        if (auto* button = row->Find("Complete")) button->SetActive(false);
+        if (auto* done = row->Find("Done")) done->SetActive(true);
+    }
+    due.push_back([this, currency = account.currency, amount] {
+        if (handlers.earned) handlers.earned(currency, amount);
+    });
+}
+
+void LocalOfferWallService::Close() {
+    if (!wall_.IsOpen()) return;
+    wall_.Close();
+    due.push_back([this, name = std::exchange(shown_, {})] {
+        if (handlers.contentDismiss) handlers.contentDismiss(name);
+    });
+}
+
+void LocalOfferWallService::OnTaps() {
+    if (wall_.Tapped(wall_.Find("Close"))) {
+        Close();
+        return;
+    }
+    for (std::size_t i = 0; i < completed_.size(); ++i)
+        if (wall_.Tapped(wall_.Find("Panel/List/Offer" + std::to_string(i) + "/Complete"))) Complete(i);
+}
+
+// ---- The partner's account ----
 
 LocalOfferWallService::Account LocalOfferWallService::Read() const {
     Account account;
@@ -49,6 +162,9 @@ LocalOfferWallService::Account LocalOfferWallService::Read() const {
                               : balance > 1'000'000'000 ? 1'000'000'000
                                                         : static_cast<int>(balance);
         }
+        if (json.contains("placements") && json["placements"].is_array())
+            for (const auto& name : json["placements"])
+                if (name.is_string()) account.placements.push_back(name.get<std::string>());
     } catch (const std::exception&) {
         engine::Debug::LogWarning("[LocalOfferWallService] " + file_.filename().string() +
                                   " could not be read; the partner's balance counts as 0");
@@ -61,6 +177,7 @@ bool LocalOfferWallService::Write(const Account& account) const {
     nlohmann::json json;
     json["currency"] = account.currency;
     json["balance"] = account.balance;
+    if (!account.placements.empty()) json["placements"] = account.placements;
     return engine::Files::WriteText(file_, json.dump(2));
 }
 

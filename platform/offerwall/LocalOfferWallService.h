@@ -1,19 +1,53 @@
 #pragma once
-// The offer-wall partner on the desktop: the partner's side of the player's account lives in
-// "OfferWall.json" in the data folder ({"currency": "...", "balance": N}), so a balance outlives the game
-// and is paid once it is spent from there. No placement has content on the desktop yet, so no wall opens.
-// Answers come a frame later, from FrameTick.
+// The offer-wall partner on the desktop. The partner's side of the player's account lives in
+// "OfferWall.json" in the data folder ({"currency": "...", "balance": N, "placements": [...]}), so a
+// balance outlives the game and is paid once it is spent from there.
+//
+// "offerwall_unit" always has content: shown, it puts the partner's wall over the game (the template
+// "Partners/OfferWall", on a canvas of its own that reads its taps itself), listing the sample offers of
+// "Partners/OfferWallSample" with their coin amounts in the system's language. "Complete" on an offer
+// adds its amount to the balance in the file; the close button is the dismissal. Other placements have
+// content only when the file's "placements" lists them, so nothing opens by itself in a normal run.
+// Answers come from FrameTick, a frame after the call or the tap that caused them.
 #include "platform/offerwall/OfferWallService.h"
+#include "platform/overlay/PartnerOverlay.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
+
+namespace engine {
+class Player;
+}
 
 namespace platform {
 
 class LocalOfferWallService : public OfferWallService {
 public:
-    explicit LocalOfferWallService(std::filesystem::path file);
+    static constexpr const char* WallPlacement = "offerwall_unit";
+    static constexpr const char* WallTemplate = "Partners/OfferWall";
+    static constexpr const char* OfferTemplate = "Partners/OfferRow";
+    static constexpr const char* SampleAsset = "OfferWallSample";
+
+    struct Offer {
+        int amount = 0;
+        std::string text;
+    };
+    // The wall's texts in the system's language.
+    struct Sample {
+        std::string title, complete, done;
+        std::vector<Offer> offers;
+    };
+    static Sample LoadSample();
+
+    // The wall's taps are read by a frame hook on this player (the current one when null).
+    explicit LocalOfferWallService(std::filesystem::path file, engine::Player* player = nullptr);
     static std::filesystem::path DefaultFile();
+
+    // The wall while it is up (tests, screenshots).
+    engine::GameObject* Wall() const { return wall_.Root(); }
 
     void SetHandlers(OfferWallHandlers h) override { handlers = std::move(h); }
     void FrameTick() override;
@@ -24,9 +58,9 @@ public:
 
     bool CreatePlacement(const std::string&) override { return true; }
     void RequestContent(const std::string& name) override;
-    bool IsContentAvailable(const std::string&) const override { return false; }
-    bool IsContentReady(const std::string&) const override { return false; }
-    void ShowContent(const std::string&) override {}
+    bool IsContentAvailable(const std::string& name) const override { return ready_.count(name) > 0; }
+    bool IsContentReady(const std::string& name) const override { return ready_.count(name) > 0; }
+    void ShowContent(const std::string& name) override;
 
     void GetCurrencyBalance() override;
     void SpendCurrency(int amount) override;
@@ -40,19 +74,33 @@ public:
     void ClearUserTags() override {}
     void ActionComplete(const std::string&) override {}
 
+    // What the player does on the wall, as the wall's taps do it (tests): complete the offer at that
+    // index, close the wall.
+    void Complete(std::size_t offer);
+    void Close();
+
 private:
     struct Account {
         std::string currency = "Coins";
         int balance = 0;
+        std::vector<std::string> placements; // placements with content besides the wall
     };
     // The partner's side as the file holds it now; a missing or unreadable file is an empty account.
     Account Read() const;
     bool Write(const Account& account) const;
+    bool HasContent(const std::string& name) const;
+    void OnTaps();
 
     std::filesystem::path file_;
     OfferWallHandlers handlers;
     bool connected = false;
+    std::set<std::string> ready_;
     std::vector<std::function<void()>> due;
+
+    PartnerOverlay wall_;
+    std::string shown_;
+    Sample sample_;
+    std::vector<bool> completed_;
 };
 
 } // namespace platform

@@ -63,6 +63,12 @@ SUPPORT_SCRIPT = ROOT / "tests" / "play" / "support-help.txt"
 # The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
 SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
+# The offer wall from the coins shop, its first offer completed.
+OFFER_WALL_SCRIPT = ROOT / "tests" / "play" / "offer-wall.txt"
+# The survey wall from the tokens shop (consent given, the wall switched on): its list, a question, and the
+# list with two surveys done.
+SURVEY_WALL_SCRIPT = ROOT / "tests" / "play" / "survey-wall.txt"
+SURVEYS_SETUP = ROOT / "tools" / "screens" / "surveys.setup"
 # Sign-in: the settings popup's button, the local account dialog, and the settings popup signed in.
 CLOUD_SETUP = ROOT / "tools" / "screens" / "cloud.setup"
 # The label's other apps: the cross-promotion screen from the home screen's dropdown on a second launch.
@@ -142,6 +148,11 @@ def screens():
                    650: "settings-signed-in.png"}},
         {"file": "support-faqs.png", "setup": ROAD_SETUP, "script": script_lines(SUPPORT_SCRIPT), "frames": 535,
          "shots": {395: "support-faqs.png", 455: "support-faq.png", 530: "support-message.png"}},
+        {"file": "offer-wall.png", "setup": ROAD_SETUP, "script": script_lines(OFFER_WALL_SCRIPT)[:4],
+         "frames": 470},
+        {"file": "survey-wall.png", "setup": SURVEYS_SETUP, "script": script_lines(SURVEY_WALL_SCRIPT)[:-1],
+         "args": ["--link", "pictogrid://open?rcfetch"], "frames": 670,
+         "shots": {400: "survey-wall.png", 460: "survey-question.png", 660: "survey-wall-done.png"}},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
          "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},

@@ -3,9 +3,14 @@
 #include "game/support/World.h"
 
 #include "game/LogCapture.h"
+#include "game/support/GuiPress.h"
 
 #include "ads/TJ.h"
+#include "ads/TJManager.h"
+#include "ads/TJPage.h"
+#include "ads/TJSystem.h"
 #include "ads/TapjoyAssistant.h"
+#include "ads/TapjoyAutoInit.h"
 #include "ads/TapjoyController.h"
 #include "economy/Currency.h"
 #include "foundation/save/GameSave.h"
@@ -14,6 +19,9 @@
 #include "platform/offerwall/LocalOfferWallService.h"
 #include "platform/offerwall/ScriptedOfferWallService.h"
 
+#include "engine/app/Application.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiContext.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
@@ -23,6 +31,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -299,6 +310,108 @@ TEST(OfferWallTest, TheDesktopPartnersBalanceIsPaidOnceAcrossLaunches) {
         if (good) {
             EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
         }
+    }
+}
+
+// The desktop wall: "offerwall_unit" has content, other placements only when the partner's file lists
+// them; the shop's wall lists the sample offers in the system's language, a completed offer counts once
+// on the partner's side, and the dismissal comes a frame after the close, then pays the coins.
+TEST(OfferWallTest, TheDesktopWallPaysACompletedOfferOnce) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    ASSERT_TRUE(engine::Files::WriteText(
+        file, R"({"currency": "Coins", "balance": 0, "placements": ["IAP Promotion"]})"));
+    auto owned = std::make_unique<platform::LocalOfferWallService>(file);
+    platform::LocalOfferWallService* partner = owned.get();
+    OfferWallWorld w(true, std::move(owned));
+    w.assistant->placements.clear();
+    for (const char* name : {"offerwall_unit", "IAP Promotion", "FirstTimeOnMapScreen"})
+        w.assistant->AddPlacement(name, 1, 0, 0);
+    w.Connect();
+    w.world->Frames(20);
+    EXPECT_TRUE(w.tj->IsPlacementAvailable("offerwall_unit"));
+    EXPECT_TRUE(w.tj->IsPlacementAvailable("IAP Promotion"));
+    EXPECT_FALSE(w.tj->IsPlacementAvailable("FirstTimeOnMapScreen"));
+
+    engine::Application::SystemLanguage(engine::SystemLanguage::German);
+    const auto sample = platform::LocalOfferWallService::LoadSample();
+    engine::Application::SystemLanguage(std::nullopt);
+    ASSERT_GE(sample.offers.size(), 2u);
+    EXPECT_EQ(sample.title, "Gratis-Münzen");
+
+    const int before = w.currency->coins();
+    int told = 0;
+    TapjoyController::ShowTapjoyOfferwall([&] { ++told; });
+    w.world->Frames(2);
+    ASSERT_NE(partner->Wall(), nullptr);
+    EXPECT_NE(partner->Wall()->Find("Panel/List/Offer" + std::to_string(sample.offers.size() - 1)), nullptr);
+    partner->Complete(0);
+    partner->Complete(0);
+    partner->Close();
+    EXPECT_TRUE(w.tj->IsShowingPlacement()); // the dismissal comes from the next frame
+    EXPECT_EQ(told, 0);
+    w.world->Frames(10);
+    EXPECT_FALSE(w.tj->IsShowingPlacement());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(w.currency->coins() - before, sample.offers[0].amount);
+    EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
+}
+
+// The wrapper's debug page: the spend button takes whole numbers of 0 or more, and a request from the
+// page is logged with its answer.
+TEST(OfferWallTest, TheDebugPageSpendsWholeAmountsAndLogsItsRequests) {
+    OfferWallWorld w(false);
+    w.Connect();
+    auto* page = w.tj->gameObject()->AddComponent<TJPage>();
+    engine::GuiContext gui{800, 1000};
+    page->Init();
+    const auto token = engine::Gui::AddDrawer([page] { page->Draw(engine::Rect(0, 0, 800, 1000)); });
+    for (const auto& [text, enabled] :
+         std::vector<std::pair<std::string, bool>>{{"0", true}, {"-1", false}, {"x", false}, {"", false}}) {
+        page->cpCurrencyToSpend = text;
+        gui.Frame(1.0f / 60);
+        const auto* button = gui.Find("Spend " + text + " currency", engine::GuiItem::Kind::Button);
+        ASSERT_NE(button, nullptr) << text;
+        EXPECT_EQ(button->enabled, enabled) << text;
+    }
+    page->cpPlacement = "free";
+    PressGuiControl(gui, "Request placement\n\"free\"");
+    w.world->Frames(3);
+    engine::Gui::RemoveDrawer(token);
+    const std::string& log = page->LogView().ShownText();
+    EXPECT_NE(log.find("Requesting placement free"), std::string::npos) << log;
+    EXPECT_NE(log.find("Received placement free"), std::string::npos) << log;
+    EXPECT_NE(log.find("OnPlacementBecameAvailableEvent free"), std::string::npos) << log;
+}
+
+// The older generation: switched off it is the inactive variant that nothing starts; working, it stays
+// unconnected without a consent state of its own, and once given one connects through TJ within a second.
+TEST(OfferWallTest, TheOlderGenerationConnectsOnlyWithItsOwnConsent) {
+    for (bool disabled : {true, false}) {
+        SCOPED_TRACE(disabled);
+        OfferWallWorld w(false);
+        auto* manager = w.world->Add<TJManager>("TJManager");
+        manager->android.disabled = disabled;
+        manager->android.appId = "older-app";
+        w.world->Add<TapjoyAutoInit>("TapjoyAutoInit");
+        w.Connect();
+        w.world->Frames(120);
+        TJSystem* system = TJManager::system();
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->isDummy(), disabled);
+        EXPECT_FALSE(system->isInitialised()) << "no consent state of its own";
+        EXPECT_FALSE(system->RequestPlacement("free", {}));
+        system->SetUserConsent(true);
+        w.world->Frames(64);
+        EXPECT_EQ(system->isInitialised(), !disabled);
+        if (disabled) continue;
+        std::vector<std::string> heard;
+        TJSystem::onPlacementBecameAvailable.Subscribe(system,
+                                                       [&](const std::string& n) { heard.push_back(n); });
+        EXPECT_TRUE(system->RequestPlacement("free", {}));
+        w.world->Frames(3);
+        EXPECT_TRUE(system->IsPlacementAvailable("free"));
+        EXPECT_EQ(heard, std::vector<std::string>{"free"});
     }
 }
 

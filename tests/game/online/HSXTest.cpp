@@ -1,5 +1,9 @@
 #include "online/HSX.h"
 
+#include "ads/TJ.h"
+#include "ads/TJSystem.h"
+#include "ads/TR.h"
+
 #include "game/support/World.h"
 
 #include "game/online/SupportStandIns.h"
@@ -184,6 +188,21 @@ TEST_F(HSXTest, WorkerThreadEventsAreHandledNextFrameInOrderWhileHandlersCallThe
     HSX::OnSessionBeganEvent.Unsubscribe(began);
     HSX::OnSessionEndedEvent.Unsubscribe(ended);
     HSX::OnUnreadMessageCountChangedEvent.Unsubscribe(unread);
+}
+
+TEST_F(HSXTest, PartnerWallsNewsGoesToTheLog) {
+    HSX* hsx = Wake();
+    TJ::OnCurrencyEarnedEvent.Raise(25);
+    TJSystem::onCurrencyBalanceReceived.Raise(false, "Coins", 0);
+    TJSystem::onCurrencySpent.Raise(true);
+    TR::OnReceivedRewardEvent.Raise(TR::Reward{20, "coins"});
+    const auto& tapjoy = hsx->saveData.eventsDic.at(HSX::TapjoyEventsKey);
+    ASSERT_EQ(tapjoy.size(), 3u);
+    EXPECT_EQ(tapjoy[0], "05/03/2026 14:07:09 Earned: 25");
+    EXPECT_EQ(tapjoy[1], "05/03/2026 14:07:09 Failed to get balance");
+    EXPECT_EQ(tapjoy[2], "05/03/2026 14:07:09 Spent: True");
+    EXPECT_EQ(hsx->saveData.eventsDic.at(HSX::TapResearchEventsKey).back(),
+              "05/03/2026 14:07:09 Received reward: \"coins\" 20");
 }
 
 TEST_F(HSXTest, MessageOfAnotherTypeHasNoBody) {
