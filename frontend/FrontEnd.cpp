@@ -7,6 +7,7 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/Window.h"
 
+#include "engine/app/AppFacts.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
@@ -35,6 +36,7 @@ FrontEnd::~FrontEnd() {
     for (auto token : hooks_)
         player_.RemoveFrameHook(token);
     engine::ScreenCapture::Install({});
+    engine::AppFacts::InstallResolutionHandler({});
     engine::TextMeasurer::SetCurrent(nullptr);
     windowGui_.reset();
     windowUi_.reset();
@@ -70,6 +72,10 @@ bool FrontEnd::Start() {
     if (window_) {
         windowGui_ = std::make_unique<GuiRenderer>(window_->Renderer(), *gui_);
         pump_.Gui(gui_.get());
+        engine::AppFacts::InstallResolutionHandler([this](Vector2 size, bool) {
+            window_->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            return true;
+        });
     }
     engine::ScreenCapture::Install(
         [this](const std::filesystem::path& file) {
@@ -185,6 +191,9 @@ void FrontEnd::Dispatch(InputEvent e) {
         break;
     case K::Key:
         if (e.text == "F12") input->DeveloperKey();
+        break;
+    case K::GuiWheel:
+        gui_->Scroll(e.delta.y);
         break;
     case K::GuiTap: {
         // a press on the control's centre as the last GUI pass laid it out, released the frame after

@@ -21,10 +21,11 @@ struct InputEvent {
         Tap,
         Scroll,
         Signal,
-        Key,   // a named key: "F12" (the developer key)
-        GuiTap, // a press on the debug GUI's control with this text, released the frame after
-        Type,   // text typed on the keyboard
-        Link    // a link opening the running game, as a second start with --link hands it over
+        Key,      // a named key: "F12" (the developer key)
+        GuiTap,   // a press on the debug GUI's control with this text, released the frame after
+        GuiWheel, // the mouse wheel turned over the debug GUI, delta.y lines (negative: down the list)
+        Type,     // text typed on the keyboard
+        Link      // a link opening the running game, as a second start with --link hands it over
     };
     Kind kind = Kind::PointerMove;
     int pointer = 0;          // 0 is the mouse; touches count from 1

@@ -57,6 +57,9 @@ std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream
         e.text = Rest(in);
         if (e.text.empty()) return std::nullopt;
         return e;
+    } else if (word == "gui-wheel") {
+        e.kind = K::GuiWheel;
+        if (!(in >> e.delta.y)) return std::nullopt;
     } else if (word == "type" || word == "link") {
         e.kind = word == "type" ? K::Type : K::Link;
         e.text = Rest(in);

@@ -10,6 +10,8 @@
 //   <frame> key F12                     the developer key (opens the debug control panel)
 //   <frame> gui <text>                  press on the debug GUI's control with this text ("\n" for a line
 //                                       break), release the frame after
+//   <frame> gui-wheel <lines>           the mouse wheel over the debug GUI where the pointer is
+//                                       (negative: down a list)
 //   <frame> type <text>                 the text typed on the keyboard ("\b" erases a character)
 //   <frame> link <link>                 a link opening the running game (as a second start's --link)
 //   <frame> focus on|off

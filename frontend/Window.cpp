@@ -177,4 +177,10 @@ void Window::ToggleFullscreen() {
     Resized();
 }
 
+void Window::Resize(int width, int height) {
+    if (fullscreen_) ToggleFullscreen();
+    SDL_SetWindowSize(window_, width, height);
+    Resized();
+}
+
 } // namespace frontend

@@ -34,6 +34,8 @@ public:
     // Re-reads the window's size (after a resize or a fullscreen switch) and remembers it.
     void Resized();
     void ToggleFullscreen();
+    // A tester's resolution switch: the window takes that size (out of fullscreen).
+    void Resize(int width, int height);
     bool Fullscreen() const { return fullscreen_; }
     // Nothing is drawn into a minimised window.
     bool Minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }

@@ -32,6 +32,7 @@
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
+#include "economy/Sale.h"
 #include "economy/StickerCollection.h"
 #include "economy/WOTD.h"
 #include "foundation/Main.h"
@@ -103,6 +104,7 @@ void BuildMainManagers() {
     Manager<ChapterRewards>("ChapterRewards");
     Manager<BonusPuzzles>("BonusPuzzles");
     Manager<DailyReward>("DailyReward");
+    Manager<Sale>("Sale");
     Manager<AskForReview>("AskForReview");
     Manager<WOTD>("WOTD");
     Manager<StickerCollection>("StickerCollection");

@@ -23,6 +23,9 @@ public:
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     template <class T> void Value(const T& v);
+    // Enumerations with a ToString found beside them are written as their names (for display only:
+    // the reader takes integers).
+    void EnumNames(bool on) { enumNames_ = on; }
 
     // A record's Fields calls this once per field.
     template <class T> void operator()(std::string_view name, const T& member) {
@@ -76,6 +79,7 @@ private:
     char* cur_;
     char* end_;
     bool needComma_ = false;
+    bool enumNames_ = false;
 };
 
 template <class K> void JsonWriter::MapKey(const K& key) {
@@ -110,6 +114,12 @@ template <class T> void JsonWriter::Value(const T& v) {
         String(std::u16string_view(&v, 1));
     } else if constexpr (std::is_enum_v<T>) {
         using U = std::underlying_type_t<T>;
+        if constexpr (requires { std::string_view(ToString(v)); }) {
+            if (enumNames_) {
+                String(std::string_view(ToString(v)));
+                return;
+            }
+        }
         if constexpr (std::is_signed_v<U>)
             Int(static_cast<std::int64_t>(v));
         else

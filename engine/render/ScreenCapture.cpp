@@ -32,6 +32,10 @@ std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() {
     return textureHandler()();
 }
 
+bool ScreenCapture::CanCapture() {
+    return static_cast<bool>(handler());
+}
+
 void ScreenCapture::Install(Handler h, TextureHandler t) {
     handler() = std::move(h);
     textureHandler() = std::move(t);

@@ -16,6 +16,8 @@ public:
     static bool CaptureScreenshot(const std::filesystem::path& file);
     // The screen as drawn so far, as a picture (a share picture); null (logged) when nothing draws.
     static std::shared_ptr<Texture> CaptureScreenshotAsTexture();
+    // Whether something draws the screen and takes file requests (the window, or the headless renderer).
+    static bool CanCapture();
 
     // The renderer's side: takes a file request (and writes the file later in the frame), and draws the
     // screen into a picture at once. Empty handlers: nothing draws.

@@ -5,6 +5,8 @@
 //
 // A show ends exactly once for its caller: true on its dismissal (every dismissal counts as watched),
 // false when it failed after it started; a show that fails at once answers false and calls nothing.
+#include "devtools/DevLogger.h"
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/Event.h"
@@ -13,8 +15,10 @@
 #include <functional>
 #include <memory>
 
-class AdWrapper : public Singleton<AdWrapper> {
+class AdWrapper : public Singleton<AdWrapper>, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"AdWrapper"};
     // Nothing raises it here; the home screen listens.
     static inline engine::Event<> OnRewardedVideoLoadedEvent;
     // Raised each time an interstitial shown through the facade is dismissed.
@@ -27,6 +31,9 @@ public:
     bool SupressBanners = false;
 
     bool IsInitialised() const { return isInitialised; }
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
     bool IsShowingInterstitial() const { return isShowingInterstitial; }
     bool IsShowingRewardedVideo() const { return isShowingRewardedVideo; }
     bool IsShowingBanner() const { return isShowingBanner; }

@@ -2,6 +2,7 @@
 // Whether adverts may be shown to this player at all: not before a few finished puzzles, never during
 // the tutorial, and never again once adverts were switched off for good (a support grant). It also
 // starts the privacy flow's start flow, which the ad controller waits for.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameConfigObject.h"
 #include "foundation/save/GameSaveObject.h"
@@ -10,7 +11,7 @@
 
 #include <memory>
 
-class Ads : public Singleton<Ads> {
+class Ads : public Singleton<Ads>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "Ads";
     static constexpr const char* RemoteKey = "ads";
@@ -39,6 +40,12 @@ public:
     void DisableAdsPermanently();
 
     void Start() override;
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    // A fresh record in place of the saved one, saved.
+    void Debug_Clear();
 
 private:
     engine::Routine StartPrivacyFlowCR();

@@ -9,6 +9,7 @@
 // placement is on screen, so the flags always describe the one wall that shows.
 //
 // The app id comes from the settings asset "OfferWallSettings" and is never logged.
+#include "devtools/DevLogger.h"
 #include "foundation/BaseSceneComponent.h"
 
 #include "engine/core/Event.h"
@@ -22,6 +23,8 @@
 
 class TJ : public BaseSceneComponent {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"TJ"};
     static constexpr const char* SettingsResource = "OfferWallSettings";
     static constexpr int ConsentDenied = 0;
     static constexpr int ConsentGiven = 1;

@@ -11,6 +11,7 @@
 // revoke no wall or event is available. The token comes from the settings asset "SurveyWallSettings"
 // and is never logged.
 #include "devtools/ControlPanelScrollView.h"
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
@@ -26,6 +27,8 @@
 
 class TR : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"TR"};
     static constexpr const char* SettingsResource = "SurveyWallSettings";
     static constexpr const char* UserIdSuffix = "AFUID";
 

@@ -1,6 +1,7 @@
 #pragma once
 // Stock debug page: the application's facts, "Quit", "Capture screenshot" (into the data folder, named
-// by the local time), a url opener and the target frame rate.
+// by the local time), the developer console switch, a url opener, the target frame rate and the
+// background loading priority.
 #include "devtools/IControlPanelDrawer.h"
 
 #include "engine/core/Component.h"
@@ -15,9 +16,13 @@ public:
 
     void Init() override;
     void Draw(const engine::Rect& rect) override;
+    const std::string& StaticInfo() const { return staticInfoString_; }
 
 private:
     std::string staticInfoString_;
     std::string url_ = "https://www.example.org/";
+    std::string advertisingId_;
+    bool trackingEnabled_ = false;
+    std::string advertisingIdError_;
     std::string deepLinkActivated_;
 };

@@ -29,3 +29,11 @@ float CP::PW(float w) {
 float CP::PH(float h) {
     return PageRect().height * h;
 }
+
+std::string CP::Unquote(const std::string& json) {
+    std::string out;
+    out.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i)
+        if (!(json[i] == '\\' && i + 1 < json.size() && json[i + 1] == '"')) out += json[i];
+    return out;
+}

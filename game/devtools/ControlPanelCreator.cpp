@@ -2,13 +2,32 @@
 
 #include "devtools/ApplicationControlPanel.h"
 #include "devtools/ControlPanel.h"
+#include "devtools/DeviceControlPanel.h"
+#include "devtools/HandheldControlPanel.h"
+#include "devtools/PersistentDataControlPanel.h"
+#include "devtools/SystemInfoControlPanel.h"
+#include "devtools/WebRequestControlPanel.h"
+#include "devtools/WebViewControlPanel.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
+namespace {
+
+template <class T> ControlPanelCreator::SystemControlPanel Page(const char* name) {
+    return {name, [](engine::GameObject* object) { object->AddComponent<T>(); }};
+}
+
+} // namespace
+
 std::vector<ControlPanelCreator::SystemControlPanel> ControlPanelCreator::StockPages() {
-    return {{"ApplicationControlPanel",
-             [](engine::GameObject* object) { object->AddComponent<ApplicationControlPanel>(); }}};
+    return {Page<DeviceControlPanel>("DeviceControlPanel"),
+            Page<PersistentDataControlPanel>("PersistentDataControlPanel"),
+            Page<ApplicationControlPanel>("ApplicationControlPanel"),
+            Page<HandheldControlPanel>("HandheldControlPanel"),
+            Page<SystemInfoControlPanel>("SystemInfoControlPanel"),
+            Page<WebRequestControlPanel>("WebRequestControlPanel"),
+            Page<WebViewControlPanel>("WebViewControlPanel")};
 }
 
 void ControlPanelCreator::Start() {

@@ -4,6 +4,7 @@
 // bonus-puzzle rewards, a free first hint per puzzle, puzzles opened at once, one token price for every
 // puzzle, or a lucky dip of up to five video prizes). The current reward is kept in "ChapterRewards" and
 // counts only while the player is still in its chapter; the next boss replaces it.
+#include "devtools/IControlPanelDrawer.h"
 #include "economy/CurrencyType.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameSaveObject.h"
@@ -19,7 +20,7 @@
 
 class UIPopup;
 
-class ChapterRewards : public Singleton<ChapterRewards> {
+class ChapterRewards : public Singleton<ChapterRewards>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "ChapterRewards";
     static constexpr int MaxNumVideos = 5;
@@ -85,6 +86,15 @@ public:
     // A boss was beaten: the reward of the chapter that now begins becomes the current one. A gift of
     // tokens or coins is held as pending currency until the popup's "collect" credits it.
     void ActivateReward(int chapter);
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    // The first chapter whose reward is of that kind gives its reward to the current classic chapter;
+    // no such chapter, no change.
+    void Debug_ActivateReward(RewardType kind);
+    // The reward's videos start again (the currency type stays).
+    void Debug_ResetVideos();
     // The table's row for a chapter; false (None, 0) for a chapter without one.
     bool GetReward(int chapter, RewardType& kind, int& context) const;
     RewardType GetPreviousRewardType() const { return gameSaveData->previousRewardType; }

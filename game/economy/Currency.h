@@ -131,11 +131,15 @@ public:
     std::string DebugStatusText() const;
     // Moves the next token's deadline by that many seconds (a timer starts if none runs).
     void DebugShiftNextTokenTime(int seconds);
+    // The page's amount field (a text that isn't a whole number counts as 0).
+    std::string debugText;
+    void Debug_LoadsOfCoins() { coins(9999999); }
+    void Debug_ZeroCoins() { coins(0); }
+    void Debug_LoadsOfTokens() { tokens(9999); }
+    void Debug_ZeroTokens() { tokens(0); }
 
 private:
     void Save() const;
-    // The debug page's amount field.
-    std::string debugAmount = "100";
     static int Saturated(std::int64_t value);
     static void PlaySound(CurrencyType type, int amount);
     engine::DateTime NextTokenTimeFromNow() const;

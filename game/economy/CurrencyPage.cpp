@@ -1,5 +1,6 @@
-// The currency debug page: balances and the refill countdown, with controls to change either currency
-// and the next token's deadline.
+// The currency debug page: balances and the refill wait, with controls to set, raise or lower either
+// balance through the setters (so every change is saved and announced).
+#include "devtools/CP.h"
 #include "economy/Currency.h"
 
 #include "engine/core/Format.h"
@@ -21,36 +22,41 @@ std::string Currency::DebugStatusText() const {
     return engine::Format("Coins={0}, Tokens={1}, Token wait={2}", coins(), tokens(), wait);
 }
 
-void Currency::Draw(const engine::Rect& rect) {
+void Currency::Draw(const engine::Rect& /*rect*/) {
     using engine::Gui;
-    using engine::GuiOptions;
-    const float w = rect.width, h = rect.height;
-    const GuiOptions quarter = GuiOptions::Size(w / 4, h * 0.05f);
-    Gui::BeginArea(rect);
-    Gui::Label(DebugStatusText(), GuiOptions::Size(w, h * 0.04f));
-    debugAmount = Gui::TextField(debugAmount, GuiOptions::Size(w, h * 0.05f));
-    int amount = 0;
-    auto r = std::from_chars(debugAmount.data(), debugAmount.data() + debugAmount.size(), amount);
-    bool valid =
-        !debugAmount.empty() && r.ec == std::errc() && r.ptr == debugAmount.data() + debugAmount.size();
-    for (CurrencyType type : {CurrencyType::Coins, CurrencyType::Tokens}) {
-        bool isCoins = type == CurrencyType::Coins;
-        Gui::BeginHorizontal();
-        if (Gui::Button(isCoins ? "Set coins" : "Set tokens", quarter) && valid)
-            isCoins ? coins(amount) : tokens(amount);
-        if (Gui::Button("+", quarter) && valid && amount >= 0) IncreaseBy(type, amount);
-        if (Gui::Button("-", quarter) && valid && amount >= 0) DecreaseBy(type, amount);
-        if (Gui::Button("Zero", quarter)) isCoins ? coins(0) : tokens(0);
-        Gui::EndHorizontal();
-    }
+    const auto quarter = CP::LO(0.25f, 0.04f);
     Gui::BeginHorizontal();
-    if (Gui::Button("Loads of coins", quarter)) IncreaseBy(CurrencyType::Coins, 100000);
-    if (Gui::Button("Loads of tokens", quarter)) IncreaseBy(CurrencyType::Tokens, 1000);
-    if (Gui::Button("Next token -1 min", quarter)) DebugShiftNextTokenTime(-60);
-    if (Gui::Button("Next token now", quarter)) {
-        gameSaveData->nextTokenTime = engine::DateTime::Now();
-        Save();
-    }
+    Gui::Label("Coins=" + std::to_string(coins()), quarter);
+    Gui::Label("Tokens=" + std::to_string(tokens()), quarter);
+    if (tokenWait) Gui::Label("Token wait=" + tokenWait->ToString(), quarter);
     Gui::EndHorizontal();
-    Gui::EndArea();
+
+    const auto line = CP::LO(1, 0.04f);
+    if (Gui::Button("Loads of coins", line)) Debug_LoadsOfCoins();
+    if (Gui::Button("Zero coins", line)) Debug_ZeroCoins();
+    if (Gui::Button("Loads of tokens", line)) Debug_LoadsOfTokens();
+    if (Gui::Button("Zero tokens", line)) Debug_ZeroTokens();
+
+    debugText = Gui::TextField(debugText, line);
+    int n = 0;
+    auto r = std::from_chars(debugText.data(), debugText.data() + debugText.size(), n);
+    bool parses = !debugText.empty() && r.ec == std::errc() && r.ptr == debugText.data() + debugText.size();
+    if (!parses) n = 0;
+    const std::string amount = std::to_string(n);
+    auto balance = [this](CurrencyType type) { return type == CurrencyType::Coins ? coins() : tokens(); };
+    auto name = [](CurrencyType type) { return type == CurrencyType::Coins ? "coins" : "tokens"; };
+    const CurrencyType both[] = {CurrencyType::Coins, CurrencyType::Tokens};
+    Gui::Enabled(parses && n >= 0);
+    for (CurrencyType type : both)
+        if (Gui::Button(std::string("Set ") + name(type) + " to " + amount, line))
+            type == CurrencyType::Coins ? coins(n) : tokens(n);
+    Gui::Enabled(parses && n > 0);
+    for (CurrencyType type : both)
+        if (Gui::Button(std::string("Increase ") + name(type) + " by " + amount, line)) IncreaseBy(type, n);
+    // A negative amount would add: lowering takes a positive one that the balance covers.
+    for (CurrencyType type : both) {
+        Gui::Enabled(parses && n > 0 && balance(type) >= n);
+        if (Gui::Button(std::string("Decrease ") + name(type) + " by " + amount, line)) DecreaseBy(type, n);
+    }
+    Gui::Enabled(true);
 }

@@ -1,14 +1,19 @@
 #include "foundation/Main.h"
 
+#include "devtools/CP.h"
 #include "devtools/ControlPanel.h"
 #include "devtools/SlackHelper.h"
+#include "economy/Economy.h"
 #include "foundation/config/RemoteConfig.h"
+#include "foundation/helpers/Routines.h"
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringTable.h"
+#include "puzzle/Map.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/Player.h"
 #include "engine/core/Random.h"
 #include "engine/gui/Gui.h"
@@ -101,11 +106,38 @@ void Main::SendInfoToSlack() {
     });
 }
 
-void Main::Draw(const engine::Rect& rect) {
-    using namespace engine;
-    Gui::BeginArea(rect);
-    Gui::Label(std::string("Tall device: ") + (IsTallDevice() ? "yes" : "no"));
-    if (Gui::Button("Send info to Slack", GuiOptions::Size(rect.width, rect.height * 0.06f)))
+void Main::Draw(const engine::Rect& /*rect*/) {
+    using engine::Gui;
+    auto hidePanel = [] {
+        if (ControlPanel* panel = ControlPanel::Instance()) panel->Hide();
+    };
+    if (Gui::Button("Unload unused assets", CP::LO(1, 0.05f))) {
+        engine::Debug::Log("Unloading unused assets");
+        hidePanel();
+        if (Toolbox::Surrogate* host = Toolbox::Routines::surrogate())
+            host->StartCoroutine(Toolbox::Routines::UnloadUnusedAssets(5));
+    }
+    if (Gui::Button("Send info to slack", CP::LO(1, 0.05f))) {
+        hidePanel();
         SendInfoToSlack();
-    Gui::EndArea();
+    }
+    if (Gui::Button("Dump economy", CP::LO(1, 0.05f))) Debug_DumpEconomy();
+}
+
+void Main::Debug_DumpEconomy() {
+    Map* map = Map::Find();
+    Economy* economy = Economy::Find();
+    if (!map || !economy) return;
+    std::vector<int> puzzles;
+    for (int chapter = 1; chapter <= map->GetChapterCount(); ++chapter) {
+        int cost = 0, tokens = 0, coins = 0;
+        map->GetPuzzleNumbersInChapterNumber(chapter, puzzles);
+        for (int puzzle : puzzles) {
+            cost += economy->GetPuzzleTokenCost(puzzle);
+            tokens += economy->GetPuzzleTokenReward(puzzle);
+            coins += economy->GetPuzzleCoinReward(puzzle);
+        }
+        engine::Debug::Log(
+            engine::Format("Chapter {0}: cost={1} tokens={2} coins={3}", chapter, cost, tokens, coins));
+    }
 }

@@ -40,6 +40,8 @@ public:
     // ---- Debug page ----
     void Init() override {}
     void Draw(const engine::Rect& rect) override;
+    // Logs each classic chapter's token costs and rewards.
+    void Debug_DumpEconomy();
 
 private:
     engine::Routine StartCR();

@@ -3,12 +3,14 @@
 // once, typed reads of the graph answers, and three busy flags. A sign-in or a graph query that gets no
 // answer within a minute of real time fails with "Timeout" and signs the SDK out, so a late answer
 // changes nothing.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "platform/social/SocialService.h"
 
 #include "engine/core/Routine.h"
 #include "engine/json/Json.h"
+#include "engine/math/Vector2.h"
 
 #include <functional>
 #include <map>
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class FacebookAssistant : public Singleton<FacebookAssistant> {
+class FacebookAssistant : public Singleton<FacebookAssistant>, public IControlPanelDrawer {
 public:
     // ---- Graph answers ----
     struct PermissionObject {
@@ -134,7 +136,20 @@ public:
     engine::Routine ShareLink(std::string url, std::string title, std::string description,
                               std::string pictureUrl, std::function<void(bool)> done);
 
+    // ---- Debug page: the SDK's state, sign-in and queries by hand ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    std::string debugApiText = "/";
+    std::string debugLoginPermissions;
+    const std::string& DebugScrollText() const { return debugScrollText; }
+
 private:
+    std::optional<PermissionsObject> debugPermissions;
+    std::optional<MeObject> debugMe;
+    std::optional<FriendsObject> debugFriends;
+    std::string debugScrollText;
+    engine::Vector2 debugScroll;
+
     struct Holder {
         bool done = false;
         platform::SocialResult result;

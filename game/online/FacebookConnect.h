@@ -5,6 +5,7 @@
 // local progress change, and a fetch when the app regains focus.
 #include "online/UIFacebookConnect.h"
 
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "engine/core/Event.h"
@@ -17,7 +18,7 @@
 class UIPopup;
 class UISIWA;
 
-class FacebookConnect : public Singleton<FacebookConnect> {
+class FacebookConnect : public Singleton<FacebookConnect>, public IControlPanelDrawer {
 public:
     enum class State {
         None = 0,
@@ -49,6 +50,10 @@ public:
     static inline int progressUpdates = 0;
 
     void Awake() override;
+    // ---- Debug page: the sign-in state ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    static const char* StateName(State state);
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;

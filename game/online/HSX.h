@@ -8,6 +8,8 @@
 // saved under "HSX" so they outlive the run. Each time the desk opens, the log is rendered as a small
 // HTML report whose address goes into the metadata; when the player then starts a conversation, the
 // report is uploaded there.
+#include "devtools/DevLogger.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
@@ -80,6 +82,8 @@ public:
     static constexpr const char* IronSourceRVEventsKey = "[Common] IronSource RV";
     static constexpr int CommonEventsMax = 100;
 
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"HSX"};
     // The registered support desk, or null.
     static HSX* Instance() { return instance; }
 

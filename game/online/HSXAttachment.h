@@ -8,6 +8,8 @@
 // A grant is applied exactly once, even across a kill: the file id is kept with its JSON as pending
 // until the game has paid it (the payment and the "used" mark land in one flush); a grant still pending
 // at start is applied again then.
+#include "devtools/DevLogger.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -71,6 +73,8 @@ public:
     // Raised once per handled link, success or failure.
     static inline engine::Event<const OnAttachmentEventParameters&> OnAttachmentEvent;
 
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"HSXAttachment"};
     static HSXAttachment* Instance() { return instance; }
 
     Settings settings;

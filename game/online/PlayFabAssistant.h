@@ -3,6 +3,8 @@
 // once, to the caller's success or error callback, in the frame its answer is noticed. What the last
 // sign-in returned is kept (read back only while the backend client is signed in); every error is logged
 // in one format. Callers check the busy flags before starting an operation.
+#include "devtools/ControlPanelScrollView.h"
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 
 #include "platform/gamebackend/GameBackendService.h"
@@ -15,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class PlayFabAssistant : public Singleton<PlayFabAssistant> {
+class PlayFabAssistant : public Singleton<PlayFabAssistant>, public IControlPanelDrawer {
 public:
     using Error = platform::GameBackendError;
     using LoginResult = platform::GameBackendLoginResult;
@@ -67,6 +69,14 @@ public:
     engine::Routine GetAccountInfo(OnDone<platform::GameBackendAccountInfo> done, OnError failed);
 
     void ForgetAllCredentials();
+
+    // ---- Debug page: sign in, link, unlink, read and write by hand ----
+    void Init() override;
+    void Draw(const engine::Rect& rect) override;
+    std::string debugCustomId;
+    bool Debug_CanUseCustomId(bool signedIn) const;
+    bool Debug_CanUseFacebook(bool signedIn) const;
+    const ControlPanelScrollView* Debug_Log() const { return scrollView_.get(); }
     // "[PlayFabHelper] Error", then the record's lines.
     static void LogError(const Error& error);
 
@@ -77,6 +87,9 @@ public:
     std::string sessionTicket;
 
 private:
+    void DebugFailed(const std::string& what, const Error& error);
+    std::unique_ptr<ControlPanelScrollView> scrollView_;
+
     template <class T> struct Outcome {
         bool done = false;
         bool success = false;

@@ -13,6 +13,7 @@
 #include "puzzle/IntKeyedMap.h"
 
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
 
 #include <memory>
 #include <string>
@@ -209,6 +210,34 @@ public:
     void DebugRemoveWordOfTheDay();
     void DebugClearSH();
 
+    // The page's actions. Each works on the modes whose map shows (the classic map first).
+    enum class ShownMap { None, Classic, SplitWord };
+    // The classic map when its object is active, else the split-word map when its is, else none.
+    static ShownMap GetShownMap();
+    static bool IsClassicMapShown();
+    static bool IsSplitWordMapShown();
+    // The highest chapter a jump may go to: the map's chapter count + 1 (every chapter complete).
+    static int GetMaxJumpChapter(ShownMap map);
+    void Debug_GotoChapter(int chapter);
+    void Debug_ClearCurrentChapter();
+    bool Debug_CanClearOneCompletedPuzzle() const;
+    void Debug_ClearOneCompletedPuzzle();
+    bool Debug_CanCompleteOnePuzzleExceptBoss() const;
+    void Debug_CompleteOnePuzzleExceptBoss();
+    bool Debug_CanCompleteCurrentChapterExceptBoss() const;
+    void Debug_CompleteCurrentChapterExceptBoss();
+    // "Complete puzzle #N" and "Clear puzzle #N": only for a puzzle of the shown mode's current chapter.
+    bool Debug_CanCompletePuzzle(int puzzleNumber) const;
+    void Debug_CompletePuzzle(int puzzleNumber);
+    bool Debug_CanClearPuzzle(int puzzleNumber) const;
+    void Debug_ClearPuzzle(int puzzleNumber);
+    void Debug_ClearBonusPuzzles();
+    void Debug_GotoSHChapter(int chapter);
+    // The page's text fields.
+    std::string debugText;
+    std::string debugBitText;
+    std::string debugSHChapterText;
+
 private:
     // Puts the stored record right and opens what it entitles the player to; the second half waits a
     // frame so the maps and catalogues have started.
@@ -224,7 +253,6 @@ private:
 
     // Scratch list reused by the chapter walks (they never call one another while walking it).
     std::vector<int> intList;
-    // The debug page's inputs.
-    std::string debugPuzzleNumber;
-    std::string debugBonusBit;
+    void RefreshShownMaps(bool classic, bool splitWord);
+    engine::Vector2 debugScroll;
 };

@@ -3,6 +3,7 @@
 // is known; from then on it sends the game's milestone events and every advert's revenue, receives the
 // install's conversion data and deep links, and gives the service's device id. Calls made before it
 // started are dropped. The consent record it hands the SDK follows the privacy flow.
+#include "devtools/DevLogger.h"
 #include "foundation/BaseSceneComponent.h"
 
 #include "engine/core/Event.h"
@@ -21,6 +22,8 @@ namespace Common {
 
 class AF : public BaseSceneComponent {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"AF"};
     struct Credentials {
         std::string key;
         std::string id;

@@ -2,6 +2,7 @@
 // The app-tracking permission and the advertising identifier. This platform has no tracking permission:
 // every answer is NotDetermined, and the only working part is the debug page, which shows the
 // advertising identifier.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
@@ -16,6 +17,8 @@ namespace Common {
 
 class ATT : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"ATT"};
     enum class AuthorizationStatus { NotDetermined = 0, Authorized = 1, Denied = 2, Restricted = 3 };
 
     static ATT* Instance() { return instance.Get(); }

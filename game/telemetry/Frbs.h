@@ -3,6 +3,7 @@
 // for its dependency check and, once that passed, fetches the installation id and token. Wrappers of the
 // platform's services wait on its state. The scene component exposes the same state to the control
 // panel.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
@@ -17,6 +18,8 @@ namespace Common {
 
 class Frbs : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"Frbs.App"};
     class App {
     public:
         // Written once a run, by whichever thread the check answers on. One value instead of two flags,

@@ -3,6 +3,7 @@
 // then it switches collection on and sends events, parameters and user properties whose names pass the
 // platform's rule. It logs the standard "app_open" whenever the app regains focus. Calls made before it
 // is ready, or with a name that fails the rule, are dropped without a word.
+#include "devtools/DevLogger.h"
 #include "foundation/BaseSceneComponent.h"
 
 #include "platform/analytics/AnalyticsParameter.h"
@@ -19,6 +20,8 @@ namespace Common {
 
 class FrbsAnalytics : public BaseSceneComponent {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"FrbsAnalytics"};
     static constexpr int MaxNameLength = 40;
 
     static FrbsAnalytics* Instance() { return instance.Get(); }

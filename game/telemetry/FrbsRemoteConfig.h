@@ -4,6 +4,7 @@
 // reads with the caller's default, a key test, and fetch, activate and settings routines that tell a
 // callback whether they worked. It lives in the first scene; `RemoteConfig` reads keys through it and
 // the boot overlay runs the launch's fetch chain with it.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
@@ -24,6 +25,8 @@ namespace Common {
 
 class FrbsRemoteConfig : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"FrbsRemoteConfig"};
     enum class InitState { Initialising = 0, Initialised = 1, InitialisationFailed = 2 };
     using Callback = std::function<void(bool)>;
 

@@ -3,6 +3,7 @@
 // distinct days of play, the five most recent launch times, hint uses, completed puzzles and the
 // answers to the double-reward offer. Features read them to gate offers and fill support notes;
 // nothing here is sent anywhere but the first-launch event.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameSaveObject.h"
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class InternalAnalytics : public Singleton<InternalAnalytics> {
+class InternalAnalytics : public Singleton<InternalAnalytics>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "InternalAnalytics.3";
     static constexpr int MaxNumRecentLaunches = 5;
@@ -87,6 +88,13 @@ public:
     const std::shared_ptr<GameSaveData>& gameSaveData() const { return data; }
 
     void Start() override;
+
+    // ---- Debug page ("Save") and the testers' resets (not saved) ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    void Debug_ClearLaunches();
+    void Debug_ClearDayCount();
+    void Debug_Save() { Save(); }
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
 

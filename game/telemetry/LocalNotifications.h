@@ -2,6 +2,7 @@
 // The game's reminders. At start it registers the channel, checks whether the app was opened from a
 // reminder and runs the permission flow (our explainer, then the system's request). Every focus loss
 // schedules the whole set; every return cancels it and reports an opening reminder, once per reminder.
+#include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameSaveObject.h"
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class LocalNotifications : public Singleton<LocalNotifications> {
+class LocalNotifications : public Singleton<LocalNotifications>, public IControlPanelDrawer {
 public:
     static constexpr const char* ChannelId = "default";
     static constexpr const char* GameSaveKey = "LocalNotifications";
@@ -98,6 +99,9 @@ public:
     bool CanSchedulePuzzleOpenedNotification() const;
 
     void Start() override;
+    // ---- Debug page: the save record as JSON ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
     void OnApplicationFocus(bool focused) override;
 
 private:

@@ -2,6 +2,7 @@
 // Our module over the phone's local-notification service: channels, notifications from a
 // platform-neutral request, cancelling, whether the app was opened from a notification, and the
 // notification permission. Operations of the other mobile platform are present and do nothing.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 
@@ -25,6 +26,8 @@ namespace Common {
 
 class MobileNotifications : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"MobileNotifications"};
     enum class AuthorizationStatus { Authorized = 0, Denied = 1, NotDetermined = 2 };
 
     // The level that brought the runtime notification permission.

@@ -29,8 +29,7 @@ namespace {
 enum PopupIndex { PrivacyPolicy = 0, PrivacyPolicyAndTargetedAds = 1, View = 2, Revoke = 3 };
 
 void Log(const std::string& line) {
-    const auto& settings = PrivacyFlowSettings::GetSettings();
-    if (!settings || settings->developmentSettings.logging) engine::Debug::Log("[PrivacyFlow] " + line);
+    if (PrivacyFlow::DevLoggerCanLog(engine::LogType::Log, line)) engine::Debug::Log("[PrivacyFlow] " + line);
 }
 
 std::filesystem::path CacheFile() {
@@ -807,4 +806,9 @@ void PrivacyFlow::Draw(const engine::Rect& rect) {
                               PrivacyOptionsButtonIsExposed() ? "True" : "False"),
                GuiOptions::Width(w));
     Gui::EndArea();
+}
+
+bool PrivacyFlow::DevLoggerCanLog(engine::LogType /*type*/, std::string_view /*message*/) {
+    const auto& settings = PrivacyFlowSettings::GetSettings();
+    return !settings || settings->developmentSettings.logging;
 }

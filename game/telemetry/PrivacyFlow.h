@@ -7,6 +7,7 @@
 //
 // Callers use the static entry points, which forward to the instance and behave sensibly without one:
 // the start flow counts as done, no partner consent, and OnView runs its action at once.
+#include "devtools/DevLogger.h"
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/BaseSceneComponent.h"
 #include "telemetry/FenSave.h"
@@ -33,6 +34,10 @@ class PrivacyFlowPopup;
 
 class PrivacyFlow : public BaseSceneComponent, public IControlPanelDrawer {
 public:
+    // Lets a line through while the settings asset is missing or its development logging is on.
+    static bool DevLoggerCanLog(engine::LogType type, std::string_view message);
+    // The module's developer log (written only in development builds).
+    static inline const DevLogger DL{"PrivacyFlow", &PrivacyFlow::DevLoggerCanLog};
     // The partner-consent states, as stored.
     enum class TargetedAdsConsentState {
         Unknown = 0,

@@ -1,5 +1,8 @@
-// The popup facade's debug page: every popup opened with test values (puzzle 1 of chapter 1, bonus
-// puzzle 5001, each mode and currency, the message popup in its shapes).
+// The popup facade's debug page: every popup of the game opened with test values (puzzle 1 of chapter 1,
+// bonus puzzle 5001, each mode and currency, the message popup in its shapes). Each button hides the
+// panel first.
+#include "devtools/CP.h"
+#include "devtools/ControlPanel.h"
 #include "ui/PopupAssistant.h"
 
 #include "engine/gui/Gui.h"
@@ -9,47 +12,69 @@
 #include <utility>
 #include <vector>
 
-void PopupAssistant::Draw(const engine::Rect& rect) {
+namespace {
+
+using Entry = std::pair<const char*, std::function<void()>>;
+
+void Run(const std::function<void()>& show) {
+    if (ControlPanel* panel = ControlPanel::Instance()) panel->Hide();
+    show();
+}
+
+} // namespace
+
+void PopupAssistant::Draw(const engine::Rect& /*rect*/) {
     using engine::Gui;
-    using engine::GuiOptions;
-    const GuiOptions half = GuiOptions::Size(rect.width / 2, rect.height * 0.05f);
-    const std::vector<std::pair<const char*, std::function<void()>>> buttons = {
-        {"Basic: one button", [] { ShowBasicPopup("One button", 1, false, std::nullopt, std::nullopt, {}); }},
-        {"Basic: two buttons",
-         [] { ShowBasicPopup("Two buttons", 2, false, std::nullopt, std::nullopt, {}); }},
-        {"Basic: yes and no", [] { ShowBasicPopup("Yes or no?", 2, true, std::nullopt, std::nullopt, {}); }},
-        {"Basic: x button",
-         [] { ShowBasicPopup("With an x", true, 1, false, std::nullopt, std::nullopt, {}); }},
-        {"Puzzle completed", [] { ShowPuzzleCompletedPopup(1, 1, {}); }},
-        {"Bonus completed", [] { ShowBonusPuzzleCompletedPopup(5001, {}); }},
-        {"Bonus puzzles", [] { ShowBonusPuzzlesPopup({}); }},
-        {"Daily reward: info", [] { ShowDailyRewardPopup(DailyRewardMode::Info, {}); }},
-        {"Daily reward: reward", [] { ShowDailyRewardPopup(DailyRewardMode::Reward, {}); }},
-        {"Chapter rewards: puzzle", [] { ShowChapterRewardsPopup(ChapterRewardsMode::Puzzle, {}); }},
-        {"Chapter rewards: home", [] { ShowChapterRewardsPopup(ChapterRewardsMode::Home, {}); }},
-        {"Shop: coins", [] { ShowCurrencyPopup(CurrencyType::Coins); }},
-        {"Shop: tokens", [] { ShowCurrencyPopup(CurrencyType::Tokens); }},
-        {"Not enough coins", [] { ShowNotEnoughCurrencyPopup(CurrencyType::Coins, {}); }},
-        {"Not enough tokens", [] { ShowNotEnoughCurrencyPopup(CurrencyType::Tokens, {}); }},
-        {"Watch video", [] { ShowWatchVideoPopup({}); }},
-        {"Watch video to play", [] { ShowWatchVideoToPlayPopup({}); }},
-        {"Word of the day", [] { ShowWOTDCompletedPopup({}); }},
-        {"Settings", [] { ShowSettingsPopup({}); }},
-        {"Social", [] { ShowFacebookPopup({}); }},
-        {"Review", [] { ShowAskForReviewPopup({}); }},
-        {"Credits", [] { ShowCreditsPopup({}); }},
-        {"Stickers", [] { ShowStickerCollectionPopup({}); }},
-        {"Language", [] { ShowLanguagePopup({}); }},
-        {"Quick start", [] { ShowQuickStartPopup(50, true, true, true, {}); }},
-        {"Consent", [] { ShowConsentPopup({}); }},
-        {"Tracking", [] { ShowATTPopup({}); }},
+    using CT = CurrencyType;
+    const std::vector<Entry> lines = {
+        {"ShowWatchVideoPopup", [] { ShowWatchVideoPopup({}); }},
+        {"ShowWatchVideoToPlayPopup", [] { ShowWatchVideoToPlayPopup({}); }},
+        {"ShowPuzzleCompletedPopup (1,1)", [] { ShowPuzzleCompletedPopup(1, 1, {}); }},
+        {"ShowBonusPuzzleCompletedPopup (5001)", [] { ShowBonusPuzzleCompletedPopup(5001, {}); }},
+        {"ShowWOTDCompletedPopup", [] { ShowWOTDCompletedPopup({}); }},
+        {"ShowSettingsPopup", [] { ShowSettingsPopup({}); }},
+        {"ShowFacebookPopup", [] { ShowFacebookPopup({}); }},
+        {"ShowAskForReviewPopup", [] { ShowAskForReviewPopup({}); }},
+        {"ShowCreditsPopup", [] { ShowCreditsPopup({}); }},
+        {"ShowBonusPuzzlesPopup", [] { ShowBonusPuzzlesPopup({}); }},
+        {"ShowStickerCollectionPopup", [] { ShowStickerCollectionPopup({}); }},
+        {"ShowConsentPopup", [] { ShowConsentPopup({}); }},
+        {"ShowATTPopup", [] { ShowATTPopup({}); }},
     };
-    Gui::BeginArea(rect);
-    for (std::size_t i = 0; i < buttons.size(); i += 2) {
+    for (const auto& [text, show] : lines)
+        if (Gui::Button(text, CP::LO(0.99f, 0.04f))) Run(show);
+
+    const std::vector<std::pair<Entry, Entry>> pairs = {
+        {{"ShowChapterRewardsPopup (Home)", [] { ShowChapterRewardsPopup(ChapterRewardsMode::Home, {}); }},
+         {"ShowChapterRewardsPopup (Puzzle)",
+          [] { ShowChapterRewardsPopup(ChapterRewardsMode::Puzzle, {}); }}},
+        {{"ShowDailyRewardPopup (Info)", [] { ShowDailyRewardPopup(DailyRewardMode::Info, {}); }},
+         {"ShowDailyRewardPopup (Reward)", [] { ShowDailyRewardPopup(DailyRewardMode::Reward, {}); }}},
+        {{"ShowCurrencyPopup (Coins)", [] { ShowCurrencyPopup(CT::Coins); }},
+         {"ShowCurrencyPopup (Tokens)", [] { ShowCurrencyPopup(CT::Tokens); }}},
+        {{"ShowNotEnoughCurrencyPopup (Coins)", [] { ShowNotEnoughCurrencyPopup(CT::Coins, {}); }},
+         {"ShowNotEnoughCurrencyPopup (Tokens)", [] { ShowNotEnoughCurrencyPopup(CT::Tokens, {}); }}},
+    };
+    for (const auto& [left, right] : pairs) {
         Gui::BeginHorizontal();
-        for (std::size_t j = i; j < i + 2 && j < buttons.size(); ++j)
-            if (Gui::Button(buttons[j].first, half)) buttons[j].second();
+        if (Gui::Button(left.first, CP::LO(0.49f, 0.04f))) Run(left.second);
+        if (Gui::Button(right.first, CP::LO(0.49f, 0.04f))) Run(right.second);
         Gui::EndHorizontal();
     }
-    Gui::EndArea();
+
+    const std::string message = "This is a basic popup";
+    const std::vector<Entry> basic = {
+        {"ShowBasicPopup (1)",
+         [message] { ShowBasicPopup(message, 1, false, std::nullopt, std::nullopt, {}); }},
+        {"ShowBasicPopup (2)",
+         [message] { ShowBasicPopup(message, 2, false, std::nullopt, std::nullopt, {}); }},
+        {"ShowBasicPopup (yes/no)",
+         [message] { ShowBasicPopup(message, 2, true, std::nullopt, std::nullopt, {}); }},
+    };
+    Gui::BeginHorizontal();
+    for (const auto& [text, show] : basic)
+        if (Gui::Button(text, CP::LO(0.33f, 0.04f))) Run(show);
+    Gui::EndHorizontal();
+    if (Gui::Button("ShowBasicPopup (x)", CP::LO(0.33f, 0.04f)))
+        Run([message] { ShowBasicPopup(message, true, 1, false, std::nullopt, std::nullopt, {}); });
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays tests/play/control-panel.txt headless from a second launch (data folder made by main-road.setup)
-and checks that the control panel's Currency page paid its coins ("Currency.5" holds 100000 more) while
+and checks that the control panel's Currency page set the coins ("Currency.5" holds 9999999) while
 the game under the panel took no tap: a second run that taps the puzzle popup's button while the panel
 still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers.
 
@@ -17,8 +17,8 @@ data = fresh_folder(work)
 before = prepare(setup, program, data)
 log = play(program, data, script)
 coins = saved_record(data, "Currency.5")["coins"]
-if coins != before["coins"] + 100000:
-    sys.exit(f"the Currency page did not pay: {before['coins']} -> {coins}")
+if coins != 9999999:
+    sys.exit(f"the Currency page's \"Loads of coins\" did not set 9999999: {before['coins']} -> {coins}")
 print(f"coins {before['coins']} -> {coins} from the control panel")
 
 # The same run with a tap on the puzzle popup while the panel shows: there must be no popup.

@@ -281,7 +281,7 @@ TEST_F(BootFixture, MainSetsUpTheRunAndHandlesLinks) {
     EXPECT_TRUE(log.Contains("[Main] OnDeepLinkActivated: pictogrid://open?sendinfotoslack"));
     if (engine::Application::IsDevelopmentBuild()) {
         EXPECT_TRUE(log.Contains("[Main] SendInfoToSlack"));
-        EXPECT_TRUE(log.Contains("[Main] ConnectionError Only https webhooks are accepted"));
+        EXPECT_TRUE(log.Contains("[Main] ConnectionError The webhook address is not allowed"));
     } else {
         EXPECT_TRUE(log.Contains("development builds only"));
     }

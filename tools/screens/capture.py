@@ -154,7 +154,8 @@ def screens():
          "args": ["--link", "pictogrid://open?rcfetch"], "frames": 670,
          "shots": {400: "survey-wall.png", 460: "survey-question.png", 660: "survey-wall-done.png"}},
         {"file": "control-panel.png", "setup": ROAD_SETUP, "frames": 280,
-         "script": script_lines(PANEL_SCRIPT)[:2] + ["262 gui Progress\\n<Progress>"],
+         "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -12",
+                                                     "264 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},
     ]
     # the sticker album, scrolled to the group waiting to be collected, in every language

@@ -258,6 +258,21 @@ TEST_F(ControlPanelTest, LayoutSharesOfThePage) {
     EXPECT_FLOAT_EQ(CP::PW(0.25f), 270);
 }
 
+struct Shown {
+    std::string text = "say \"hi\"";
+    engine::LogType type = engine::LogType::Warning;
+    template <class V> void Fields(V& v) {
+        v("text", text);
+        v("type", type);
+    }
+};
+
+TEST_F(ControlPanelTest, ObjectToJsonShowsQuotesPlainlyAndEnumerationsByName) {
+    EXPECT_EQ(CP::ObjectToJson(Shown{}, false), R"({"text":"say "hi"","type":"Warning"})");
+    EXPECT_EQ(CP::ObjectToJson(Shown{}, true), "{\n  \"text\": \"say \"hi\"\",\n  \"type\": \"Warning\"\n}");
+    EXPECT_EQ(engine::Json::Write(Shown{}), R"({"text":"say \"hi\"","type":1})"); // saves keep integers
+}
+
 TEST_F(ControlPanelTest, LogViewStampsLinesAndKeepsOldTextUntilTheNextWrite) {
     SetLocalNow(2026, 5, 1, 9, 3, 7);
     ControlPanelScrollView view;
@@ -297,6 +312,7 @@ TEST_F(ControlPanelTest, ApplicationPageCapturesTheScreenIntoTheDataFolder) {
                   engine::DateTime(2025, 3, 4, 9, 5, 7, 0, engine::DateTimeKind::Local)),
               "250304090507.png");
     std::vector<std::filesystem::path> asked;
+    EXPECT_FALSE(engine::ScreenCapture::CanCapture()); // nothing draws: the button is off
     engine::ScreenCapture::Install([&](const std::filesystem::path& file) {
         asked.push_back(file);
         return true;

@@ -1,4 +1,16 @@
 #include "devtools/DevLogger.h"
+#include "ads/AdWrapper.h"
+#include "ads/TJ.h"
+#include "ads/TR.h"
+#include "online/HSX.h"
+#include "online/HSXAttachment.h"
+#include "telemetry/AF.h"
+#include "telemetry/ATT.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
+#include "telemetry/FrbsRemoteConfig.h"
+#include "telemetry/MobileNotifications.h"
+#include "telemetry/PrivacyFlow.h"
 
 #include "game/LogCapture.h"
 
@@ -85,6 +97,25 @@ TEST(DevLoggerTest, APlayersBuildDropsTheCallWithItsArguments) {
     DevLogger logger("HSX", {}, [&](engine::LogType, const std::string& line) { heard.push_back(line); });
     EXPECT_EQ(DevLogReleaseCallEvaluations(logger), 0);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST(DevLoggerTest, EachModuleKeepsItsTaggedLogger) {
+    const std::pair<const DevLogger*, const char*> loggers[] = {
+        {&AdWrapper::DL, "AdWrapper"},
+        {&Common::AF::DL, "AF"},
+        {&Common::ATT::DL, "ATT"},
+        {&Common::Frbs::DL, "Frbs.App"},
+        {&Common::FrbsAnalytics::DL, "FrbsAnalytics"},
+        {&Common::FrbsRemoteConfig::DL, "FrbsRemoteConfig"},
+        {&HSX::DL, "HSX"},
+        {&HSXAttachment::DL, "HSXAttachment"},
+        {&Common::MobileNotifications::DL, "MobileNotifications"},
+        {&PrivacyFlow::DL, "PrivacyFlow"},
+        {&TJ::DL, "TJ"},
+        {&TR::DL, "TR"},
+    };
+    for (const auto& [logger, tag] : loggers)
+        EXPECT_EQ(logger->Tag(), tag);
 }
 
 } // namespace

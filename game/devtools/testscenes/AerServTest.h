@@ -1,0 +1,5 @@
+#pragma once
+// A component of the developers' test scenes that does nothing.
+#include "engine/core/Component.h"
+
+class AerServTest : public engine::Component {};

@@ -1,0 +1,67 @@
+#pragma once
+// A prototype of the split-word idea on the classic catalogue, for a development scene: up to eight
+// answers of a crossword cut into pieces of two or three letters, up to five decoy pieces, all shuffled;
+// the tester rebuilds the answers piece by piece, with delete, a hint ("Add") and a bin for the decoys.
+// A catalogue position always gives the same words, decoys and order. This holds the prototype's rules;
+// its scene is not built.
+#include "engine/core/Component.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace WBT {
+
+class WordBitsTest : public engine::Component {
+public:
+    static constexpr int MaxNumWords = 8;
+    static constexpr int MaxNumDecoys = 5;
+    static constexpr int ShuffleSwaps = 10000;
+
+    enum class BitState { AvailableToUse = 0, UsedInAnswer = 1, UsedInCompletedWord = 2, Binned = 3 };
+
+    struct Word {
+        std::string letters;
+        std::vector<int> bits; // indices into allBits, in word order
+        bool completed = false;
+    };
+    struct Bit {
+        int word = -1; // index into words; -1 for a decoy
+        std::string letters;
+        BitState bitState = BitState::AvailableToUse;
+        int offset = 0; // where the piece starts in its word
+    };
+    // One answer of a puzzle: its letters and whether it is more than one word.
+    struct Answer {
+        std::string letters;
+        bool severalWords = false;
+    };
+
+    // (start, length) of each piece for an answer of that length; none below 4 or above 12 letters
+    // (answers that long are left out).
+    static std::vector<std::pair<int, int>> Cuts(int length);
+    static const std::vector<std::string>& DecoyFragments();
+
+    // Sets a puzzle up for a catalogue position: the words taken, their pieces, the decoys, the shuffle.
+    void SetUp(int position, const std::vector<Answer>& answers);
+    void TapBit(int bit);
+    void Delete();
+    void Add();
+    void Bin();
+
+    std::string AnswerText() const; // pieces joined by "-"
+    bool AllSolved() const { return numWords > 0 && numCorrectWords == numWords; }
+
+    std::vector<Word> words;
+    std::vector<Bit> allBits;
+    std::vector<int> answerBits;
+    int numWords = 0;
+    int numCorrectWords = 0;
+    int puzzleIndex = 1;
+
+private:
+    void CheckAnswer();
+    int FirstUnsolvedWord() const;
+};
+
+} // namespace WBT

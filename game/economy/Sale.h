@@ -1,0 +1,43 @@
+#pragma once
+// A timed currency sale: on from Begin until its end time (saved), off after End. The shop reads
+// isOn; the sale's own popup and offers are not in this game yet, so nothing begins one but the debug
+// page.
+#include "devtools/IControlPanelDrawer.h"
+#include "foundation/Singleton.h"
+#include "foundation/save/GameSaveObject.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/TimeSpan.h"
+
+#include <memory>
+
+class Sale : public Singleton<Sale>, public IControlPanelDrawer {
+public:
+    static constexpr const char* GameSaveKey = "Sale";
+    static constexpr int DurationHours = 24;
+
+    class GameSaveData : public GameSaveObject {
+    public:
+        engine::DateTime endTime; // 0 ticks: no sale was ever on
+        template <class V> void Fields(V& v) { v("endTime", endTime); }
+    };
+
+    std::shared_ptr<GameSaveData> gameSaveData = std::make_shared<GameSaveData>();
+
+    // False without the manager.
+    static bool isOn();
+    // Zero while no sale is on.
+    engine::TimeSpan timeRemaining() const;
+    void Begin();
+    void End();
+
+    void Start() override;
+
+    // ---- Debug page ----
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override;
+    void Debug_EndInSeconds(int seconds);
+
+private:
+    void Save();
+};
