@@ -132,6 +132,13 @@ const std::vector<Option>& Options() {
              o.verbose = true;
              return std::string();
          }},
+        {"--dev-scene", "NAME", "development builds: start on a development scene (WordBitsTest)",
+         [](CommandLineOptions& o, const std::string& v) {
+             if (!PICTOGRID_DEVELOPMENT_BUILD) return std::string("is for development builds only");
+             if (v != "WordBitsTest") return "knows WordBitsTest, not '" + v + "'";
+             o.devScene = v;
+             return std::string();
+         }},
         {"--open-puzzle", "N", "development: start on the crossword screen with puzzle N",
          [](CommandLineOptions& o, const std::string& v) {
              long n = 0;

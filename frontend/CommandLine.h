@@ -12,14 +12,15 @@ struct CommandLineOptions {
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)
     std::string remoteConfig;        // --remote-config FILE: remote-config values (empty: the data folder's)
-    std::string cloudDir;            // --cloud-dir DIR: the sign-in and cloud stand-ins' folder (empty: <data>/cloud)
-    std::string link;                // --link URL: launch link
-    std::string screenshot;          // --screenshot FILE: PNG of the last frame
-    std::string input;               // --input FILE: input script to play
-    bool offline = false;            // --offline: the network counts as unreachable
-    bool realTime = false;           // --real-time: a headless run on a fixed step keeps the frame rate
-    bool verbose = false;            // --verbose: developers' traces on stderr (development builds)
-    std::optional<long> openPuzzle;  // --open-puzzle N: development: open puzzle N on the crossword screen
+    std::string cloudDir;   // --cloud-dir DIR: the sign-in and cloud stand-ins' folder (empty: <data>/cloud)
+    std::string link;       // --link URL: launch link
+    std::string screenshot; // --screenshot FILE: PNG of the last frame
+    std::string input;      // --input FILE: input script to play
+    bool offline = false;   // --offline: the network counts as unreachable
+    bool realTime = false;  // --real-time: a headless run on a fixed step keeps the frame rate
+    bool verbose = false;   // --verbose: developers' traces on stderr (development builds)
+    std::string devScene;   // --dev-scene NAME: development builds: start on that development scene
+    std::optional<long> openPuzzle; // --open-puzzle N: development: open puzzle N on the crossword screen
     std::optional<std::string> location; // --location CC[-RR]|none: where the player is (none: unknown)
     std::string privacyPopup;            // --privacy-popup view|revoke: development: show that privacy popup
     std::optional<long>

@@ -32,6 +32,7 @@
 #include "platform/surveywall/LocalSurveyWallService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
+#include "scenes/WordBitsTestScene.h"
 #include "telemetry/ConsentFormView.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/PrivacyFlow.h"
@@ -198,6 +199,10 @@ int main(int argc, char** argv) {
         }
         OpenPuzzleScene::Register(static_cast<int>(*options.openPuzzle));
         firstScene = OpenPuzzleScene::Name;
+    }
+    if (!options.devScene.empty()) {
+        scenes::RegisterWordBitsTestScene();
+        firstScene = scenes::WordBitsTestSceneName;
     }
     if (!player.Boot(firstScene)) {
         engine::Debug::LogError("[Main] The boot scene could not be loaded");

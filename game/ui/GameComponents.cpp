@@ -1,6 +1,7 @@
 #include "ui/GameComponents.h"
 
 #include "devtools/ControlPanel.h"
+#include "devtools/wbt/WordBitsTest.h"
 #include "economy/UIChapterRewardsPopup.h"
 #include "economy/UICurrencyPopup.h"
 #include "economy/UIDailyRewardBox.h"
@@ -231,6 +232,9 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<Boot>("Boot");
         engine::ComponentRegistry::Register<BootLoadingAnimation>("BootLoadingAnimation");
         engine::ComponentRegistry::Register<BootMoreGames>("BootMoreGames");
+
+        // The split-word prototype's development scene
+        engine::ComponentRegistry::Register<WBT::WordBitsTest>("WordBitsTest");
 
         // The label's other apps
         engine::ComponentRegistry::Register<MoreGames>("MoreGames");

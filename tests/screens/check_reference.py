@@ -9,8 +9,9 @@ from pathlib import Path
 tool, game, compare, reference, work = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], Path(sys.argv[5])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
-# Screens caught in the middle of a count-up whose frame depends on the run's timing are not compared.
-VARIES = {"bonus-completed.png"}
+# Screens caught in the middle of a count-up whose frame depends on the run's timing, and the
+# prototype's scene, which picks a puzzle at random, are not compared.
+VARIES = {"bonus-completed.png", "word-bits-test.png"}
 names = [n for n in subprocess.run([tool, "--list"], capture_output=True, text=True, check=True).stdout.split()
          if n not in VARIES]
 if not names:

@@ -137,6 +137,8 @@ def screens():
         # word's first fragment in the answer row
         {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),
          "frames": 620, "shots": {240: "splitword-welcome.png", 290: "splitword-map.png", 612: "splitword-puzzle.png"}},
+        # the split-word prototype's development scene (a random puzzle each run)
+        {"file": "word-bits-test.png", "args": ["--dev-scene", "WordBitsTest"], "frames": 60},
         {"file": "more-games.png", "setup": CROSS_PROMO_SETUP, "script": script_lines(CROSS_PROMO_SCRIPT)[:3],
          "frames": 440},
         {"file": "settings-sign-in.png", "setup": CLOUD_SETUP,

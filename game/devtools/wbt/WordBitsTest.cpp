@@ -1,8 +1,18 @@
 #include "devtools/wbt/WordBitsTest.h"
 
+#include "puzzle/Puzzles.h"
+
+#include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <set>
@@ -141,6 +151,7 @@ void WordBitsTest::CheckAnswer() {
     for (Word& word : words) {
         if (word.completed || word.letters != joined) continue;
         word.completed = true;
+        lastSolved = static_cast<int>(&word - words.data());
         for (int bit : answerBits)
             allBits[bit].bitState = BitState::UsedInCompletedWord;
         answerBits.clear();
@@ -192,6 +203,153 @@ void WordBitsTest::Bin() {
                 Delete();
         allBits[i].bitState = BitState::Binned;
     }
+}
+
+// ---- The scene ----
+
+void WordBitsTest::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(puzzleCanvasGroup);
+    map.Remap(gridLayoutGroup);
+    map.Remap(buttonToClone);
+    map.Remap(rawImage);
+    map.Remap(deleteButton);
+    map.Remap(addButton);
+    map.Remap(binButton);
+    map.Remap(nextButton);
+    map.Remap(answerText);
+    map.Remap(canvasGroup);
+    map.Remap(correctWord);
+    map.Remap(info);
+    map.Remap(puzzleNumberText);
+}
+
+void WordBitsTest::Start() {
+    StartCoroutine(StartCR());
+}
+
+engine::Routine WordBitsTest::StartCR() {
+    co_await engine::NextFrame();
+    if (engine::Text* slot = correctWord.Get()) {
+        correctWords.emplace_back(slot);
+        for (int i = 1; i < MaxNumWords; ++i)
+            correctWords.emplace_back(engine::GameObject::Instantiate(slot, slot->gameObject()->Parent()));
+    }
+    if (engine::Button* b = deleteButton.Get())
+        b->onClick.Subscribe(this, [this] {
+            Delete();
+            RefreshButtons();
+        });
+    if (engine::Button* b = addButton.Get())
+        b->onClick.Subscribe(this, [this] {
+            int before = numCorrectWords;
+            Add();
+            RefreshButtons();
+            if (numCorrectWords > before) StartCoroutine(SolvedCR(words[lastSolved].letters));
+        });
+    if (engine::Button* b = binButton.Get())
+        b->onClick.Subscribe(this, [this] {
+            Bin();
+            RefreshButtons();
+        });
+    if (engine::Button* b = nextButton.Get()) b->onClick.Subscribe(this, [this] { OnNextPuzzleButton(); });
+    OnNextPuzzleButton();
+}
+
+void WordBitsTest::OnNextPuzzleButton() {
+    engine::Random::InitState(engine::DateTime::Now().Millisecond());
+    auto catalogue = Puzzles::LoadCatalogue("", "english");
+    int count = catalogue ? static_cast<int>(catalogue->puzzles.size()) : 0;
+    if (count == 0) return;
+    ShowPuzzle(engine::Random::Range(0, count));
+}
+
+void WordBitsTest::ShowPuzzle(int position) {
+    auto catalogue = Puzzles::LoadCatalogue("", "english");
+    if (!catalogue || position < 0 || position >= static_cast<int>(catalogue->puzzles.size())) return;
+    const auto& puzzle = catalogue->puzzles[static_cast<std::size_t>(position)];
+    // The last puzzle's buttons go, but for the first, which stays as the template.
+    for (std::size_t i = 1; i < bitButtons.size(); ++i)
+        if (engine::Button* b = bitButtons[i].Get()) engine::GameObject::Destroy(b->gameObject());
+    bitButtons.clear();
+    if (engine::CanvasGroup* group = canvasGroup.Get()) group->interactable = true;
+    if (engine::Button* b = binButton.Get()) b->Interactable(true);
+    if (engine::Text* t = puzzleNumberText.Get()) t->text = engine::Format("#{0}", puzzle.number);
+
+    std::vector<Answer> answers;
+    for (const auto& word : puzzle.words)
+        answers.push_back({engine::Utf8::FromUtf16(word.letters), !word.indices.empty()});
+    SetUp(position, answers);
+    if (Puzzles* puzzles = Puzzles::Find()) {
+        engine::Ref<engine::RawImage> image = rawImage;
+        puzzles->GetPuzzleTexture(puzzle.number, [image](std::shared_ptr<engine::Texture> texture) {
+            if (engine::RawImage* i = image.Get()) i->texture = std::move(texture);
+        });
+    }
+    engine::GameObject* first = buttonToClone.Get();
+    for (std::size_t i = 0; i < allBits.size() && first; ++i) {
+        engine::GameObject* object = i == 0 ? first : engine::GameObject::Instantiate(first, first->Parent());
+        object->Name("Bit" + std::to_string(i));
+        auto* button = object->GetComponent<engine::Button>();
+        if (!button) continue;
+        if (i == 0) button->onClick.Clear();
+        int bit = static_cast<int>(i);
+        button->onClick.Subscribe(this, [this, bit] { OnBit(bit); });
+        if (auto* label = object->GetComponentInChildren<engine::Text>(true))
+            label->text = allBits[i].letters;
+        bitButtons.emplace_back(button);
+    }
+    shownCorrectWords = 0;
+    for (auto& slot : correctWords)
+        if (engine::Text* t = slot.Get()) t->gameObject()->SetActive(false);
+    RefreshButtons();
+}
+
+void WordBitsTest::OnBit(int bit) {
+    int before = numCorrectWords;
+    TapBit(bit);
+    RefreshButtons();
+    if (numCorrectWords > before) StartCoroutine(SolvedCR(words[lastSolved].letters));
+}
+
+void WordBitsTest::RefreshButtons() {
+    for (std::size_t i = 0; i < bitButtons.size() && i < allBits.size(); ++i) {
+        engine::Button* b = bitButtons[i].Get();
+        if (!b) continue;
+        b->gameObject()->SetActive(allBits[i].bitState != BitState::Binned);
+        b->Interactable(allBits[i].bitState == BitState::AvailableToUse);
+    }
+    if (engine::Text* t = answerText.Get()) t->text = AnswerText();
+}
+
+engine::Routine WordBitsTest::SolvedCR(std::string word) {
+    if (engine::CanvasGroup* area = puzzleCanvasGroup.Get()) area->blocksRaycasts = false;
+    co_await engine::WaitForSeconds(0.5f);
+    if (engine::Text* t = answerText.Get()) {
+        t->text = word;
+        t->color = engine::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+    }
+    co_await engine::WaitForSeconds(0.5f);
+    if (engine::Text* t = answerText.Get()) {
+        t->color = engine::Color::White();
+        t->text = AnswerText();
+    }
+    if (shownCorrectWords < static_cast<int>(correctWords.size()))
+        if (engine::Text* slot = correctWords[static_cast<std::size_t>(shownCorrectWords++)].Get()) {
+            slot->text = word;
+            slot->gameObject()->SetActive(true);
+        }
+    if (engine::CanvasGroup* area = puzzleCanvasGroup.Get()) area->blocksRaycasts = true;
+}
+
+void WordBitsTest::Update() {
+    if (engine::Button* b = deleteButton.Get()) b->Interactable(!answerBits.empty());
+    if (engine::Button* b = addButton.Get()) b->Interactable(numCorrectWords < numWords);
+    if (AllSolved()) {
+        if (engine::Button* b = binButton.Get()) b->Interactable(false);
+        if (engine::CanvasGroup* group = canvasGroup.Get()) group->interactable = false;
+    }
+    if (engine::Text* t = info.Get())
+        t->text = engine::Format("{0}/{1}\ncompleted", numCorrectWords, numWords);
 }
 
 } // namespace WBT

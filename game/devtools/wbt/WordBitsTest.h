@@ -2,13 +2,24 @@
 // A prototype of the split-word idea on the classic catalogue, for a development scene: up to eight
 // answers of a crossword cut into pieces of two or three letters, up to five decoy pieces, all shuffled;
 // the tester rebuilds the answers piece by piece, with delete, a hint ("Add") and a bin for the decoys.
-// A catalogue position always gives the same words, decoys and order. This holds the prototype's rules;
-// its scene is not built.
+// A catalogue position always gives the same words, decoys and order. It lives in the development scene
+// "WordBitsTest" (`--dev-scene WordBitsTest`), over the English classic catalogue; no game code uses it.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class GridLayoutGroup;
+class RawImage;
+class Text;
+} // namespace engine
 
 namespace WBT {
 
@@ -37,6 +48,41 @@ public:
         bool severalWords = false;
     };
 
+    // ---- Set in the scene ----
+    engine::Ref<engine::CanvasGroup> puzzleCanvasGroup;
+    engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
+    engine::Ref<engine::GameObject> buttonToClone;
+    engine::Ref<engine::RawImage> rawImage;
+    engine::Ref<engine::Button> deleteButton, addButton, binButton, nextButton;
+    engine::Ref<engine::Text> answerText;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Text> correctWord;
+    engine::Ref<engine::Text> info;
+    engine::Ref<engine::Text> puzzleNumberText;
+    template <class V> void Fields(V& v) {
+        v("puzzleCanvasGroup", puzzleCanvasGroup);
+        v("gridLayoutGroup", gridLayoutGroup);
+        v("buttonToClone", buttonToClone);
+        v("rawImage", rawImage);
+        v("deleteButton", deleteButton);
+        v("addButton", addButton);
+        v("binButton", binButton);
+        v("nextButton", nextButton);
+        v("answerText", answerText);
+        v("canvasGroup", canvasGroup);
+        v("correctWord", correctWord);
+        v("info", info);
+        v("puzzleNumberText", puzzleNumberText);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void Start() override;
+    void Update() override;
+    // A random catalogue position, set up; also the scene's next-puzzle button.
+    void OnNextPuzzleButton();
+    // Sets the scene up for this catalogue position of the English classic catalogue.
+    void ShowPuzzle(int position);
+
     // (start, length) of each piece for an answer of that length; none below 4 or above 12 letters
     // (answers that long are left out).
     static std::vector<std::pair<int, int>> Cuts(int length);
@@ -62,6 +108,14 @@ public:
 private:
     void CheckAnswer();
     int FirstUnsolvedWord() const;
+    engine::Routine StartCR();
+    engine::Routine SolvedCR(std::string word);
+    void OnBit(int bit);
+    void RefreshButtons();
+    std::vector<engine::Ref<engine::Button>> bitButtons;
+    std::vector<engine::Ref<engine::Text>> correctWords;
+    int shownCorrectWords = 0;
+    int lastSolved = 0;
 };
 
 } // namespace WBT
