@@ -8,6 +8,7 @@
 #include "frontend/Window.h"
 
 #include "engine/app/AppFacts.h"
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -209,6 +210,12 @@ void FrontEnd::Dispatch(InputEvent e) {
         gui_->PointerDown(true);
         break;
     }
+    case K::Type:
+        input->TypeText(e.text);
+        break;
+    case K::Link:
+        engine::Application::ActivateDeepLink(e.text);
+        break;
     case K::Tap:
         break;
     }

@@ -60,6 +60,14 @@ std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream
     } else if (word == "gui-wheel") {
         e.kind = K::GuiWheel;
         if (!(in >> e.delta.y)) return std::nullopt;
+    } else if (word == "type" || word == "link") {
+        e.kind = word == "type" ? K::Type : K::Link;
+        e.text = Rest(in);
+        if (e.kind == K::Type)
+            for (std::size_t at; (at = e.text.find("\\b")) != std::string::npos;)
+                e.text.replace(at, 2, "\b");
+        if (e.text.empty()) return std::nullopt;
+        return e;
     } else if (word == "gui") {
         e.kind = K::GuiTap;
         std::string text = Rest(in);

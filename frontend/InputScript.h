@@ -12,6 +12,8 @@
 //                                       break), release the frame after
 //   <frame> gui-wheel <lines>           the mouse wheel over the debug GUI where the pointer is
 //                                       (negative: down a list)
+//   <frame> type <text>                 the text typed on the keyboard ("\b" erases a character)
+//   <frame> link <link>                 a link opening the running game (as a second start's --link)
 //   <frame> focus on|off
 //   <frame> pause on|off
 //   <frame> screenshot <file>           the screen of that frame, as PNG

@@ -142,7 +142,12 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK ||
             ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
             out.push_back(Switch(K::Back, true));
-        else if (ev.key.keysym.sym == SDLK_F11)
+        else if (ev.key.keysym.sym == SDLK_BACKSPACE) {
+            InputEvent erase;
+            erase.kind = K::Type;
+            erase.text = "\b";
+            out.push_back(erase);
+        } else if (ev.key.keysym.sym == SDLK_F11)
             fullscreenToggle_ = true;
         else if (ev.key.keysym.sym == SDLK_F12) {
             InputEvent key;
@@ -152,9 +157,14 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
         }
         break;
     }
-    case SDL_TEXTINPUT:
+    case SDL_TEXTINPUT: {
         if (gui_) gui_->InputText(ev.text.text);
+        InputEvent typed;
+        typed.kind = K::Type;
+        typed.text = ev.text.text;
+        out.push_back(typed);
         break;
+    }
     case SDL_WINDOWEVENT:
         switch (ev.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

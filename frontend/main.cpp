@@ -10,6 +10,7 @@
 #include "frontend/FrontEnd.h"
 #include "online/CloudSettings.h"
 #include "online/LocalSignInView.h"
+#include "online/LocalSupportView.h"
 #include "platform/analytics/LocalAnalyticsCore.h"
 #include "platform/analytics/LocalAnalyticsEventService.h"
 #include "platform/analytics/LocalEngineAnalyticsService.h"
@@ -26,6 +27,8 @@
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 #include "platform/social/LocalSocialService.h"
 #include "platform/store/LocalStoreService.h"
+#include "platform/supportdesk/LocalSupportDesk.h"
+#include "platform/supportdesk/LocalSupportStores.h"
 #include "platform/surveywall/LocalSurveyWallService.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OpenPuzzleScene.h"
@@ -162,6 +165,11 @@ int main(int argc, char** argv) {
     // The survey-wall partner likewise: its sample wall over the game, its side in the data folder.
     platform::SurveyWallService::Install(std::make_unique<platform::LocalSurveyWallService>(
         platform::LocalSurveyWallService::DefaultFile(), &player));
+    // The support desk: the game's own support screen; messages and reports go to support/outbox/ in the
+    // data folder, attachments come from support/attachments/ there.
+    platform::SupportDeskService::Install(std::make_unique<platform::LocalSupportDesk>());
+    platform::SupportStores::Install(std::make_unique<platform::LocalSupportStores>());
+    platform::LocalSupportDesk::SetPresenter(&LocalSupportView::Present);
     // Store pages are kept in the data folder; https pages open in the browser in a windowed run.
     platform::StoreService::Install(std::make_unique<platform::LocalStoreService>());
     // The label's catalogue of its other apps ships with the game (or comes from an https store when
@@ -232,6 +240,7 @@ int main(int argc, char** argv) {
     platform::AnalyticsCore::Install(nullptr);
     platform::SocialService::Install(nullptr);
     platform::GameBackendService::Install(nullptr);
+    platform::SupportDeskService::Install(nullptr);
     if (const auto& failure = frontEnd.ScriptFailure()) {
         std::fprintf(stderr, "pictogrid: input script %s: %s\n", options.input.c_str(), failure->c_str());
         return 3;

@@ -14,6 +14,7 @@
 #include "scenes/Screens.h"
 #include "scenes/SplitWordLayout.h"
 #include "scenes/StickersLayout.h"
+#include "scenes/SupportDeskManagers.h"
 #include "scenes/SurveyWallScene.h"
 #include "scenes/TopBarLayout.h"
 #include "scenes/TutorialLayout.h"
@@ -47,7 +48,6 @@
 #include "foundation/save/GameConfig.h"
 #include "foundation/save/GameSave.h"
 #include "foundation/text/StringTable.h"
-#include "online/HSX.h"
 #include "puzzle/BonusPuzzles.h"
 #include "puzzle/Map.h"
 #include "puzzle/Map2.h"
@@ -93,7 +93,7 @@ void BuildMainManagers() {
     Manager<Settings>("Settings");
     Manager<AppHistory>("AppHistory");
     Manager<NewDay>("NewDay");
-    Manager<HSX>("HSX");
+    BuildSupportDeskManagers();
     Manager<Map>("Map");
     Manager<Map2>("Map2");
     Manager<Puzzles>("Puzzles");

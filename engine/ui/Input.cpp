@@ -10,28 +10,35 @@ Input* Input::Instance() {
 }
 
 void Input::PointerDown(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerDown, id, p, false, {}});
+    queue_.push_back({InputEventType::PointerDown, id, p, false, {}, {}});
 }
 void Input::PointerMove(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerMove, id, p, false, {}});
+    queue_.push_back({InputEventType::PointerMove, id, p, false, {}, {}});
 }
 void Input::PointerUp(int id, Vector2 p) {
-    queue_.push_back({InputEventType::PointerUp, id, p, false, {}});
+    queue_.push_back({InputEventType::PointerUp, id, p, false, {}, {}});
 }
 void Input::Scroll(Vector2 p, Vector2 delta) {
-    queue_.push_back({InputEventType::Scroll, 0, p, false, delta});
+    queue_.push_back({InputEventType::Scroll, 0, p, false, delta, {}});
 }
 void Input::BackKey() {
-    queue_.push_back({InputEventType::BackKey, 0, {}, false, {}});
+    queue_.push_back({InputEventType::BackKey, 0, {}, false, {}, {}});
+}
+void Input::TypeText(std::string text) {
+    if (text.empty()) return;
+    InputEvent e;
+    e.type = InputEventType::Text;
+    e.text = std::move(text);
+    queue_.push_back(std::move(e));
 }
 void Input::DeveloperKey() {
-    queue_.push_back({InputEventType::DeveloperKey, 0, {}, false, {}});
+    queue_.push_back({InputEventType::DeveloperKey, 0, {}, false, {}, {}});
 }
 void Input::ApplicationPause(bool paused) {
-    queue_.push_back({InputEventType::Pause, 0, {}, paused, {}});
+    queue_.push_back({InputEventType::Pause, 0, {}, paused, {}, {}});
 }
 void Input::ApplicationFocus(bool focus) {
-    queue_.push_back({InputEventType::Focus, 0, {}, focus, {}});
+    queue_.push_back({InputEventType::Focus, 0, {}, focus, {}, {}});
 }
 
 std::vector<InputEvent> Input::ProcessFrame() {
@@ -73,6 +80,9 @@ std::vector<InputEvent> Input::ProcessFrame() {
             break;
         case InputEventType::Focus:
             onApplicationFocus.Raise(e.flag);
+            break;
+        case InputEventType::Text:
+            onTextInput.Raise(e.text);
             break;
         }
     }

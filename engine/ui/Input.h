@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,7 +22,8 @@ enum class InputEventType {
     Pause,
     Focus,
     Scroll,
-    DeveloperKey
+    DeveloperKey,
+    Text
 };
 
 struct InputEvent {
@@ -30,6 +32,7 @@ struct InputEvent {
     Vector2 position;
     bool flag = false; // Pause: paused; Focus: has focus
     Vector2 delta;     // Scroll: how far the view under the pointer should move its content, screen pixels
+    std::string text;  // Text: what was typed (UTF-8; "\b" erases the last character)
 };
 
 // A pointer that is down (a finger or the held mouse button).
@@ -55,6 +58,8 @@ public:
     void BackKey();
     // Press of the developer key (F12 on the desktop), which opens the debug control panel.
     void DeveloperKey();
+    // Text typed on the keyboard ("\b" for the erase key); the text field being edited takes it.
+    void TypeText(std::string text);
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool hasFocus);
 
@@ -72,6 +77,8 @@ public:
     // them to every component's application pause and focus steps.
     Event<bool> onApplicationPause;
     Event<bool> onApplicationFocus;
+    // Raised at the input phase with each piece of typed text, in the order injected.
+    Event<const std::string&> onTextInput;
 
     // ---- Frame ----
     // Drains the queue: updates the pointer state and back key, raises pause and focus, and returns the

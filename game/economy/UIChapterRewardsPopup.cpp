@@ -43,8 +43,6 @@ void Interactable(const engine::Ref<engine::Button>& button, bool on) {
 
 void UIChapterRewardsPopup::Start() {
     UIPopup::Start();
-    // The help desk's page for chapter rewards isn't reachable yet.
-    SetActive(infoButton, false);
 }
 
 // ---- Show and buttons ----

@@ -52,8 +52,6 @@ void PlaySound(const char* name) {
 
 void UIDailyRewardPopup::Start() {
     UIPopup::Start();
-    // The help desk's page for the daily reward isn't reachable yet.
-    SetActive(infoButtonSceneObject, false);
 }
 
 // ---- Texts ----

@@ -13,8 +13,8 @@
 
 void UIWOTD::Start() {
     BaseSceneComponent::Start();
-    // The help desk's page for the word of the day isn't reachable yet.
-    if (engine::Button* b = infoButton.Get()) b->gameObject()->SetActive(false);
+    // The support desk's page on the word of the day.
+    if (engine::Button* b = infoButton.Get()) b->onClick.Subscribe([this] { OnInfoButton(); });
 }
 
 UIWOTDDay* UIWOTD::Day(int day) const {

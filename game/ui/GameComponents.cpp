@@ -28,6 +28,7 @@
 #include "foundation/text/UISetText.h"
 #include "online/BootMoreGames.h"
 #include "online/LocalSignInView.h"
+#include "online/LocalSupportView.h"
 #include "online/MoreGames.h"
 #include "online/MoreGamesSafeArea.h"
 #include "online/MoreGamesSubGameElement.h"
@@ -280,6 +281,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIFacebookPopup>("UIFacebookPopup");
         engine::ComponentRegistry::Register<UIFacebookConnect>("UIFacebookConnect");
         engine::ComponentRegistry::Register<LocalSignInView>("LocalSignInView");
+        engine::ComponentRegistry::Register<LocalSupportView>("LocalSupportView");
         engine::ComponentRegistry::Register<UIWatchVideoToPlayPopup>("UIWatchVideoToPlayPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionPopup>("UIStickerCollectionPopup");
         engine::ComponentRegistry::Register<UIStickerCollectionScrollingList>(

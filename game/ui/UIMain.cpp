@@ -87,6 +87,10 @@ void UIMain::Start() {
     tokens_.Add(
         HSXAttachment::OnAttachmentEvent,
         [this](const HSXAttachment::OnAttachmentEventParameters& p) { HSXAttachment_OnAttachmentEvent(p); });
+    // Grants a kill interrupted land now, once.
+    if (HSXAttachment* attachments = HSXAttachment::Instance())
+        for (const HSXAttachment::Pending& pending : attachments->saveData.pending)
+            StartCoroutine(DealWithJson(pending.json, pending.fileId, pending.paid));
     StartCoroutine(StartCR());
 }
 
@@ -289,10 +293,6 @@ void UIMain::ShowConversationForDeleteAccount() {
     hsx->ShowConversation();
 }
 
-std::string UIMain::InstallId() {
-    return engine::SystemInfo::DeviceUniqueIdentifier();
-}
-
 // ---- Currency log ----
 
 std::optional<std::string> UIMain::CurrencyLogText(int from, int to) {
@@ -312,29 +312,49 @@ void UIMain::Currency_onBalanceChanged(CurrencyType type, int from, int to) {
 // ---- Attachments ----
 
 void UIMain::HSXAttachment_OnAttachmentEvent(const HSXAttachment::OnAttachmentEventParameters& parameters) {
-    if (parameters.success) StartCoroutine(DealWithJson(parameters.json));
+    if (parameters.success) StartCoroutine(DealWithJson(parameters.json, parameters.fileId, false));
     if (HSX* hsx = HSX::Instance()) hsx->CloseSession();
 }
 
 // The grant lands once the player is back in the game, after the desk has closed.
-engine::Routine UIMain::DealWithJson(std::string json) {
+engine::Routine UIMain::DealWithJson(std::string json, std::string fileId, bool paid) {
     co_await engine::WaitWhile([] { return HSX::Instance() && HSX::Instance()->IsSessionActive(); });
-    HS_OnClickedJsonAttachmentEvent(json, {}, 1);
+    if (!paid) {
+        HS_OnClickedJsonAttachmentEvent(json, fileId, 1);
+        co_return;
+    }
+    // Paid before a restart: only the jumps are left.
+    std::optional<HelpshiftAttachmentObject> grant =
+        Toolbox::JsonHelper::DeserializeJson<HelpshiftAttachmentObject>(json);
+    StartCoroutine(JumpsCR(grant ? grant->gotoChapter : 0, grant ? grant->gotoMixUpChapter : 0, fileId));
 }
 
 int UIMain::Capped(int amount) {
     return std::clamp(amount, 0, MaxGrant);
 }
 
-void UIMain::HS_OnClickedJsonAttachmentEvent(const std::string& json, const std::string& /*id*/, int clicks) {
-    if (clicks > 1) return;
+void UIMain::FlushGrant() {
+    if (GameSave* save = GameSave::Find()) {
+        save->SavePrefs();
+        save->EndOfFramePass();
+    } else if (engine::KeyValueStore* store = engine::KeyValueStore::Instance()) {
+        store->Flush();
+    }
+}
+
+bool UIMain::HS_OnClickedJsonAttachmentEvent(const std::string& json, const std::string& id, int clicks) {
+    if (clicks > 1) return false;
+    HSXAttachment* attachments = HSXAttachment::Instance();
     std::optional<HelpshiftAttachmentObject> grant =
         Toolbox::JsonHelper::DeserializeJson<HelpshiftAttachmentObject>(json);
-    if (!grant) return;
-    // A grant made for another installation is never applied here.
-    if (grant->installId.empty() || grant->installId != InstallId()) {
-        engine::Debug::LogWarning("[UIMain] Ignored a support attachment made for another installation");
-        return;
+    if (!grant) {
+        // Nothing in it can be paid: it is used up as it is.
+        engine::Debug::LogWarning("[UIMain] A support attachment held no grant");
+        if (attachments && !id.empty()) {
+            attachments->MarkUsed(id);
+            FlushGrant();
+        }
+        return false;
     }
     Currency* currency = Currency::Find();
     if (int coins = Capped(grant->addCoins); coins > 0 && currency) {
@@ -347,8 +367,26 @@ void UIMain::HS_OnClickedJsonAttachmentEvent(const std::string& json, const std:
     }
     if (grant->disableAds)
         if (Ads* ads = Ads::Find()) ads->DisableAdsPermanently();
-    if (grant->gotoChapter > 0) StartCoroutine(GotoChapterCR(grant->gotoChapter));
-    if (grant->gotoMixUpChapter > 0) StartCoroutine(GotoChapterMixUpCR(grant->gotoMixUpChapter));
+    const bool jumps = grant->gotoChapter > 0 || grant->gotoMixUpChapter > 0;
+    // The payment and the mark in one flush: a kill leaves either both or neither.
+    if (attachments && !id.empty()) {
+        if (jumps)
+            attachments->MarkPaid(id);
+        else
+            attachments->MarkUsed(id);
+    }
+    FlushGrant();
+    if (jumps) StartCoroutine(JumpsCR(grant->gotoChapter, grant->gotoMixUpChapter, id));
+    return true;
+}
+
+engine::Routine UIMain::JumpsCR(int chapter, int mixUpChapter, std::string fileId) {
+    if (chapter > 0) co_await GotoChapterCR(chapter);
+    if (mixUpChapter > 0) co_await GotoChapterMixUpCR(mixUpChapter);
+    if (HSXAttachment* attachments = HSXAttachment::Instance(); attachments && !fileId.empty()) {
+        attachments->MarkUsed(fileId);
+        FlushGrant();
+    }
 }
 
 bool UIMain::CanMovePlayerNow() {

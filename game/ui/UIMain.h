@@ -35,8 +35,6 @@ public:
         bool disableAds = false;
         int gotoChapter = 0;
         int gotoMixUpChapter = 0;
-        // The installation the grant was made for; any other installation ignores it.
-        std::string installId;
 
         template <class V> void Fields(V& v) {
             v("addCoins", addCoins);
@@ -44,7 +42,6 @@ public:
             v("disableAds", disableAds);
             v("gotoChapter", gotoChapter);
             v("gotoMixUpChapter", gotoMixUpChapter);
-            v("installId", installId);
         }
     };
     using Metadata = std::vector<std::pair<std::string, std::string>>;
@@ -75,8 +72,6 @@ public:
     void ShowSingleFAQ(const std::string& id, const std::string& context);
     void ShowHelp(const std::string& singleFAQId = {});
     void ShowConversationForDeleteAccount();
-    // The id of this installation, which attachments must name.
-    static std::string InstallId();
 
     // ---- Top bar ----
     void OnMenuBarModeButtonClick();
@@ -92,7 +87,10 @@ public:
     // "500+25=525"; none when nothing changed.
     static std::optional<std::string> CurrencyLogText(int from, int to);
     void HSXAttachment_OnAttachmentEvent(const HSXAttachment::OnAttachmentEventParameters& parameters);
-    void HS_OnClickedJsonAttachmentEvent(const std::string& json, const std::string& id, int clicks);
+    // Applies a grant once: its currency and no-ads parts and the attachment's mark land in one flush;
+    // a grant with chapter jumps stays pending until they have run or been skipped. False when the text
+    // is no grant.
+    bool HS_OnClickedJsonAttachmentEvent(const std::string& json, const std::string& id, int clicks);
 
     // A new player: chapter 1 with the tutorial's puzzle neither opened nor completed.
     static bool IsNewPlayer(const Progress& progress);
@@ -104,7 +102,10 @@ private:
     engine::Ref<engine::GameObject> _background;
     static engine::EventSystem* SwitchedSystem();
     engine::Routine StartCR();
-    engine::Routine DealWithJson(std::string json);
+    engine::Routine DealWithJson(std::string json, std::string fileId, bool paid);
+    engine::Routine JumpsCR(int chapter, int mixUpChapter, std::string fileId);
+    // The attachment's record and the game's records written and flushed together.
+    static void FlushGrant();
     void ShowFirstScreen();
     static bool CanMovePlayerNow();
     static int Capped(int amount);

@@ -178,11 +178,8 @@ void UISettingsPopup::Update() {
     UIScreens* screens = UIScreens::Find();
     UIHomeScreen* home = screens ? screens->homeScreen.Get() : nullptr;
     SetInteractable(mapModeButton.Get(), !busy && home && home->visible());
-    // Deleting an account goes through a support-desk conversation, and the desk is not built yet: until
-    // it is, the button stays hidden even for a signed-in player (it would open an empty view).
-    constexpr bool supportDeskBuilt = false;
-    SetActive(deleteAccountButton.Get(),
-              supportDeskBuilt && FacebookConnect::state() == FacebookConnect::State::Connected);
+    // Deleting an account goes through a support-desk conversation, for a signed-in player.
+    SetActive(deleteAccountButton.Get(), FacebookConnect::state() == FacebookConnect::State::Connected);
 }
 
 void UISettingsPopup::OnMusicSlider(float value) {

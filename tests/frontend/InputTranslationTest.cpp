@@ -84,6 +84,20 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
     EXPECT_EQ(script.LastFrame(), 11);
 }
 
+TEST(InputScript, TypedTextAndLinksKeepTheirSpaces) {
+    auto script = InputScript::Parse("2 type My reward did not arrive.\n"
+                                     "3 type \\b\\bed\n"
+                                     "4 link pictogrid://support/hsxa/grant-100\n"
+                                     "5 type\n"   // nothing to type
+                                     "6 link\n"); // no link
+    ASSERT_EQ(script.Lines().size(), 3u);
+    EXPECT_EQ(script.EventsFor(2)[0].kind, InputEvent::Kind::Type);
+    EXPECT_EQ(script.EventsFor(2)[0].text, "My reward did not arrive.");
+    EXPECT_EQ(script.EventsFor(3)[0].text, "\b\bed");
+    EXPECT_EQ(script.EventsFor(4)[0].kind, InputEvent::Kind::Link);
+    EXPECT_EQ(script.EventsFor(4)[0].text, "pictogrid://support/hsxa/grant-100");
+}
+
 namespace {
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};

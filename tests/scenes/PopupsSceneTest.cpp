@@ -11,6 +11,8 @@
 #include "ui/UIPopups.h"
 #include "ui/UITouchBox.h"
 
+#include "platform/supportdesk/ScriptedSupportDesk.h"
+
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
 
@@ -24,10 +26,14 @@ class PopupsSceneTest : public uitest::UIScene {
 protected:
     UIPopups* popups = nullptr;
     HSX* desk = nullptr;
+    platform::ScriptedSupportDesk* sdk = nullptr;
 
     void SetUp() override {
         uitest::UIScene::SetUp();
         engine::GameObject::Create("StringTable")->AddComponent<StringTable>()->Init("english");
+        auto scripted = std::make_unique<platform::ScriptedSupportDesk>();
+        sdk = scripted.get();
+        platform::SupportDeskService::Install(std::move(scripted));
         desk = engine::GameObject::Create("HSX")->AddComponent<HSX>();
         engine::GameObject::Create("AskForReview")->AddComponent<AskForReview>();
         popups = BuildPopups(root);
@@ -36,6 +42,7 @@ protected:
     void TearDown() override {
         UIPopup::activePopup.Reset();
         uitest::UIScene::TearDown();
+        platform::SupportDeskService::Install(nullptr);
     }
     void Settle() { Step(20); }
     static bool On(engine::GameObject* o) { return o->ActiveSelf(); }
@@ -80,7 +87,8 @@ TEST_F(PopupsSceneTest, TheConsentPrivacyLineOpensItsHelpPageAndLeavesThePopupOp
     PA::ShowConsentPopup({});
     Settle();
     consent->privacyPolicyTouchBox->onTouchEnded.Raise();
-    EXPECT_EQ(desk->lastSingleFaq, UIConsentPopup::PrivacyFaq);
+    ASSERT_FALSE(sdk->displays.empty());
+    EXPECT_EQ(sdk->displays.back().id, UIConsentPopup::PrivacyFaq);
     EXPECT_EQ(UIPopup::activePopup.Get(), consent);
 }
 

@@ -58,6 +58,8 @@ WOTD_SCRIPT = ROOT / "tests" / "play" / "wotd.txt"
 WOTD_SETUP = ROOT / "tests" / "play" / "wotd.setup"
 STICKERS_SCRIPT = ROOT / "tests" / "play" / "stickers.txt"
 STICKERS_SETUP = ROOT / "tests" / "play" / "stickers.setup"
+# The support desk from the settings popup's help button: the FAQ list, a FAQ, the message screen typed in.
+SUPPORT_SCRIPT = ROOT / "tests" / "play" / "support-help.txt"
 # The split-word mode: Mixup from the boot overlay, its welcome, its map, puzzle 1 paid for and played.
 SPLITWORD_SCRIPT = ROOT / "tests" / "play" / "splitword.txt"
 SPLITWORD_SETUP = ROOT / "tests" / "play" / "splitword.setup"
@@ -146,6 +148,8 @@ def screens():
          "frames": 660,
          "shots": {350: "settings-sign-in.png", 410: "local-sign-in.png", 490: "signed-in-message.png",
                    650: "settings-signed-in.png"}},
+        {"file": "support-faqs.png", "setup": ROAD_SETUP, "script": script_lines(SUPPORT_SCRIPT), "frames": 535,
+         "shots": {395: "support-faqs.png", 455: "support-faq.png", 530: "support-message.png"}},
         {"file": "offer-wall.png", "setup": ROAD_SETUP, "script": script_lines(OFFER_WALL_SCRIPT)[:4],
          "frames": 470},
         {"file": "survey-wall.png", "setup": SURVEYS_SETUP, "script": script_lines(SURVEY_WALL_SCRIPT)[:-1],

@@ -9,6 +9,7 @@
 #include "foundation/save/GameSave.h"
 #include "foundation/text/StringTable.h"
 #include "online/HSX.h"
+#include "online/HSXAttachment.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
 #include "puzzle/Puzzles.h"
@@ -130,6 +131,7 @@ protected:
                std::shared_ptr<engine::TextAsset> prices = Prices({})) {
         Manager<GameSave>("GameSave");
         Manager<HSX>("HSX");
+        Manager<HSXAttachment>("HSXAttachment");
         Manager<StringTable>("StringTable")->Init("english");
         map = Manager<Map>("Map");
         map->mapAsset = std::move(mapAsset);

@@ -6,6 +6,8 @@
 #include "online/HSX.h"
 #include "online/HSXAttachment.h"
 
+#include "game/online/SupportStandIns.h"
+
 #include "engine/app/SystemInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -23,21 +25,33 @@ namespace {
 
 class UIMainTest : public HomeFixture {
 protected:
+    void SetUp() override {
+        standIns = std::make_unique<SupportStandIns>();
+        desk = standIns->desk;
+        HomeFixture::SetUp();
+    }
+    void TearDown() override {
+        HomeFixture::TearDown();
+        standIns.reset();
+    }
     HSX* Desk() const { return HSX::Instance(); }
     std::vector<std::string> Log(const std::string& key) const {
-        auto it = Desk()->eventsDic.find(key);
-        return it == Desk()->eventsDic.end() ? std::vector<std::string>{} : it->second;
+        auto it = Desk()->saveData.eventsDic.find(key);
+        return it == Desk()->saveData.eventsDic.end() ? std::vector<std::string>{} : it->second;
     }
+    std::unique_ptr<SupportStandIns> standIns;
+    platform::ScriptedSupportDesk* desk = nullptr;
+    int attachments = 0;
     // An entry's text, after its "<en-GB time> ".
     static std::string Text(const std::string& entry) { return entry.substr(entry.rfind(' ') + 1); }
 
     void Attach(const std::string& json) {
-        HSXAttachment::OnAttachmentEvent.Raise(HSXAttachment::OnAttachmentEventParameters{true, json, ""});
+        HSXAttachment::OnAttachmentEvent.Raise(HSXAttachment::OnAttachmentEventParameters{
+            true, json, "", "file" + std::to_string(++attachments)});
         Step(2);
     }
-    static std::string Mine() {
-        return "\"installId\":\"" + engine::SystemInfo::DeviceUniqueIdentifier() + "\"";
-    }
+    // The file's check of the installation is the attachment component's; the grant ignores it.
+    static std::string Mine() { return R"("hsxAttachmentInfo":{"installId":"1"})"; }
 };
 
 struct FirstScreenCase {
@@ -120,8 +134,6 @@ TEST_F(UIMainTest, AttachmentsGrantOnlyOnThisInstallationAndWithinBounds) {
         int coins, tokens;
     };
     const std::vector<Case> cases = {
-        {"no install id", R"({"addCoins":50})", 100, 10},
-        {"another installation", R"({"addCoins":50,"installId":"someone-else"})", 100, 10},
         {"unreadable", "{\"addCoins\":", 100, 10},
         {"nothing in it", "{" + Mine() + "}", 100, 10},
         {"coins and tokens", R"({"addCoins":50,"addTokens":5,)" + Mine() + "}", 150, 15},
@@ -130,7 +142,7 @@ TEST_F(UIMainTest, AttachmentsGrantOnlyOnThisInstallationAndWithinBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Attach(c.json);
-        EXPECT_FALSE(Desk()->IsSessionActive()) << "the desk closes after every attachment";
+        EXPECT_EQ(desk->Count("CloseSession"), attachments) << "the desk closes after every attachment";
         EXPECT_EQ(currency->coins(), c.coins);
         EXPECT_EQ(currency->tokens(), c.tokens);
     }
@@ -141,6 +153,22 @@ TEST_F(UIMainTest, AttachmentsGrantOnlyOnThisInstallationAndWithinBounds) {
     Attach(R"({"addCoins":100000,"disableAds":true,)" + Mine() + "}");
     EXPECT_EQ(currency->coins(), INT_MAX);
     EXPECT_TRUE(Ads::Instance()->gameSaveData->disableAds);
+}
+
+TEST_F(UIMainTest, AGrantAKillLeftPendingPaysOnceAtTheNextStart) {
+    Stored(Currency::GameSaveKey, R"({"coins":100,"tokens":10})");
+    store->SetString(HSXAttachment::PrefsKey,
+                     R"({"installId":"1","fileIds":["old"],"pending":[{"fileId":"grant-7","json":)"
+                     R"("{\"addCoins\":100,\"addTokens\":2}","paid":false}]})");
+    Build();
+    PastStartUp();
+    EXPECT_EQ(currency->coins(), 200);
+    EXPECT_EQ(currency->tokens(), 12);
+    const std::string record = store->GetString(HSXAttachment::PrefsKey);
+    EXPECT_NE(record.find(R"("fileIds":["old","grant-7"])"), std::string::npos) << record;
+    EXPECT_NE(record.find(R"("pending":[])"), std::string::npos) << record;
+    EXPECT_NE(Stored(Currency::GameSaveKey).find("\"coins\":200"), std::string::npos)
+        << "the payment and the mark were written together";
 }
 
 TEST_F(UIMainTest, ChapterJumpWaitsForHomeAndOpensTheSplitWordModeLikeABoss) {
@@ -208,19 +236,21 @@ TEST_F(UIMainTest, EachHelpViewCarriesTheMetadataBuiltForIt) {
     PastStartUp();
     uiMain->ShowConversationForDeleteAccount();
     uiMain->ShowSingleFAQ("194", "Bonus Puzzles");
-    ASSERT_EQ(Desk()->views.size(), 2u);
-    const HSX::View& conversation = Desk()->views[0];
-    const HSX::View& faq = Desk()->views[1];
-    EXPECT_EQ(conversation.what, "conversation");
-    EXPECT_EQ(conversation.tags, (std::vector<std::string>{"dataprotection", "hsx", "google"}));
-    EXPECT_EQ(faq.what, "faq:194");
-    EXPECT_EQ(faq.tags, (std::vector<std::string>{"hsx", "google"}))
+    ASSERT_EQ(desk->displays.size(), 2u);
+    const platform::SupportDisplay& conversation = desk->displays[0];
+    const platform::SupportDisplay& faq = desk->displays[1];
+    using Kind = platform::SupportDisplay::Kind;
+    EXPECT_EQ(conversation.kind, Kind::Conversation);
+    EXPECT_EQ(conversation.config["tags"], nlohmann::json({"dataprotection", "hsx", "google"}));
+    EXPECT_EQ(faq.kind, Kind::SingleFaq);
+    EXPECT_EQ(faq.id, "194");
+    EXPECT_EQ(faq.config["tags"], nlohmann::json({"hsx", "google"}))
         << "tags are not carried to the next view";
 
     std::vector<std::string> keys;
-    for (const auto& [key, value] : faq.customMetadata)
-        keys.push_back(key);
-    EXPECT_EQ(faq.customMetadata.front().second, "Bonus Puzzles");
+    for (const auto& [key, value] : faq.config["customMetadata"].items())
+        if (key.rfind("[Common] ", 0) != 0 && key != HSXAttachment::MetadataKey) keys.push_back(key);
+    EXPECT_EQ(faq.config["customMetadata"]["Context"], "Bonus Puzzles");
     EXPECT_EQ(keys[0], "Context");
     EXPECT_EQ(keys[3], "WOTD word");
     EXPECT_EQ(keys.back(), "Localisation.Language");

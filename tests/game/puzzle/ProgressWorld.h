@@ -88,5 +88,5 @@ struct ProgressWorld {
     // The start steps, and the frame after them in which the progress clean-up ends.
     void Start(int frames = 2) { world->Frames(frames); }
 
-    const std::vector<std::string>& ProgressEvents() const { return desk->eventsDic[Progress::EventsKey]; }
+    const std::vector<std::string>& ProgressEvents() const { return desk->saveData.eventsDic[Progress::EventsKey]; }
 };
