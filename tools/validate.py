@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Checks the game's content: catalogues, map, bonus table, split-word puzzles, economy rows,
-pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
+"""Checks the game's content: its hand-written sources, catalogues, map, bonus table, split-word
+puzzles, economy rows, pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
 
     tools/validate.py [--root REPO]
 """
@@ -15,7 +15,8 @@ import wave
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contentlib import moregames, paths  # noqa: E402
-from contentlib.rules import joins  # noqa: E402
+from contentlib.catalogue import TUTORIAL_WORDS  # noqa: E402 (word indices by language, in step order)
+from contentlib.rules import ALPHABET, joins  # noqa: E402
 
 PUZZLE_MEMBERS = ["image", "number", "width", "height", "minRow", "maxRow", "minCol", "maxCol", "numWords", "words"]
 WORD_MEMBERS = ["letters", "extra", "anagram", "start", "lettersLength", "extraLength", "anagramLength",
@@ -33,13 +34,19 @@ MAX_BLANKS = 128
 MAX_SIDE = 12
 PUZZLES_PER_CHAPTER = 16
 TUTORIAL_PUZZLE = 8
-TUTORIAL_WORDS = [5, 4, 9, 7, 1]  # word indices in step order
-TUTORIAL_BIN_WORDS = [9, 1]  # steps where the free bin hint is offered
+TUTORIAL_BIN_STEPS = [2, 4]  # the third and fifth taught words are offered the free bin hint
 BONUS_WORD_INDEX = 1
 SH_GRID_SLOTS = 30
 SH_ANSWER_PLACES = 4
 SH_SOLVED_ROWS = 9
 SH_LAST_PUZZLE = 1168
+LANGUAGES = ["english", "german", "french", "spanish", "italian"]
+# The whole map: every catalogue language, 46 classic chapters, 73 split-word chapters (numbers up to
+# 736 in every language, the rest in English).
+REQUIRED_LANGUAGES = LANGUAGES
+REQUIRED_CHAPTERS = 46
+REQUIRED_SH_NUMBERS = {"english": range(1, SH_LAST_PUZZLE + 1)}
+SH_CLASSIC_RANGE = 736
 PICTURE_SIZE = (512, 512)
 PICTURE_MAX_BYTES = 80 * 1024
 MAX_EFFECT_SECONDS = 3.0
@@ -87,7 +94,7 @@ def _cells(word):
 
 # ---- Crossword puzzles ----
 
-def check_word(report, where, rec, w, position):
+def check_word(report, where, rec, w, position, lang="english"):
     if not _members(report, where, rec, w, WORD_MEMBERS):
         return False
     ok = True
@@ -100,8 +107,9 @@ def check_word(report, where, rec, w, position):
             report.fault(where, rec, "%s is not a whole number" % key)
             return False
     letters = w["letters"]
-    if not letters.isascii() or not letters.isalpha() or not letters.isupper():
-        report.fault(where, rec, "letters %r must be upper-case A to Z" % letters)
+    bad = sorted(set(letters + w["extra"]) - LETTERS[lang])
+    if bad or not letters:
+        report.fault(where, rec, "%r: letters %s are outside the %s alphabet" % (letters, "".join(bad), lang))
         ok = False
     if not 3 <= len(letters) <= 10:
         report.fault(where, rec, "%s has %d letters, words have 3 to 10" % (letters, len(letters)))
@@ -130,7 +138,7 @@ def check_word(report, where, rec, w, position):
     return ok
 
 
-def check_puzzle(report, where, p, position):
+def check_puzzle(report, where, p, position, lang="english"):
     rec = "puzzle #%d" % position
     if not _members(report, where, rec, p, PUZZLE_MEMBERS):
         return None
@@ -148,7 +156,7 @@ def check_puzzle(report, where, p, position):
         report.fault(where, rec, "numWords is %r but it has %d words" % (p["numWords"], len(words)))
     if len(words) > MAX_GRID_WORDS:
         report.fault(where, rec, "%d words, the grid holds %d" % (len(words), MAX_GRID_WORDS))
-    good = [check_word(report, where, "%s word %d" % (rec, i), w, i) for i, w in enumerate(words)]
+    good = [check_word(report, where, "%s word %d" % (rec, i), w, i, lang) for i, w in enumerate(words)]
     if not all(good):
         return p
     for letters, count in sorted(collections.Counter(w["letters"] for w in words).items()):
@@ -220,7 +228,7 @@ def check_puzzle(report, where, p, position):
     return p
 
 
-def check_catalogue(report, where, data, bonus):
+def check_catalogue(report, where, data, bonus, lang="english"):
     out = {}
     if data is None:
         return out
@@ -228,7 +236,7 @@ def check_catalogue(report, where, data, bonus):
         report.fault(where, "file", "must be an object with the one member puzzles (a list)")
         return out
     for i, p in enumerate(data["puzzles"]):
-        p = check_puzzle(report, where, p, i)
+        p = check_puzzle(report, where, p, i, lang)
         if p is None:
             continue
         n = p["number"]
@@ -242,7 +250,7 @@ def check_catalogue(report, where, data, bonus):
     return out
 
 
-def check_tutorial(report, where, classic, chapter_of, bosses):
+def check_tutorial(report, where, classic, chapter_of, bosses, lang="english"):
     rec = "puzzle %d" % TUTORIAL_PUZZLE
     p = classic.get(TUTORIAL_PUZZLE)
     if p is None:
@@ -253,20 +261,24 @@ def check_tutorial(report, where, classic, chapter_of, bosses):
     if TUTORIAL_PUZZLE in bosses:
         report.fault(where, rec, "the tutorial puzzle must not be a boss")
     words = p["words"]
-    if len(words) <= max(TUTORIAL_WORDS):
-        report.fault(where, rec, "the tutorial needs %d words, it has %d" % (max(TUTORIAL_WORDS) + 1, len(words)))
+    table = TUTORIAL_WORDS[lang]
+    past = [(step, index) for step, index in enumerate(table) if index >= len(words)]
+    for step, index in past:
+        report.fault(where, rec, "tutorial word index %d (step %d) is past the puzzle's %d words"
+                     % (index, 2 * step + 1, len(words)))
+    if past:
         return
     try:
         covered = set()
         for w in words:
             if w["start"]:
                 covered.update(c for c, ch in zip(_cells(w), w["start"]) if ch.isupper())
-        for step, index in enumerate(TUTORIAL_WORDS):
+        for step, index in enumerate(table):
             if all(c in covered for c in _cells(words[index])):
                 report.fault(where, rec, "tutorial word %d (step %d) is already filled before its step"
                              % (index, 2 * step + 1))
             covered.update(_cells(words[index]))
-        for index in TUTORIAL_BIN_WORDS:
+        for index in (table[step] for step in TUTORIAL_BIN_STEPS):
             if not words[index]["extra"]:
                 report.fault(where, rec, "tutorial word %d needs decoys for the free bin hint" % index)
     except (KeyError, TypeError):
@@ -275,7 +287,7 @@ def check_tutorial(report, where, classic, chapter_of, bosses):
 
 # ---- Map ----
 
-def check_map(report, where, data, classic):
+def check_map(report, where, data, classic, languages=("english",)):
     chapter_of, bosses = {}, set()
     if data is None:
         return chapter_of, bosses
@@ -319,7 +331,14 @@ def check_map(report, where, data, classic):
                 chapter_of[n] = ch["number"]
             if n not in classic:
                 report.fault(where, rec, "puzzle %d is not in the classic catalogue" % n)
-        check_localisation(report, where, rec, ch)
+        english = None
+        for lang in languages:
+            words = check_localisation(report, where, rec, ch, lang)
+            if lang == "english":
+                english = words
+            elif english is not None and words is not None and words != english:
+                report.fault(where, "%s [%s]" % (rec, lang), "map words cover puzzles %s, the English ones %s"
+                             % (words, english))
     if sorted(numbers) != list(range(1, len(numbers) + 1)):
         report.fault(where, "file", "chapters %s are not numbered 1 to %d" % (sorted(numbers), len(numbers)))
     if len(columns) > 1:
@@ -333,25 +352,27 @@ def check_map(report, where, data, classic):
     return chapter_of, bosses
 
 
-def check_localisation(report, where, rec, ch):
-    locs = [loc for loc in ch["localisations"] if isinstance(loc, dict) and loc.get("key") == "english"]
+def check_localisation(report, where, rec, ch, lang="english"):
+    """One language's button letters and map words; the puzzles of its words (None when unusable)."""
+    locs = [loc for loc in ch["localisations"] if isinstance(loc, dict) and loc.get("key") == lang]
     if len(locs) != 1:
-        report.fault(where, rec, "needs one localisation with the key \"english\"")
-        return
+        report.fault(where, rec, "needs one localisation with the key \"%s\"" % lang)
+        return None
+    rec = "%s [%s]" % (rec, lang)
     loc = locs[0]
     if list(loc.keys()) != ["key", "chars", "words"]:
         report.fault(where, rec, "localisation members are %s, expected key, chars, words" % list(loc.keys()))
-        return
+        return None
     cells, chars = ch["data"], loc["chars"]
     if len(chars) != len(cells):
         report.fault(where, rec, "chars has %d entries, data %d" % (len(chars), len(cells)))
-        return
+        return None
     letter_of = {}
     for v, c in zip(cells, chars):
         if c and not (_is_int(v) and v > 0):
             report.fault(where, rec, "a letter sits on a square without a puzzle button")
-        elif c and not (65 <= c <= 90):
-            report.fault(where, rec, "letter code %r is not A to Z" % c)
+        elif c and not (_is_int(c) and 0 < c < 0x110000 and chr(c) in LETTERS[lang]):
+            report.fault(where, rec, "button letter code %r is outside the %s alphabet" % (c, lang))
         elif c:
             letter_of[v] = chr(c)
     in_words = collections.Counter()
@@ -364,7 +385,7 @@ def check_localisation(report, where, rec, ch):
             report.fault(where, wrec, "index %r but it is word %d" % (w["index"], i))
         spelt = "".join(letter_of.get(n, "?") for n in w["puzzles"])
         if spelt != w["letters"]:
-            report.fault(where, wrec, "its buttons spell %s, not %s" % (spelt, w["letters"]))
+            report.fault(where, wrec, "the button letters spell %s, so it can't be spelt as %s" % (spelt, w["letters"]))
         for n in w["puzzles"]:
             if n not in ch["puzzles"]:
                 report.fault(where, wrec, "puzzle %r is not in this chapter" % n)
@@ -374,6 +395,7 @@ def check_localisation(report, where, rec, ch):
     for n, count in sorted(in_words.items()):
         if count > 2:
             report.fault(where, rec, "puzzle %d is in %d map words, one completion shows at most two" % (n, count))
+    return [w.get("puzzles") for w in loc["words"] if isinstance(w, dict)]
 
 
 # ---- Bonus table ----
@@ -411,7 +433,7 @@ def check_bonus_table(report, where, data, bonus, classic, chapter_of):
 
 # ---- Split-word puzzles ----
 
-def check_shardplay(report, where, data):
+def check_shardplay(report, where, data, lang="english"):
     numbers = []
     if data is None:
         return numbers
@@ -454,11 +476,16 @@ def check_shardplay(report, where, data):
                 fragments[wi * 10 + fi] = b["letters"]
             if "".join(b.get("letters", "") for b in bits if isinstance(b, dict)) != w["letters"]:
                 report.fault(where, wrec, "fragments don't join to %s" % w["letters"])
+            bad = sorted(set(w["letters"]) - LETTERS[lang])
+            if bad or not 3 <= len(w["letters"]) <= 10:
+                report.fault(where, wrec, "%r must be 3 to 10 letters of the %s alphabet" % (w["letters"], lang))
         for di, b in enumerate(p["extraBits"]):
             if not isinstance(b, dict) or list(b.keys()) != ["letters", "offset"] or not b["letters"]:
                 report.fault(where, "%s decoy %d" % (rec, di), "must be {letters, offset} with letters")
                 continue
             fragments[100 + di] = b["letters"]
+            if set(b["letters"]) - LETTERS[lang]:
+                report.fault(where, "%s decoy %d" % (rec, di), "%r has letters outside the %s alphabet" % (b["letters"], lang))
         grid = p["grid"]
         if len(grid) > SH_GRID_SLOTS:
             report.fault(where, rec, "grid of %d codes, it has %d slots" % (len(grid), SH_GRID_SLOTS))
@@ -480,12 +507,13 @@ def check_shardplay(report, where, data):
                                  "%s can be joined from the grid in %d ways, it must be exactly one" % (w["letters"], ways))
         if len({w.get("letters") for w in words if isinstance(w, dict)}) != len(words):
             report.fault(where, rec, "two words are the same")
-    # Chapters come whole: a chapter with some of its puzzles can't be finished.
+    # Chapters come whole: a chapter with some of its puzzles can't be finished. (Another language's
+    # set plays the English puzzles of the numbers it lacks.)
     def chapter(n):
         return (n % 46 or 46) if n <= 736 else (n + 15) // 16
     by_chapter = collections.Counter(chapter(n) for n in numbers)
     for c, count in sorted(by_chapter.items()):
-        if count != PUZZLES_PER_CHAPTER:
+        if count != PUZZLES_PER_CHAPTER and lang == "english":
             report.fault(where, "chapter %d" % c, "has %d of its %d puzzles" % (count, PUZZLES_PER_CHAPTER))
     return numbers
 
@@ -575,18 +603,11 @@ def check_sounds(report, root):
 
 # ---- Word of the day and sticker album ----
 
-LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 WOTD_MEMBERS = ["id", "letters", "lettersLength", "extra", "extraLength", "anagram", "anagramLength", "indices",
                 "image", "s", "start"]
 # The catalogues' rule for letters: no accents in French, Spanish and Italian but Ñ; German keeps Ä, Ö, Ü
 # and writes ß as SS.
-LETTERS = {
-    "english": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-    "german": set("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"),
-    "french": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-    "spanish": set("ABCDEFGHIJKLMNOPQRSTUVWXYZÑ"),
-    "italian": set("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-}
+LETTERS = {lang: set(letters) for lang, letters in ALPHABET.items()}
 MIN_WOTD_WORDS = 30
 STICKERS_PER_GROUP = 3
 STICKER_MEMBERS = ["name", "word", "icon", "sprite", "groupId", "indexInGroup"]
@@ -708,18 +729,81 @@ def check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images):
                          "its group ids, coins and places are not the English album's")
 
 
-def validate(root, lang="english"):
+def _present_languages(root):
+    """The required languages and any other with a classic catalogue in the assets."""
+    out = list(REQUIRED_LANGUAGES)
+    for lang in LANGUAGES:
+        if lang not in out and os.path.exists(os.path.join(root, paths.resource(paths.CLASSIC, lang))):
+            out.append(lang)
+    return [lang for lang in LANGUAGES if lang in out]
+
+
+def check_language(report, root, lang, english):
+    """A language beside English: its catalogues hold the same numbers as English's (split-word ones up
+    to the classic range), each classic puzzle shows the same picture, and puzzle 8 fits its tutorial."""
+    where = {k: paths.resource(v, lang) for k, v in (
+        ("classic", paths.CLASSIC), ("bonus", paths.BONUS), ("split", paths.SHARDPLAY))}
+    classic = check_catalogue(report, where["classic"], _load(root, where["classic"], report), False, lang)
+    bonus = check_catalogue(report, where["bonus"], _load(root, where["bonus"], report), True, lang)
+    split_data = _load(root, where["split"], report)
+    split = check_shardplay(report, where["split"], split_data, lang)
+    check_tutorial(report, where["classic"], classic, english["chapter_of"], english["bosses"], lang)
+    for n in sorted(set(english["classic"]) - set(classic)):
+        report.fault(where["classic"], "puzzle %d" % n, "is in the English catalogue but not in this one")
+    for n in sorted(set(classic) - set(english["classic"])):
+        report.fault(where["classic"], "puzzle %d" % n, "is not in the English catalogue")
+    for n, p in sorted(classic.items()):
+        if n in english["classic"] and p["image"] != english["classic"][n]["image"]:
+            report.fault(where["classic"], "puzzle %d" % n, "pictures %r, the English puzzle %r"
+                         % (p["image"], english["classic"][n]["image"]))
+    for n in sorted(set(english["bonus"]) ^ set(bonus)):
+        report.fault(where["bonus"], "bonus puzzle %d" % n,
+                     "is missing here" if n in english["bonus"] else "is in no bonus table row")
+    # Every classic picture has its split-word puzzle in every language; a number whose picture has no
+    # words in the language plays the English puzzle.
+    for n in sorted(set(english["classic"]) - set(split)):
+        report.fault(where["split"], "puzzle %d" % n, "is missing; the classic pictures have split-word puzzles "
+                     "in every language")
+    for n in sorted(set(split) - set(english["split"])):
+        report.fault(where["split"], "puzzle %d" % n, "is not in the English split-word set")
+    return split
+
+
+def check_sources(report, root):
+    """The hand-written sources under tools/content/, when `root` has them."""
+    content_dir = os.path.join(root, "tools", "content")
+    if not os.path.isdir(content_dir):
+        return
+    from contentlib import pictures, sourcecheck
+    for line in sourcecheck.check(content_dir, lambda e: pictures.glyph(e) is not None):
+        report.faults.append(line)
+
+
+def validate(root):
     report = Report()
+    check_sources(report, root)
+    lang = "english"
+    languages = _present_languages(root)
     where = {k: paths.resource(v, lang) for k, v in (
         ("classic", paths.CLASSIC), ("bonus", paths.BONUS), ("split", paths.SHARDPLAY),
         ("map", paths.MAP), ("table", paths.BONUS_TABLE), ("economy", paths.ECONOMY))}
     classic = check_catalogue(report, where["classic"], _load(root, where["classic"], report), bonus=False)
     bonus = check_catalogue(report, where["bonus"], _load(root, where["bonus"], report), bonus=True)
-    chapter_of, bosses = check_map(report, where["map"], _load(root, where["map"], report), classic)
+    map_data = _load(root, where["map"], report)
+    chapter_of, bosses = check_map(report, where["map"], map_data, classic, languages)
+    if map_data is not None and isinstance(map_data.get("chapters"), list) and \
+            len(map_data["chapters"]) < REQUIRED_CHAPTERS:
+        report.fault(where["map"], "file", "%d chapters, the map has %d" % (len(map_data["chapters"]), REQUIRED_CHAPTERS))
     check_tutorial(report, where["classic"], classic, chapter_of, bosses)
     check_bonus_table(report, where["table"], _load(root, where["table"], report), bonus, classic, chapter_of)
     split = check_shardplay(report, where["split"], _load(root, where["split"], report))
+    if REQUIRED_SH_NUMBERS.get(lang):
+        for n in sorted(set(REQUIRED_SH_NUMBERS[lang]) - set(split)):
+            report.fault(where["split"], "puzzle %d" % n, "is missing")
     check_economy(report, where["economy"], _load(root, where["economy"], report), classic, chapter_of, bosses)
+    english = {"classic": classic, "bonus": bonus, "split": split, "chapter_of": chapter_of, "bosses": bosses}
+    for other in languages[1:]:
+        split += check_language(report, root, other, english)
     check_pictures(report, root, [n for n in classic if n in chapter_of] + split)
     images = {n: p["image"] for n, p in classic.items()}
 
@@ -728,7 +812,7 @@ def validate(root, lang="english"):
         rel = paths.resource(paths.CLASSIC, language)
         if language == lang or not os.path.exists(os.path.join(root, rel)):
             return classic, lang
-        return check_catalogue(report, rel, _load(root, rel, report), bonus=False), language
+        return check_catalogue(Report(), rel, _load(root, rel, Report()), False, language), language
 
     check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images)
     check_sounds(report, root)

@@ -2,6 +2,7 @@
 
 #include "economy/Economy.h"
 #include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -151,7 +152,10 @@ int Map::GetCheapestTokenLockedPuzzleInCurrentChapter() const {
 
 const MapAsset::Chapter::Localisation* Map::GetLocalisationForChapterNumber(int chapterNumber) const {
     const MapAsset::Chapter* chapter = GetChapterWithNumber(chapterNumber);
-    return chapter ? chapter->FindLocalisation("english") : nullptr;
+    if (!chapter) return nullptr;
+    // The letters and words of the catalogue in play; the English ones where the map has none for it.
+    if (const auto* own = chapter->FindLocalisation(Puzzles::PlayedCatalogueLanguage())) return own;
+    return chapter->FindLocalisation("english");
 }
 
 int Map::GetNumWordsInChapter(int chapterNumber) const {

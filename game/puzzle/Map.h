@@ -46,7 +46,8 @@ public:
     // Of those, the one with the lowest token price (the first of equal prices; a price of 999 or more is
     // never chosen), or 0.
     int GetCheapestTokenLockedPuzzleInCurrentChapter() const;
-    // The English localisation, whatever the game language: the map's letters are English.
+    // The button letters and map words of the catalogue language in play, or the English ones when the
+    // chapter has none in that language.
     const MapAsset::Chapter::Localisation* GetLocalisationForChapterNumber(int chapterNumber) const;
     int GetNumWordsInChapter(int chapterNumber) const;
     // Null outside the chapter's words.

@@ -48,8 +48,10 @@ std::string Puzzles::CurrentLanguageAssetName() {
 }
 
 std::shared_ptr<const PuzzlesAsset> Puzzles::LoadCatalogue(std::string_view folder,
-                                                           const std::string& language) {
+                                                           const std::string& language, std::string* loaded) {
+    if (loaded) *loaded = language;
     if (auto asset = engine::Resources::Load<PuzzlesAsset>(Joined(folder, language))) return asset;
+    if (loaded) *loaded = "english";
     if (language != "english") {
         engine::Debug::LogWarning("[Puzzles] No catalogue \"" + Joined(folder, language) +
                                   "\"; playing English");
@@ -60,11 +62,24 @@ std::shared_ptr<const PuzzlesAsset> Puzzles::LoadCatalogue(std::string_view fold
 }
 
 void Puzzles::LoadCatalogues(const std::string& language) {
-    SetCatalogues(LoadCatalogue("", language), LoadCatalogue("Bonus", language));
+    std::string loaded;
+    auto classic = LoadCatalogue("", language, &loaded);
+    SetCatalogues(std::move(classic), LoadCatalogue("Bonus", language));
+    catalogueLanguage_ = loaded;
+}
+
+std::string Puzzles::CatalogueLanguage() const {
+    return catalogueLanguage_.empty() ? CurrentLanguageAssetName() : catalogueLanguage_;
+}
+
+std::string Puzzles::PlayedCatalogueLanguage() {
+    const Puzzles* puzzles = Find();
+    return puzzles ? puzzles->CatalogueLanguage() : CurrentLanguageAssetName();
 }
 
 void Puzzles::SetCatalogues(std::shared_ptr<const PuzzlesAsset> classic,
                             std::shared_ptr<const PuzzlesAsset> bonus) {
+    catalogueLanguage_.clear();
     puzzlesAsset = classic ? std::move(classic) : EmptyCatalogue();
     bonusPuzzlesAsset = bonus ? std::move(bonus) : EmptyCatalogue();
     puzzleIndex = Index(puzzlesAsset.get(), "puzzle");

@@ -37,14 +37,19 @@ public:
     // The name for this run's language.
     static std::string CurrentLanguageAssetName();
     // Loads the catalogue of that language, or the English one when it is missing; without either, an
-    // empty catalogue and an error line.
-    static std::shared_ptr<const PuzzlesAsset> LoadCatalogue(std::string_view folder,
-                                                             const std::string& language);
+    // empty catalogue and an error line. `loaded` (when given) gets the language actually loaded.
+    static std::shared_ptr<const PuzzlesAsset>
+    LoadCatalogue(std::string_view folder, const std::string& language, std::string* loaded = nullptr);
     // Loads both catalogues for the language and indexes them.
     void LoadCatalogues(const std::string& language);
     // Indexes the given catalogues (tests hand in their own).
     void SetCatalogues(std::shared_ptr<const PuzzlesAsset> classic,
                        std::shared_ptr<const PuzzlesAsset> bonus);
+    // The language of the classic catalogue in play: English when this run's language has none of its
+    // own. Catalogues handed in count as this run's language.
+    std::string CatalogueLanguage() const;
+    // That of the catalogue in play, or of this run when no catalogue manager is in the scene.
+    static std::string PlayedCatalogueLanguage();
 
     int GetNumPuzzles() const;
     // Throws std::out_of_range outside the catalogue.
@@ -72,6 +77,7 @@ private:
     engine::Routine GetPuzzleTextureCR(int number, TextureCallback callback);
     static std::unordered_map<int, int> Index(const PuzzlesAsset* asset, const char* what);
 
+    std::string catalogueLanguage_; // empty: this run's language
     // Puzzle number -> position in its catalogue.
     std::unordered_map<int, int> puzzleIndex;
     std::unordered_map<int, int> bonusIndex;

@@ -7,6 +7,7 @@
 #include "engine/io/Resources.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 void SHPuzzles::Start() {
@@ -27,7 +28,24 @@ void SHPuzzles::Load(const std::string& language) {
     }
     if (!loaded)
         engine::Debug::LogError("[SHPuzzles] No split-word set \"Shardplay/english\": it stays empty");
+    else if (language != "english")
+        loaded = WithEnglishBeyond(std::move(loaded));
     SetAsset(loaded ? loaded : std::make_shared<SHPuzzlesAsset>());
+}
+
+std::shared_ptr<const SHPuzzlesAsset>
+SHPuzzles::WithEnglishBeyond(std::shared_ptr<const SHPuzzlesAsset> own) {
+    // The chapters past the classic range are English only (the map says so): a language's set plays
+    // the English puzzles of the numbers it lacks.
+    auto english = engine::Resources::Load<SHPuzzlesAsset>("Shardplay/english");
+    if (!english || english == own) return own;
+    std::unordered_set<int> have;
+    for (const Puzzle& puzzle : own->puzzles)
+        have.insert(puzzle.number);
+    auto merged = std::make_shared<SHPuzzlesAsset>(*own);
+    for (const Puzzle& puzzle : english->puzzles)
+        if (!have.count(puzzle.number)) merged->puzzles.push_back(puzzle);
+    return merged;
 }
 
 void SHPuzzles::SetAsset(std::shared_ptr<const SHPuzzlesAsset> loaded) {

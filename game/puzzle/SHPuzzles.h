@@ -20,8 +20,10 @@ public:
     int ExecutionOrder() const override { return -500; }
     void Start() override;
 
-    // Loads "Shardplay/" + the language, or the English set when that one is missing.
+    // Loads "Shardplay/" + the language, or the English set when that one is missing; a language's set
+    // is completed with the English puzzles of the numbers it lacks.
     void Load(const std::string& language);
+    static std::shared_ptr<const SHPuzzlesAsset> WithEnglishBeyond(std::shared_ptr<const SHPuzzlesAsset> own);
     // Indexes the given set (tests hand in their own); a repeated number keeps its first record, and a
     // record that can't be played is left out (logged), so it counts as missing.
     void SetAsset(std::shared_ptr<const SHPuzzlesAsset> loaded);

@@ -4,6 +4,7 @@
 #include "foundation/text/Localisation.h"
 #include "foundation/text/StringTable.h"
 #include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
 #include "puzzle/UIPuzzle.h"
 #include "puzzle/UITutorial.h"
 #include "puzzle/UIWordGrid.h"
@@ -12,6 +13,8 @@
 #include "ui/UIMenuBar.h"
 #include "ui/UIPopup.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 
 #include <array>
@@ -28,11 +31,14 @@ constexpr std::array<std::array<int, 5>, 5> kWords{{
     {1, 10, 1, 3, 6},
 }};
 
+// The column of the catalogue in play: a language whose catalogue is missing plays the English puzzle,
+// so it is taught with the English column.
 int LanguageColumn() {
-    if (Localisation::IsLanguageGerman()) return 1;
-    if (Localisation::IsLanguageFrench()) return 2;
-    if (Localisation::IsLanguageSpanish()) return 3;
-    if (Localisation::IsLanguageItalian()) return 4;
+    std::string language = Puzzles::PlayedCatalogueLanguage();
+    if (language == "german") return 1;
+    if (language == "french") return 2;
+    if (language == "spanish") return 3;
+    if (language == "italian") return 4;
     return 0;
 }
 
@@ -52,13 +58,31 @@ bool IsCompleteStep(Tutorial::Step step) {
 
 } // namespace
 
+int Tutorial::TaughtWord(Step step) const {
+    int index = GetWordIndex(step, LanguageColumn());
+    if (index < 0) return -1;
+    const Puzzles* puzzles = Puzzles::Find();
+    const Puzzles::Puzzle* puzzle = puzzles ? puzzles->FindPuzzleWithNumber(PuzzleNumber) : nullptr;
+    if (puzzle && index >= static_cast<int>(puzzle->words.size())) return -1;
+    return index;
+}
+
 Tutorial::Step Tutorial::SkipSolvedWords(Step next) const {
     Progress* progress = Progress::Find();
-    if (!progress) return next;
-    // A word already solved (a crossing filled it) has nothing left to teach: its select and complete
-    // steps count as done, or the player would wait on a word they can't take.
-    while (IsSelectStep(next) && progress->IsCorrectWord(PuzzleNumber, GetWordIndex(next, LanguageColumn())))
+    // A word already solved (a crossing filled it) has nothing left to teach, and a word the puzzle in
+    // play doesn't have can't be taught: its select and complete steps count as done, or the player
+    // would wait on a word they can't take.
+    while (IsSelectStep(next)) {
+        int index = TaughtWord(next);
+        if (index < 0) {
+            engine::Debug::LogWarning(
+                engine::Format("[Tutorial] Puzzle {0} has no word {1} for step {2}; the step is passed over",
+                               PuzzleNumber, GetWordIndex(next, LanguageColumn()), StepNumber(next)));
+        } else if (!progress || !progress->IsCorrectWord(PuzzleNumber, index)) {
+            break;
+        }
         next = static_cast<Step>(StepNumber(next) + 2);
+    }
     return next;
 }
 
@@ -231,7 +255,7 @@ int Tutorial::GetWordIndex(Step step, int languageColumn) {
 }
 
 int Tutorial::GetWordIndexForCurrentStep() const {
-    return GetWordIndex(currentStep, LanguageColumn());
+    return TaughtWord(currentStep);
 }
 
 std::optional<std::string> Tutorial::GetTextForCurrentStep() const {

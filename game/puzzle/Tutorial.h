@@ -63,8 +63,8 @@ public:
     void PuzzleSelected();
     void End();
 
-    // The word (index into the tutorial puzzle's words, by language) for this step; -1 outside the
-    // select and complete steps.
+    // The word (index into the tutorial puzzle's words, by the language of the catalogue in play) for
+    // this step; -1 outside the select and complete steps and when the puzzle has no such word.
     int GetWordIndexForCurrentStep() const;
     static int GetWordIndex(Step step, int languageColumn);
     // The string-table text of the step; none where the panel stays hidden.
@@ -94,7 +94,10 @@ private:
     engine::Routine EndCR();
     // The bin was used at its step: the panel comes back saying to fill the word.
     engine::Routine BinUsedCR();
-    // `next`, or the first later select step whose word isn't solved yet (CompletePuzzle after the last).
+    // The step's word in the puzzle in play, -1 when there is none.
+    int TaughtWord(Step step) const;
+    // `next`, or the first later select step whose word isn't solved yet and exists (CompletePuzzle
+    // after the last).
     Step SkipSolvedWords(Step next) const;
     void ShowPanel();
     void HidePanel();

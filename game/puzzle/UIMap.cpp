@@ -19,13 +19,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-// The language-note item sits right after this chapter index in other languages.
-constexpr int kNotEnglishAfterIndex = 3;
-
-} // namespace
-
 void UIMap::Awake() {
     Singleton::Awake();
 }
@@ -50,7 +43,9 @@ void UIMap::Start() {
             list->Add(item);
             item->Init(*chapter);
         }
-        if (!Localisation::IsLanguageEnglish() && i == kNotEnglishAfterIndex)
+        // Every language has the chapters up to 46: in other languages the note sits between the
+        // English-only chapters above them and chapter 46, and only when the map has such chapters.
+        if (!Localisation::IsLanguageEnglish() && chapter->number == UIMapItems::NotEnglishChapter)
             if (UIMapNotEnglish* note = UIMapItems::CloneItem(mapNotEnglishTemplate, list)) {
                 note->Init();
                 list->Add(note);

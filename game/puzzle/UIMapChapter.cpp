@@ -9,6 +9,7 @@
 #include "foundation/text/Localisation.h"
 #include "puzzle/Map.h"
 #include "puzzle/Progress.h"
+#include "puzzle/Puzzles.h"
 #include "puzzle/UIMap.h"
 #include "puzzle/UIMapButtonHighlight.h"
 #include "puzzle/UIMapChapterNumber.h"
@@ -62,6 +63,9 @@ engine::Routine UIMapChapter::LayoutCR() {
     const MapAsset::Chapter::Localisation* localisation =
         map ? map->GetLocalisationForChapterNumber(chapter.number) : nullptr;
     bool english = Localisation::IsLanguageEnglish();
+    // Letters of another language than the player's (the English ones, where the map has none in the
+    // player's) would spell nothing to them: a plain mark instead.
+    bool own = localisation && (english || localisation->key == Puzzles::PlayedCatalogueLanguage());
     for (std::size_t i = 0; i < chapter.data.size(); ++i) {
         int code = chapter.data[i];
         if (code == MapAsset::BLANK) {
@@ -90,12 +94,11 @@ engine::Routine UIMapChapter::LayoutCR() {
             if (!mapPuzzleButtonTemplate) continue;
             UIMapPuzzleButton* button = engine::GameObject::Instantiate(mapPuzzleButtonTemplate.Get(), grid);
             button->gameObject()->SetActive(true);
-            // the map's letters are English; other languages get a plain mark
             char16_t letter = 0;
             if (!localisation)
                 letter = english ? u'?' : u'/';
             else if (i < localisation->chars.size() && localisation->chars[i] != 0)
-                letter = english ? static_cast<char16_t>(localisation->chars[i]) : u'/';
+                letter = own ? static_cast<char16_t>(localisation->chars[i]) : u'/';
             button->Init(chapter.number, code, letter);
             mapPuzzleButtons.emplace_back(button);
         } else {

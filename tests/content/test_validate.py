@@ -2,6 +2,7 @@
 """The validator must catch each kind of broken content and name the file and record."""
 
 import json
+import multiprocessing
 import os
 import shutil
 import sys
@@ -22,6 +23,15 @@ WOTD_DE = os.path.join(RES, "WOTDAsset", "german.json")
 WOTD_FR = os.path.join(RES, "WOTDAsset", "french.json")
 ALBUM_EN = os.path.join(RES, "StickerCollectionAsset", "english.json")
 ALBUM_IT = os.path.join(RES, "StickerCollectionAsset", "italian.json")
+CORE = os.path.join("tools", "content", "themes", "00_core.json")
+MAP_WORDS = os.path.join("tools", "content", "mapwords.json")
+
+
+def _rewrite(path, text):
+    # Each case's folder links to the pristine files: a changed file is a new file, never written through.
+    os.remove(path)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def edit(rel, change):
@@ -30,8 +40,7 @@ def edit(rel, change):
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
         change(data)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(data, f)
+        _rewrite(path, json.dumps(data))
     return run
 
 
@@ -97,6 +106,40 @@ def badge_out_of_line(d):
     cells[i], cells[i + 1] = cells[i + 1], cells[i]
 
 
+def letter_outside_the_language(d):
+    w = puzzle(d, 1)["words"][0]
+    old = w["letters"][-1]
+    w["letters"] = w["letters"][:-1] + "Ä"
+    w["anagram"] = w["anagram"].replace(old, "Ä", 1)
+
+
+def tutorial_puzzle_cut_short(d):
+    p = puzzle(d, 8)
+    p["words"] = p["words"][:6]
+    p["numWords"] = 6
+
+
+def button_letter_outside_the_language(d):
+    loc = chapter(d, 1)["localisations"][0]
+    at = next(i for i, c in enumerate(loc["chars"]) if c)
+    loc["chars"][at] = ord("Ñ")
+
+
+def split_grid_over_thirty(d):
+    p = d["puzzles"][0]
+    for k in range(31 - len(p["grid"])):
+        p["extraBits"].append({"letters": "QX%d" % k, "offset": 0})
+        p["grid"].append(100 + len(p["extraBits"]) - 1)
+
+
+def theme_word_outside_the_language(d):
+    d["themes"][2]["words"]["english"][0] = "ÑAM"
+
+
+def map_word_outside_the_language(d):
+    d["chapters"][1]["mapWords"]["english"][0] = "SÜN"
+
+
 def unknown_bonus(d):
     d["collection"]["list"][0]["bonusPuzzleNumber"] = 5999
 
@@ -142,14 +185,14 @@ def remove(rel):
 
 def copy(src, dst):
     def run(root):
+        os.remove(os.path.join(root, dst))
         shutil.copyfile(os.path.join(root, src), os.path.join(root, dst))
     return run
 
 
 def corrupt(rel):
     def run(root):
-        with open(os.path.join(root, rel), "w") as f:
-            f.write("{ not json")
+        _rewrite(os.path.join(root, rel), "{ not json")
     return run
 
 
@@ -160,7 +203,18 @@ CASES = [
     ("width not the column span", edit(CLASSIC, width_wrong), CLASSIC, "puzzle 3", "width"),
     ("two buttons for one puzzle", edit(MAP, duplicate_button), MAP, "chapter 1", "puzzle 2 has 2 buttons"),
     ("puzzle in two chapters", edit(MAP, puzzle_in_two_chapters), MAP, "chapter", "also in chapter"),
-    ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 map word 0", "spell"),
+    ("map word misspelt", edit(MAP, map_word_misspelt), MAP, "chapter 1 [english] map word 0", "can't be spelt"),
+    ("button letter outside the language", edit(MAP, button_letter_outside_the_language), MAP,
+     "chapter 1 [english]", "outside the english alphabet"),
+    ("letter outside the language", edit(CLASSIC, letter_outside_the_language), CLASSIC, "puzzle 1 word 0",
+     "outside the english alphabet"),
+    ("tutorial index past the words", edit(CLASSIC, tutorial_puzzle_cut_short), CLASSIC, "puzzle 8",
+     "tutorial word index 9 (step 5) is past the puzzle's 6 words"),
+    ("theme word outside the language", edit(CORE, theme_word_outside_the_language), CORE,
+     "theme 3 (breakfast) [english]", "outside the english alphabet"),
+    ("map word outside the button letters", edit(MAP_WORDS, map_word_outside_the_language), MAP_WORDS,
+     "chapter 2 [english]", "can't be spelt with the english button letters"),
+    ("split-word grid over 30 slots", edit(SPLIT, split_grid_over_thirty), SPLIT, "puzzle 1", "grid of 31 codes"),
     ("badges out of line", edit(MAP, badge_out_of_line), MAP, "file", "bars between them"),
     ("bonus row without a puzzle", edit(TABLE, unknown_bonus), TABLE, "row 0", "not in the bonus catalogue"),
     ("grid code without a fragment", edit(SPLIT, grid_code_nowhere), SPLIT, "puzzle 1", "points at no fragment"),
@@ -182,10 +236,24 @@ CASES = [
 ]
 
 
+def _faults_of_case(args):
+    """The validator's faults on a copy of `pristine` (linked, file by file) with case `index` broken."""
+    pristine, index = args
+    root = tempfile.mkdtemp(prefix="pictogrid-validate-case-")
+    try:
+        for part in ("assets", "tools"):
+            shutil.copytree(os.path.join(pristine, part), os.path.join(root, part), copy_function=os.link)
+        CASES[index][1](root)
+        return validate.validate(root)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
 class ValidatorFindsFaults(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="pictogrid-validate-")
         shutil.copytree(os.path.join(REPO, "assets"), os.path.join(self.root, "assets"))
+        shutil.copytree(os.path.join(REPO, "tools", "content"), os.path.join(self.root, "tools", "content"))
 
     def tearDown(self):
         shutil.rmtree(self.root, ignore_errors=True)
@@ -194,14 +262,11 @@ class ValidatorFindsFaults(unittest.TestCase):
         self.assertEqual(validate.validate(self.root), [])
 
     def test_each_fault_is_reported_by_file_and_record(self):
-        pristine = os.path.join(self.root, "pristine")
-        shutil.copytree(os.path.join(self.root, "assets"), pristine)
-        for name, breaks, where, record, words in CASES:
+        # Each case on its own copy, four at a time: the whole map takes a while to check.
+        with multiprocessing.get_context("fork").Pool(min(4, os.cpu_count() or 1)) as pool:
+            results = pool.map(_faults_of_case, [(self.root, i) for i in range(len(CASES))])
+        for (name, _, where, record, words), faults in zip(CASES, results):
             with self.subTest(name):
-                shutil.rmtree(os.path.join(self.root, "assets"))
-                shutil.copytree(pristine, os.path.join(self.root, "assets"))
-                breaks(self.root)
-                faults = validate.validate(self.root)
                 hits = [f for f in faults if where in f and record in f and words in f]
                 self.assertTrue(hits, "expected a fault in %s / %s about '%s', got:\n%s"
                                 % (where, record, words, "\n".join(faults)))

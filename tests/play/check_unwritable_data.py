@@ -17,13 +17,15 @@ blocker.write_text("")
 data = blocker / "data"
 
 lines = [l for l in tutorial.read_text().splitlines() if l.strip() and not l.startswith("#")]
-kept = [l for l in lines if int(l.split()[0]) < 2387]  # the tutorial, without its quit
+kept = [l for l in lines if l.split()[1] != "quit"]  # the tutorial, without its quit
+end = int(lines[-1].split()[0])  # the frame it quits at, on the puzzle popup of the next puzzle
 # Nothing is kept, so the reminders' explainer comes up: declined once the boot overlay has gone.
 kept.insert(0, "250 tap BasicPopup/Body/Content/Buttons/CancelButton")
 script = work / "script.txt"
 # The tutorial ends on the puzzle popup of the next puzzle: closed, the notice comes up and is closed.
-script.write_text("\n".join(kept + ["2400 tap PuzzlePopup/Body/Content/XButton",
-                                    "2480 tap BasicPopup/Body/Content/Buttons/OkButton", "2540 quit"]) + "\n")
+script.write_text("\n".join(kept + [f"{end + 13} tap PuzzlePopup/Body/Content/XButton",
+                                    f"{end + 93} tap BasicPopup/Body/Content/Buttons/OkButton",
+                                    f"{end + 153} quit"]) + "\n")
 
 table = json.loads((strings / "english.json").read_text(encoding="utf-8"))
 notice = table["strings"][table["ids"].index("progress_not_saved")]

@@ -123,7 +123,7 @@ TEST_F(BonusPopupsSceneTest, EachSlotShowsItsStateTheNewLabelOnceAndTurnsPlayabl
     EXPECT_EQ(Slot(2).phraseText->text, Text("slot_empty"));
     EXPECT_FALSE(Slot(2).button->Interactable());
     EXPECT_FALSE(On(Slot(2).topOverlay));
-    EXPECT_EQ(popup->statsText->text, StringTable::Get("bonus_puzzles_stats", 2, 10, 0).value());
+    EXPECT_EQ(popup->statsText->text, StringTable::Get("bonus_puzzles_stats", 2, 52, 0).value());
 
     // The countdown ticks with the clock.
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(7200));

@@ -6,13 +6,36 @@ from . import crossword
 
 PUZZLES_PER_CHAPTER = 16
 MAX_POOL = 12  # the letter pool has twelve places
-# Word indices the tutorial walks through, in step order.
-TUTORIAL_WORDS = [5, 4, 9, 7, 1]
-TUTORIAL_MIN_WORDS = 10
+# Word indices the tutorial walks through, in step order, by the language of the catalogue. The
+# tutorial puzzle's first five theme words are put at these places, so a theme lists the words it
+# teaches first, in teaching order.
+TUTORIAL_WORDS = {
+    "english": [5, 4, 9, 7, 1],
+    "german": [7, 2, 5, 11, 10],
+    "french": [4, 3, 5, 7, 1],
+    "spanish": [0, 8, 7, 4, 3],
+    "italian": [5, 9, 2, 7, 6],
+}
 MIN_WORDS = 6
+# Seeded layouts tried for a puzzle's whole word list. English keeps the search its puzzles were
+# always made with; the other languages' longer words make each try dearer, and 16 tries find grids
+# within a fraction of a percent as compact in well under half the time.
+LAYOUT_ATTEMPTS = {"english": 40}
+OTHER_LAYOUT_ATTEMPTS = 16
 
-# Decoys are drawn from common letters so that they look plausible beside the answer.
-_DECOY_LETTERS = "ETAOINSHRDLCUMWFGYPBVK"
+
+def tutorial_min_words(lang):
+    return max(10, max(TUTORIAL_WORDS[lang]) + 1)
+
+
+# Decoys are drawn from each language's common letters so that they look plausible beside the answer.
+DECOY_LETTERS = {
+    "english": "ETAOINSHRDLCUMWFGYPBVK",
+    "german": "ENISRATDHULGMOBWFKZÜÄÖ",
+    "french": "EASINTRLUODCPMVGFBHQXJ",
+    "spanish": "EAOSRNIDLCTUMPBGVYQHFÑ",
+    "italian": "EAIONLRTSCDPUMVGZFBH",
+}
 
 
 def answer(word):
@@ -36,11 +59,11 @@ def boss_of(chapter):
     return chapter * PUZZLES_PER_CHAPTER
 
 
-def _decoys(letters, rng, chapter):
+def _decoys(letters, rng, chapter, lang):
     room = MAX_POOL - len(letters)
     want = rng.choice((2, 3, 3, 4)) if chapter > 1 else rng.choice((2, 2, 3))
     count = max(1, min(room, want))
-    choices = [c for c in _DECOY_LETTERS if c not in letters]
+    choices = [c for c in DECOY_LETTERS[lang] if c not in letters]
     return "".join(rng.sample(choices, count))
 
 
@@ -55,31 +78,58 @@ def _anagram(letters, extra, rng):
     return text
 
 
-def tutorial_fault(words, start_cells):
+def tutorial_fault(words, start_cells, lang):
     """Why a puzzle can't host the tutorial, or None. `words` are lists of cells by word index."""
-    if len(words) < TUTORIAL_MIN_WORDS:
-        return "has %d words, the tutorial needs %d" % (len(words), TUTORIAL_MIN_WORDS)
+    need = max(TUTORIAL_WORDS[lang]) + 1
+    if len(words) < need:
+        return "has %d words, the tutorial needs %d" % (len(words), need)
     covered = set(start_cells)
-    for step, index in enumerate(TUTORIAL_WORDS):
+    for step, index in enumerate(TUTORIAL_WORDS[lang]):
         if all(cell in covered for cell in words[index]):
             return "tutorial word %d (step %d) is filled before its step" % (index, 2 * step + 1)
         covered.update(words[index])
     return None
 
 
-def build_puzzle(number, image, theme_words, seed, chapter, minimum=MIN_WORDS, tutorial=False):
+def _teaching_order(placements, taught, table):
+    """The placements reordered so that the taught words (in teaching order) sit at the table's word
+    indices and the others keep their reading order around them."""
+    by_letters = {p.letters: p for p in placements}
+    if any(w not in by_letters for w in taught):
+        return None
+    lesson = [by_letters[w] for w in taught]
+    rest = iter(p for p in placements if p not in lesson)
+    out = [None] * len(placements)
+    for p, index in zip(lesson, table):
+        out[index] = p
+    return [p if p is not None else next(rest) for p in out]
+
+
+def build_puzzle(number, image, theme_words, seed, chapter, lang="english", minimum=MIN_WORDS, tutorial=False):
     answers = [answer(w) for w in theme_words]
     split = {letters: indices for letters, indices in answers}
     for salt in range(50):
         rng = random.Random("%s:%d" % (seed, salt))
-        placements = crossword.layout_most([a[0] for a in answers], "%s:%d" % (seed, salt), minimum)
+        letters = [a[0] for a in answers]
+        attempts = LAYOUT_ATTEMPTS.get(lang, OTHER_LAYOUT_ATTEMPTS)
+        try:
+            placements = crossword.layout_most(letters, "%s:%d" % (seed, salt), minimum, attempts)
+        except ValueError:
+            if not tutorial:
+                raise
+            # The tutorial needs every one of its words: a side longer by one lets them all in.
+            placements = crossword.layout_most(letters, "%s:%d" % (seed, salt), minimum, attempts, max_size=11)
+        if tutorial:
+            placements = _teaching_order(placements, [a[0] for a in answers[:5]], TUTORIAL_WORDS[lang])
+            if placements is None:
+                continue
         through = {}
         for p in placements:
             for cell in p.cells():
                 through[cell] = through.get(cell, 0) + 1
         crossings = sorted(c for c, n in through.items() if n > 1)
         shown = sorted(rng.sample(crossings, min(len(crossings), 2 if chapter <= 1 else rng.choice((1, 2)))))
-        if tutorial and tutorial_fault([p.cells() for p in placements], shown):
+        if tutorial and tutorial_fault([p.cells() for p in placements], shown, lang):
             continue
         break
     else:
@@ -89,7 +139,7 @@ def build_puzzle(number, image, theme_words, seed, chapter, minimum=MIN_WORDS, t
     cols = [c[1] for c in through]
     words = []
     for index, p in enumerate(placements):
-        extra = _decoys(p.letters, rng, chapter)
+        extra = _decoys(p.letters, rng, chapter, lang)
         cells = p.cells()
         start = ""
         if any(c in shown for c in cells):
@@ -123,36 +173,25 @@ def build_puzzle(number, image, theme_words, seed, chapter, minimum=MIN_WORDS, t
     }
 
 
-def build_classic(content):
-    """The classic catalogue: theme n is puzzle n, sixteen puzzles to a chapter."""
-    chapters = len(content["chapters"])
-    themes = content["themes"][: chapters * PUZZLES_PER_CHAPTER]
-    if len(themes) < chapters * PUZZLES_PER_CHAPTER:
-        raise ValueError("%d chapters need %d themes" % (chapters, chapters * PUZZLES_PER_CHAPTER))
-    tutorial = content.get("tutorialPuzzle", 8)
-    puzzles = []
-    for i, theme in enumerate(themes):
-        number = i + 1
-        chapter = (number - 1) // PUZZLES_PER_CHAPTER + 1
-        is_tutorial = number == tutorial
-        puzzles.append(build_puzzle(
-            number, theme["key"], theme["words"], "%s:classic:%d" % (content["language"], number), chapter,
-            minimum=TUTORIAL_MIN_WORDS if is_tutorial else MIN_WORDS, tutorial=is_tutorial))
-    return {"puzzles": puzzles}
+def classic_task(plan, lang, number):
+    """The arguments of build_puzzle for classic puzzle `number` in `lang` (theme n is puzzle n)."""
+    theme = plan.by_number[number]
+    chapter = (number - 1) // PUZZLES_PER_CHAPTER + 1
+    is_tutorial = number == plan.tutorial
+    return dict(number=number, image=theme["key"], theme_words=theme["words"][lang],
+                seed="%s:classic:%d" % (lang, number), chapter=chapter, lang=lang,
+                minimum=tutorial_min_words(lang) if is_tutorial else MIN_WORDS, tutorial=is_tutorial)
 
 
-def build_bonus(content):
-    puzzles = []
-    for b in content["bonus"]:
-        puzzles.append(build_puzzle(
-            b["number"], b["phrase"], b["words"], "%s:bonus:%d" % (content["language"], b["number"]), 2))
-    return {"puzzles": puzzles}
+def bonus_task(bonus, lang):
+    return dict(number=bonus["number"], image=bonus["phrase"][lang], theme_words=bonus["words"][lang],
+                seed="%s:bonus:%d" % (lang, bonus["number"]), chapter=2, lang=lang)
 
 
-def build_bonus_table(content):
+def build_bonus_table(plan):
     """The table "all": which classic puzzle carries which bonus puzzle, in slot order."""
     rows = []
-    for b in content["bonus"]:
+    for b in plan.bonus:
         rows.append({
             "s": "%d in %d" % (b["number"], b["carrier"]),
             "bonusPuzzleNumber": b["number"],
@@ -183,8 +222,8 @@ def economy_row(number):
             "coinReward": 10 + 5 * (i % 3) + 5 * (chapter - 1)}
 
 
-def build_economy(content):
+def build_economy(plan):
     config = dict(ECONOMY_TUNABLES)
-    count = len(content["chapters"]) * PUZZLES_PER_CHAPTER
+    count = plan.classic_count
     config["puzzles"] = [economy_row(n) for n in range(1, count + 1)]
     return config

@@ -1,9 +1,10 @@
-"""The classic chapter map: each chapter's grid of puzzle buttons and its English letters.
+"""The classic chapter map: each chapter's grid of puzzle buttons and, per language, its letters.
 
 A layout is drawn with one character per map square, five squares to a row (the map's column count):
 'P' a puzzle button (filled with the chapter's standard puzzles in reading order), 'B' the boss,
 '*' the chapter-number badge, '#' a blank tile, '.' an empty space. Each run of 'P' in a row spells
-one map word, so the layout's runs must match the chapter's map words letter for letter. The badge
+one map word, so the layout's runs must match the chapter's map words letter for letter (every
+language has words of its own on the same layout, so a map word covers the same puzzles in all). The badge
 sits in the middle column of every layout: the progress bars run straight up and down from it to the
 neighbouring chapters' badges.
 """
@@ -36,7 +37,7 @@ def _runs(rows):
     return runs
 
 
-def build_chapter(chapter_info):
+def build_chapter(chapter_info, languages):
     number = chapter_info["number"]
     rows = LAYOUTS[chapter_info["layout"]]
     if any(len(r) != COLUMNS for r in rows):
@@ -56,17 +57,19 @@ def build_chapter(chapter_info):
             data.append(BLANK)
         else:
             data.append(EMPTY_SPACE)
-    chars = [0] * len(data)
-    words = []
     runs = _runs(rows)
-    map_words = chapter_info["mapWords"]
-    if [len(r) for r in runs] != [len(w) for w in map_words]:
-        raise ValueError("chapter %d: map words %s don't fit the layout's runs %s"
-                         % (number, map_words, [len(r) for r in runs]))
-    for index, (word, run) in enumerate(zip(map_words, runs)):
-        for square, letter in zip(run, word):
-            chars[square] = ord(letter)
-        words.append({"letters": word, "index": index, "puzzles": [data[s] for s in run]})
+    localisations = []
+    for lang, map_words in languages:
+        if [len(r) for r in runs] != [len(w) for w in map_words]:
+            raise ValueError("chapter %d: the %s map words %s don't fit the layout's runs %s"
+                             % (number, lang, map_words, [len(r) for r in runs]))
+        chars = [0] * len(data)
+        words = []
+        for index, (word, run) in enumerate(zip(map_words, runs)):
+            for square, letter in zip(run, word):
+                chars[square] = ord(letter)
+            words.append({"letters": word, "index": index, "puzzles": [data[s] for s in run]})
+        localisations.append({"key": lang, "chars": chars, "words": words})
     return {
         "s": "Chapter %d" % number,
         "number": number,
@@ -74,11 +77,15 @@ def build_chapter(chapter_info):
         "data": data,
         "bossPuzzle": boss,
         "puzzles": puzzles,
-        "localisations": [{"key": "english", "chars": chars, "words": words}],
+        "localisations": localisations,
     }
 
 
-def build_map(content):
+def build_map(plan):
     # The map lists the newest chapter first, so it sits at the top and chapter 1 at the bottom.
-    chapters = sorted(content["chapters"], key=lambda c: -c["number"])
-    return {"chapters": [build_chapter(c) for c in chapters]}
+    chapters = sorted(plan.chapters, key=lambda c: -c["number"])
+    out = []
+    for c in chapters:
+        languages = [(lang, c["mapWords"][lang]) for lang in plan.languages]
+        out.append(build_chapter(c, languages))
+    return {"chapters": out}

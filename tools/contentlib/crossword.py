@@ -32,23 +32,39 @@ class _Grid:
         self.used = {}  # (row, col) -> set of orientations through it
         self.placed = []
         self.bounds = None
+        self.in_order = None  # the letters sorted by square, kept until the grid changes
 
     def crossings(self, word, row, col, orientation):
         """Number of squares the word would share, or -1 when it can't go there."""
-        dr, dc = _STEP[orientation]
-        n = len(word)
-        if (row - dr, col - dc) in self.letters or (row + dr * n, col + dc * n) in self.letters:
+        letters, used = self.letters, self.used
+        if orientation == ACROSS:
+            if (row, col - 1) in letters or (row, col + len(word)) in letters:
+                return -1
+            shared = 0
+            c = col
+            for ch in word:
+                have = letters.get((row, c))
+                if have is not None:
+                    if have != ch or ACROSS in used[(row, c)]:
+                        return -1
+                    shared += 1
+                elif (row + 1, c) in letters or (row - 1, c) in letters:
+                    return -1
+                c += 1
+            return shared
+        if (row - 1, col) in letters or (row + len(word), col) in letters:
             return -1
         shared = 0
-        for i, ch in enumerate(word):
-            p = (row + dr * i, col + dc * i)
-            have = self.letters.get(p)
+        r = row
+        for ch in word:
+            have = letters.get((r, col))
             if have is not None:
-                if have != ch or orientation in self.used[p]:
+                if have != ch or DOWN in used[(r, col)]:
                     return -1
                 shared += 1
-            elif (p[0] + dc, p[1] + dr) in self.letters or (p[0] - dc, p[1] - dr) in self.letters:
+            elif (r, col + 1) in letters or (r, col - 1) in letters:
                 return -1
+            r += 1
         return shared
 
     def grown_bounds(self, word, row, col, orientation):
@@ -66,24 +82,39 @@ class _Grid:
             self.used.setdefault(cell, set()).add(orientation)
         self.bounds = self.grown_bounds(word, row, col, orientation)
         self.placed.append(p)
+        self.in_order = None
 
     def candidates(self, word):
         seen = set()
-        for (r, c), ch in sorted(self.letters.items()):
-            for i, wc in enumerate(word):
-                if wc != ch:
-                    continue
-                for o in (ACROSS, DOWN):
-                    if o in self.used[(r, c)]:
-                        continue
-                    dr, dc = _STEP[o]
-                    start = (r - dr * i, c - dc * i, o)
-                    if start in seen:
-                        continue
-                    seen.add(start)
-                    k = self.crossings(word, *start)
-                    if k > 0:
-                        yield start, k
+        at = {}
+        for i, wc in enumerate(word):
+            at.setdefault(wc, []).append(i)
+        if self.in_order is None:
+            self.in_order = sorted(self.letters.items())
+        crossings = self.crossings
+        for (r, c), ch in self.in_order:
+            places = at.get(ch)
+            if not places:
+                continue
+            used = self.used[(r, c)]
+            if len(used) == 2:
+                continue  # a crossing already: no third word through it
+            across_free = ACROSS not in used
+            for i in places:
+                if across_free:
+                    start = (r, c - i, ACROSS)
+                    if start not in seen:
+                        seen.add(start)
+                        k = crossings(word, r, c - i, ACROSS)
+                        if k > 0:
+                            yield start, k
+                else:
+                    start = (r - i, c, DOWN)
+                    if start not in seen:
+                        seen.add(start)
+                        k = crossings(word, r - i, c, DOWN)
+                        if k > 0:
+                            yield start, k
 
 
 def _own_square_left(grid, p):
@@ -130,11 +161,11 @@ def _attempt(words, rng, max_size, budget=300, branch=6, beat=None):
             return False
         rest = [w for w in pending if w is not best_word]
         for _, r, c, o in best_opts[:branch]:
-            saved = (dict(grid.letters), {k: set(v) for k, v in grid.used.items()}, grid.bounds)
+            saved = (dict(grid.letters), {k: set(v) for k, v in grid.used.items()}, grid.bounds, grid.in_order)
             grid.place(best_word, r, c, o)
             if all(_own_square_left(grid, p) for p in grid.placed) and search(rest):
                 return True
-            grid.letters, grid.used, grid.bounds = saved
+            grid.letters, grid.used, grid.bounds, grid.in_order = saved
             grid.placed.pop()
         return False
 
@@ -167,7 +198,7 @@ def layout(words, seed, attempts=120, max_size=10):
     return out
 
 
-def layout_most(words, seed, minimum, attempts=40):
+def layout_most(words, seed, minimum, attempts=40, max_size=10):
     """Lays out as many of the words as fit: all of them, else every set with one word fewer, and
     so on down to `minimum`. A theme lists its most telling words first, so the words at the end
     are the first to go.
@@ -180,7 +211,7 @@ def layout_most(words, seed, minimum, attempts=40):
         for d in drops:
             pool = [w for i, w in enumerate(words) if i not in d]
             try:
-                return layout(pool, seed, attempts=attempts if not d else 8)
+                return layout(pool, seed, attempts=attempts if not d else 8, max_size=max_size)
             except ValueError:
                 pass
     raise ValueError("no crossword layout of %d words from %s" % (minimum, ", ".join(words)))

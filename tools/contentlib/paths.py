@@ -54,18 +54,13 @@ def sticker_picture(sprite):
     return os.path.join("assets", STICKER_PICTURES, sprite + ".png")
 
 
-def load_source(name):
-    """A hand-written source under tools/content/ that isn't a language's themes."""
+def load_source(name, content_dir=CONTENT_DIR):
+    """A hand-written source under tools/content/ beside the themes."""
     import json
-    with open(os.path.join(CONTENT_DIR, name + ".json"), encoding="utf-8") as f:
+    with open(os.path.join(content_dir, name + ".json"), encoding="utf-8") as f:
         return json.load(f)
 
 
 def clip(name):
     return os.path.join("assets", AUDIO, name + ".wav")
 
-
-def load_content(lang="english"):
-    import json
-    with open(os.path.join(CONTENT_DIR, lang + ".json"), encoding="utf-8") as f:
-        return json.load(f)

@@ -67,10 +67,15 @@ def _stamp(canvas, emoji, cx, cy, size, angle):
     x, y = int(cx - g.size[0] / 2), int(cy - g.size[1] / 2)
     shadow = Image.new("RGBA", g.size, (40, 30, 60, 0))
     shadow.putalpha(g.getchannel("A").point(lambda a: a * 90 // 255))
-    layer = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
-    layer.paste(shadow, (x + 5, y + 7), shadow)
+    # The blurred shadow is worked out on the part of the canvas it can reach (the blur spreads less
+    # than the margin), clipped to the canvas as a canvas-sized layer would be.
+    margin = 40
+    box = (max(0, x + 5 - margin), max(0, y + 7 - margin),
+           min(canvas.size[0], x + 5 + g.size[0] + margin), min(canvas.size[1], y + 7 + g.size[1] + margin))
+    layer = Image.new("RGBA", (box[2] - box[0], box[3] - box[1]), (0, 0, 0, 0))
+    layer.paste(shadow, (x + 5 - box[0], y + 7 - box[1]), shadow)
     layer = layer.filter(ImageFilter.GaussianBlur(5))
-    canvas.alpha_composite(layer)
+    canvas.alpha_composite(layer, (box[0], box[1]))
     canvas.alpha_composite(g, (x, y))
 
 

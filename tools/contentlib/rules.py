@@ -1,6 +1,32 @@
 """Rules of the content that the generator obeys and the validator checks."""
 
+import unicodedata
+
 ANSWER_PLACES = 4  # fragments in a split-word answer row
+
+# The letters each language's crosswords use: no accents in French, Spanish and Italian but Ñ; German
+# keeps Ä, Ö and Ü and writes ß as SS.
+ALPHABET = {
+    "english": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    "german": "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ",
+    "french": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    "spanish": "ABCDEFGHIJKLMNOPQRSTUVWXYZÑ",
+    "italian": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+}
+
+
+def crossword_letters(text, lang):
+    """A word as the language's crosswords write it: 'Pieuvre' PIEUVRE, 'Straße' STRASSE, 'Ñu' ÑU,
+    'Café' CAFE; letters outside the alphabet (blanks, hyphens) are left out."""
+    out = []
+    for ch in text.upper().replace("ß", "SS").replace("ẞ", "SS"):
+        if ch in ALPHABET[lang]:
+            out.append(ch)
+            continue
+        base = unicodedata.normalize("NFD", ch)[0]
+        if base in ALPHABET[lang]:
+            out.append(base)
+    return "".join(out)
 
 
 def joins(word, fragments, limit=ANSWER_PLACES):

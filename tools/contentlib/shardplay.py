@@ -12,14 +12,6 @@ GRID_SLOTS = 30
 MAX_WORDS = 6  # the solved list shows nine rows; six words keep the grid roomy
 MIN_WORDS = 4
 DECOYS = 3
-NUM_CHAPTERS = 73
-
-
-def puzzle_number(chapter, index):
-    # Chapters up to 46 interleave their puzzles; later chapters are consecutive blocks of 16.
-    if chapter <= 46:
-        return chapter + 46 * index
-    return 16 * chapter + index - 15
 
 
 def _cuts(length):
@@ -45,10 +37,12 @@ def _fits(words, fragments):
     return all(joins(w, fragments) == 1 for w in words)
 
 
-def build_puzzle(number, theme, all_themes, seed):
+def build_puzzle(number, image, theme_words, other_words, seed):
+    """Split-word puzzle `number` from a theme's words; decoys come from `other_words` (the word lists
+    of the language's other themes)."""
     rng = random.Random(seed)
     candidates = []
-    for w in theme["words"]:
+    for w in theme_words:
         letters = w.replace(" ", "")
         if 4 <= len(letters) <= 10 and letters not in candidates:
             candidates.append(letters)
@@ -78,11 +72,10 @@ def build_puzzle(number, theme, all_themes, seed):
     fragments = [f for c in chosen for f, _ in c[1]]
     words = [c[0] for c in chosen]
     decoys = []
-    others = [t for t in all_themes if t is not theme]
     tries = 0
     while len(decoys) < DECOYS and tries < 500:
         tries += 1
-        w = rng.choice(rng.choice(others)["words"]).replace(" ", "")
+        w = rng.choice(rng.choice(other_words)).replace(" ", "")
         n = rng.choice((2, 3, 3, 4))
         if len(w) < n:
             continue
@@ -99,7 +92,7 @@ def build_puzzle(number, theme, all_themes, seed):
     codes += [100 + di for di in range(len(decoys))]
     rng.shuffle(codes)
     return {
-        "image": theme["key"],
+        "image": image,
         "number": number,
         "words": [{"letters": letters, "bits": [{"letters": f, "offset": o} for f, o in pieces]}
                   for letters, pieces in chosen],
@@ -108,32 +101,13 @@ def build_puzzle(number, theme, all_themes, seed):
     }
 
 
-def numbers(content):
-    out = []
-    for chapter in content["shardplayChapters"]:
-        out += [puzzle_number(chapter, i) for i in range(16)]
-    return sorted(out)
-
-
-def themes_by_number(content, classic_count):
-    """Split-word puzzle n shows picture n: within the classic range that is the classic theme;
-    beyond it each number takes the next theme that no classic puzzle uses."""
-    themes = content["themes"]
-    spare = iter(themes[classic_count:])
-    out = {}
-    for n in numbers(content):
-        if n <= classic_count:
-            out[n] = themes[n - 1]
-        else:
-            t = next(spare, None)
-            if t is None:
-                raise ValueError("not enough themes for split-word puzzle %d" % n)
-            out[n] = t
-    return out
-
-
-def build(content, classic_count):
-    by_number = themes_by_number(content, classic_count)
-    puzzles = [build_puzzle(n, by_number[n], content["themes"], "%s:shardplay:%d" % (content["language"], n))
-               for n in sorted(by_number)]
+def build(plan, lang):
+    """The split-word catalogue of `lang`."""
+    by_number = plan.shardplay_themes(lang)
+    pool = [t["words"][lang] for t in plan.all_themes if t["words"].get(lang)]
+    puzzles = []
+    for n in sorted(by_number):
+        theme = by_number[n]
+        others = [ws for ws in pool if ws is not theme["words"][lang]]
+        puzzles.append(build_puzzle(n, theme["key"], theme["words"][lang], others, "%s:shardplay:%d" % (lang, n)))
     return {"puzzles": puzzles}

@@ -8,7 +8,7 @@ import io
 
 from PIL import Image
 
-from . import pictures
+from . import cldr, pictures, rules
 
 PICTURE_SIZE = 192
 
@@ -21,14 +21,38 @@ def group_name_id(key):
     return "sticker_group_" + key
 
 
-def build(source, lang):
+def word_in(sticker, lang, words_on_map=(), taken=()):
+    """The catalogue word that earns the sticker in `lang`: its own `words` entry; in English its
+    `word`; otherwise the first of its name and its emoji's names in the language (Unicode's CLDR),
+    written as the language's crosswords write them, that a puzzle on the map has and no other sticker
+    took (the name when none has)."""
+    own = sticker.get("words", {}).get(lang)
+    if own:
+        return own
+    if lang == "english":
+        return sticker["word"]
+    named = rules.crossword_letters(sticker["names"][lang], lang)
+    for name in [sticker["names"][lang]] + cldr.names(sticker["emoji"], lang):
+        word = rules.crossword_letters(name, lang)
+        if word in words_on_map and word not in taken:
+            return word
+    return named
+
+
+def build(source, lang, catalogue_lang=None, words_on_map=()):
+    """The album of `lang`, whose words are those of the classic catalogue played in it (`catalogue_lang`,
+    English for a language without a catalogue of its own; `words_on_map` its words)."""
+    catalogue_lang = catalogue_lang or lang
+    taken = set()
     groups = []
     for g in source["groups"]:
         stickers = []
         for place, s in enumerate(g["stickers"]):
+            word = word_in(s, catalogue_lang, words_on_map, taken)
+            taken.add(word)
             stickers.append({
                 "name": s["names"][lang],
-                "word": s["word"],
+                "word": word,
                 "icon": s["emoji"],
                 "sprite": sprite_name(s["word"]),
                 "groupId": g["id"],

@@ -10,16 +10,6 @@ from . import catalogue
 
 LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 MAX_POOL = 12
-
-# The letters each language's words may use (the catalogues' rule: no accents in French, Spanish and
-# Italian but Ñ; German keeps Ä, Ö and Ü and writes ß as SS).
-ALPHABET = {
-    "english": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-    "german": "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ",
-    "french": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-    "spanish": "ABCDEFGHIJKLMNOPQRSTUVWXYZÑ",
-    "italian": "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-}
 _DECOY_LETTERS = "ETAOINSHRDLCUMWFGYPBVK"
 
 

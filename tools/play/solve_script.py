@@ -31,9 +31,9 @@ class Board:
     """One puzzle as the screen sees it while it is solved: which squares show their letter for good and
     which words are solved; it writes the taps that fill a word."""
 
-    def __init__(self, number, first_frame=20):
+    def __init__(self, number, first_frame=20, language="english"):
         folder = "Bonus/" if number > 5000 else ""
-        catalogue = json.loads((ROOT / f"assets/Resources/PuzzlesAsset/{folder}english.json").read_text(encoding="utf-8"))
+        catalogue = json.loads((ROOT / f"assets/Resources/PuzzlesAsset/{folder}{language}.json").read_text(encoding="utf-8"))
         self.puzzle = next(p for p in catalogue["puzzles"] if p["number"] == number)
         self.words = self.puzzle["words"]
         self.cells = [cells_of(w) for w in self.words]

@@ -2,28 +2,32 @@
 """Writes the input script of a first launch that plays the tutorial on puzzle 8 to its end: the five
 taught words in the tutorial's order (a tap on one of the word's own squares, the bright ones), each
 after the tutorial has moved on, then the rest of the puzzle, the completed popup collected, and a
-puzzle tapped on the chapter map.
+puzzle tapped on the chapter map. The language (English by default) picks the catalogue and the
+tutorial's words for it.
 
     /usr/bin/python3 tools/play/tutorial_script.py > tests/play/tutorial.txt
+    /usr/bin/python3 tools/play/tutorial_script.py german > tests/play/tutorial-german.txt
 """
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from contentlib.catalogue import TUTORIAL_WORDS  # noqa: E402
 from solve_script import Board  # noqa: E402
 
 PUZZLE = 8
-TAUGHT = [5, 4, 9, 7, 1]  # English word indices, in step order
 SELECT_WAIT = 45  # the tutorial's half second before the taught word is to be filled
 STEP_WAIT = 120  # it moves to the next word 1.5 s after a solved one
 
 
 def main():
-    board = Board(PUZZLE)
+    language = sys.argv[1] if len(sys.argv) > 1 else "english"
+    board = Board(PUZZLE, language=language)
     board.lines.append("# A first launch: the tutorial on puzzle 8 played to its end; written by "
-                       "tools/play/tutorial_script.py")
+                       "tools/play/tutorial_script.py" + ("" if language == "english" else " " + language))
     board.frame = 300  # the boot overlay has gone and the tutorial puzzle is open
-    for i in TAUGHT:
+    for i in TUTORIAL_WORDS[language]:
         if board.solved[i]:
             continue  # a crossing filled it: the tutorial counts it as done
         square = next(rc for rc in board.cells[i] if rc not in board.permanent)

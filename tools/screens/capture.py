@@ -163,7 +163,9 @@ def screens():
     # the sticker album, scrolled to the group waiting to be collected, in every language
     for language in LANGUAGES:
         table.append({"file": f"sticker-album-{language.lower()}.png", "setup": STICKERS_SETUP,
-                      "script": script_lines(STICKERS_SCRIPT), "frames": 1990, "language": language})
+                      "script": in_language(STICKERS_SCRIPT, 2, 620, language.lower())[0],
+                      "frames": 1990 + in_language(STICKERS_SCRIPT, 2, 620, language.lower())[1],
+                      "language": language})
     # the privacy flow's popups on a first launch where the location asks for them (the view and revoke
     # popups through the development option), and the consent SDK's form
     outside_eea = {"consent-sdk.json": '{"debugGeography": "NotEEA"}'}
@@ -182,12 +184,43 @@ def screens():
     for language in LANGUAGES:
         table.append({"file": f"privacy-targeted-ads-{language.lower()}.png", "args": ["--location", "DE"],
                       "files": outside_eea, "frames": 150, "language": language})
-    # the screens with the most text, in every language, to catch texts that don't fit
+    # the screens with the most text, and the map and the crossword with each language's own puzzles
     for language in LANGUAGES:
         name = language.lower()
-        table.append({"file": f"crossword-{name}.png", **road, "frames": 1210, "language": language,
-                      "shots": {358: f"crossword-{name}.png", 1200: f"completed-popup-{name}.png"}})
+        lines, popup = road_in(name)
+        table.append({"file": f"crossword-{name}.png", "setup": ROAD_SETUP, "script": lines, "frames": popup + 10,
+                      "language": language, "shots": {240: f"map-{name}.png", 358: f"crossword-{name}.png",
+                                                      popup: f"completed-popup-{name}.png"}})
     return table
+
+
+def in_language(script, puzzle, solved_from, language):
+    """A play-through's lines with its puzzle solved (from frame `solved_from`) in that language's
+    catalogue instead of the English one, the later lines moved by as many frames as the solve takes
+    longer; and that shift."""
+    lines = script_lines(script)
+    if not (ROOT / "assets" / "Resources" / "PuzzlesAsset" / f"{language}.json").exists():
+        language = "english"  # the game plays the English catalogue
+    if language == "english":
+        return lines, 0
+    sys.path.insert(0, str(ROOT / "tools" / "play"))
+    from solve_script import Board
+    english = Board(puzzle, solved_from)
+    english.solve_rest()
+    board = Board(puzzle, solved_from, language)
+    board.solve_rest()
+    # (and some slack: a sticker or a word's flash may hold the completed popup back a little longer)
+    shift = board.frame - english.frame + 150
+    before = [line for line in lines if int(line.split()[0]) < solved_from]
+    after = [line for line in lines if int(line.split()[0]) >= english.frame]
+    moved = ["%d %s" % (int(line.split()[0]) + shift, line.split(" ", 1)[1]) for line in after]
+    return before + board.lines + moved, shift
+
+
+def road_in(language):
+    """The main road with puzzle 5 solved in that language, and the frame its completed popup shows at."""
+    lines, shift = in_language(ROAD_SCRIPT, 5, 360, language)
+    return lines, 1200 + shift
 
 
 def seed_language(data, language):

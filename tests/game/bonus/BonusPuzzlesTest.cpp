@@ -22,7 +22,7 @@ protected:
 TEST_F(BonusPuzzlesTest, OnlyWordOneOfACarrierFindsItsBonusPuzzleAndOnlyOnce) {
     w.BuildBonus();
     w.StartBonus();
-    EXPECT_EQ(B().GetNumBonusPuzzles(), 10);
+    EXPECT_EQ(B().GetNumBonusPuzzles(), 52);
     EXPECT_EQ(B().CheckForBonusPuzzle(3, 0), std::nullopt);
     EXPECT_EQ(B().CheckForBonusPuzzle(3, 2), std::nullopt);
     EXPECT_EQ(B().CheckForBonusPuzzle(4, 1), std::nullopt);

@@ -46,7 +46,7 @@ TEST_F(EconomyTest, ShippedTableLoadsThroughTheConfigurationTable) {
     EXPECT_TRUE(config->Dic().contains("Economy"));
     EXPECT_EQ(E().GetBinCost(), 50);
     EXPECT_EQ(E().GetComeBackCoinReward(), 250);
-    EXPECT_EQ(E().gameConfigData.puzzles.size(), 64u);
+    EXPECT_EQ(E().gameConfigData.puzzles.size(), 736u);
     EXPECT_EQ(E().GetPuzzleTokenCost(1), 0);
     EXPECT_TRUE(E().IsFreePuzzle(1));
     EXPECT_FLOAT_EQ(E().GetVideoExtraRewardChance(), 0.5f); // the table says 0.25

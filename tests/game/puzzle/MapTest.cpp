@@ -30,8 +30,8 @@ TEST(MapTest, ShippedMapHoldsEveryCataloguePuzzleOnce) {
     ProgressWorld w;
     w.Build(nullptr); // the map the game ships
     w.Start();
-    ASSERT_EQ(w.map->GetChapterCount(), 4);
-    for (int n = 1; n <= 64; ++n)
+    ASSERT_EQ(w.map->GetChapterCount(), 46);
+    for (int n = 1; n <= 736; ++n)
         EXPECT_EQ(w.map->GetChapterNumberForPuzzleNumber(n), (n - 1) / 16 + 1) << n;
     EXPECT_EQ(w.map->GetBossPuzzleNumberForChapterNumber(3), 48);
     ASSERT_NE(w.map->GetLocalisationForChapterNumber(4), nullptr);

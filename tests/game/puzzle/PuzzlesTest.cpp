@@ -145,10 +145,14 @@ TEST(PuzzleCataloguesTest, LanguagePicksTheCatalogueAndMissingOnesFallBackToEngl
     EXPECT_EQ(Puzzles::LanguageAssetName(false, false, false, false), "english"); // Portuguese, say
 
     LogCapture log;
-    auto german = Puzzles::LoadCatalogue("", "german"); // not shipped yet
-    EXPECT_TRUE(log.Contains("playing English"));
-    ASSERT_EQ(german->puzzles.size(), 64u);
-    EXPECT_EQ(Puzzles::LoadCatalogue("Bonus", "german")->puzzles.front().number, 5001);
+    auto german = Puzzles::LoadCatalogue("", "german");
+    EXPECT_FALSE(log.Contains("playing English"));
+    ASSERT_EQ(german->puzzles.size(), 736u);
+    EXPECT_EQ(german->puzzles[7].image, Puzzles::LoadCatalogue("", "english")->puzzles[7].image);
+    auto portuguese = Puzzles::LoadCatalogue("", "portuguese"); // no catalogue of its own
+    EXPECT_TRUE(log.Contains("No catalogue \"portuguese\"; playing English"));
+    ASSERT_EQ(portuguese->puzzles.size(), 736u);
+    EXPECT_EQ(Puzzles::LoadCatalogue("Bonus", "portuguese")->puzzles.front().number, 5001);
     auto none = Puzzles::LoadCatalogue("Nowhere", "german");
     EXPECT_TRUE(none->puzzles.empty());
     EXPECT_TRUE(log.Contains("[Puzzles] No catalogue \"Nowhere/english\": it stays empty"));
@@ -166,7 +170,7 @@ TEST(PuzzleCataloguesTest, ShippedContentFitsTheGame) {
     }
     auto table = engine::Resources::Load<BonusPuzzleInfoCollectionAsset>("all");
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->lut.size(), 10u);
+    EXPECT_EQ(table->lut.size(), 52u);
     ASSERT_NE(table->Find(3), nullptr);
     EXPECT_EQ(table->Find(3)->bonusPuzzleNumber, 5001);
     EXPECT_EQ(table->Find(4), nullptr);

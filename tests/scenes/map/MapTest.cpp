@@ -258,6 +258,12 @@ TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
     MapWorld w;
     auto asset = std::make_shared<MapAsset>();
     asset->chapters = {SmallChapter(47), SmallChapter(4), SmallChapter(3), SmallChapter(2), SmallChapter(1)};
+    // Chapter 3 has German letters and words of its own.
+    MapAsset::Chapter::Localisation german = asset->chapters[2].localisations[0];
+    german.key = "german";
+    german.chars[0] = u'Ä';
+    german.words[0].letters = "ÄRGER";
+    asset->chapters[2].localisations.push_back(german);
     w.Build(asset);
     w.Start();
     w.progress->DebugJumpToChapter(47, false);
@@ -268,13 +274,16 @@ TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
     home->AddComponent<engine::RectTransform>()->SizeDelta({1080, 600});
     w.uiMap = scenes::MapLayout::Build(home);
     w.world->Frames(2);
+    EXPECT_EQ(w.map->GetWord(3, 0)->letters, "ÄRGER");
+    EXPECT_EQ(w.map->GetWord(2, 0)->letters, "HAPPY");
     Localisation::Load(engine::SystemLanguage::English);
 
     UIMapScrollingList* list = w.uiMap->mapScrollingList.Get();
     ASSERT_EQ(list->GetNumItems(), 7);
-    UIMapScrollingListItem* note = list->GetItem(5); // right after the fourth chapter
+    UIMapScrollingListItem* note = list->GetItem(2); // between chapters 47 and 4
     EXPECT_NE(dynamic_cast<UIMapNotEnglish*>(note), nullptr);
-    EXPECT_EQ(w.Chapter(2)->Find(17)->letterText->text, "/");
+    EXPECT_EQ(w.Chapter(2)->Find(17)->letterText->text, "/"); // the chapter has English letters only
+    EXPECT_EQ(w.Chapter(3)->Find(33)->letterText->text, "Ä");
     // chapter 47 scrolls to the note and shows no lower bar
     EXPECT_FLOAT_EQ(list->normalizedPosition(), list->GetNormalizedPositionForItem(note));
     EXPECT_FALSE(w.Chapter(47)->barLower->gameObject()->ActiveSelf());

@@ -1,7 +1,10 @@
 #include "game/puzzle/ProgressWorld.h"
+#include "game/support/TempAssets.h"
 
 #include "foundation/Boot.h"
+#include "foundation/text/Localisation.h"
 #include "foundation/text/StringTable.h"
+#include "puzzle/Puzzles.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UITutorial.h"
 #include "scenes/TutorialLayout.h"
@@ -16,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -54,6 +58,16 @@ struct TutorialWorld : ProgressWorld {
     ~TutorialWorld() { world.reset(); }
     void Seconds(float s) { world->Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     std::string PanelText() const { return panel->text->text; }
+    // Selects and solves the taught word of each step in turn, checking the fill step it reaches.
+    void TakeWords(std::initializer_list<Step> completeSteps) {
+        for (Step complete : completeSteps) {
+            tutorial->WordSelected();
+            Seconds(0.6f);
+            EXPECT_EQ(tutorial->step(), complete);
+            tutorial->WordCompleted();
+            Seconds(1.6f);
+        }
+    }
     std::vector<std::string> ReportedSteps() const {
         std::vector<std::string> steps;
         for (const auto& e : Analytics::LoggedEvents())
@@ -157,13 +171,7 @@ TEST(TutorialRun, LeadsThroughTheWordsToTheMapAndEndsOnATap) {
     EXPECT_EQ(w.tutorial->step(), Step::SelectWord3);
     EXPECT_EQ(w.tutorial->GetWordIndexForCurrentStep(), 9);
 
-    for (Step complete : {Step::CompleteWord3, Step::CompleteWord4, Step::CompleteWord5}) {
-        w.tutorial->WordSelected();
-        w.Seconds(0.6f);
-        EXPECT_EQ(w.tutorial->step(), complete);
-        w.tutorial->WordCompleted();
-        w.Seconds(1.6f);
-    }
+    w.TakeWords({Step::CompleteWord3, Step::CompleteWord4, Step::CompleteWord5});
     // the rest of the puzzle is the player's own, without the panel
     EXPECT_EQ(w.tutorial->step(), Step::CompletePuzzle);
     EXPECT_FALSE(w.tutorial->GetTextForCurrentStep());
@@ -238,4 +246,69 @@ TEST(TutorialRun, AWordFilledBeforeItsStepCameCountsAsDone) {
     w.Seconds(1.6f);
     EXPECT_EQ(w.tutorial->step(), Step::SelectWord2);
     EXPECT_TRUE(w.panel->visible());
+}
+
+namespace {
+
+// An assets folder whose classic catalogues hold only puzzle 8, with this many words per language.
+struct TutorialCatalogues : TempAssets {
+    explicit TutorialCatalogues(const std::map<std::string, int>& wordsByLanguage) {
+        for (const auto& [language, count] : wordsByLanguage) {
+            nlohmann::json words = nlohmann::json::array();
+            for (int i = 0; i < count; ++i)
+                words.push_back({{"letters", "ABC"},
+                                 {"extra", "X"},
+                                 {"anagram", "CXAB"},
+                                 {"start", ""},
+                                 {"lettersLength", 3},
+                                 {"extraLength", 1},
+                                 {"anagramLength", 4},
+                                 {"row", 2 * i},
+                                 {"col", 0},
+                                 {"orientation", 0},
+                                 {"index", i},
+                                 {"indices", nlohmann::json::array()}});
+            nlohmann::json puzzle = {{"image", "picnic"},   {"number", 8}, {"width", 3},
+                                     {"height", 2 * count}, {"minRow", 0}, {"maxRow", 2 * count - 2},
+                                     {"minCol", 0},         {"maxCol", 2}, {"numWords", count},
+                                     {"words", words}};
+            Write("PuzzlesAsset", language, {{"puzzles", {puzzle}}});
+            Write("PuzzlesAsset", "Bonus/" + language, {{"puzzles", nlohmann::json::array()}});
+        }
+    }
+};
+
+} // namespace
+
+TEST(TutorialRun, TeachesTheWordsOfTheCatalogueInPlay) {
+    // A German player whose catalogue is missing plays the English puzzle: the English column, so
+    // step 7 asks for word 7 of its 10 words, not the German column's word 11.
+    Localisation::Load(engine::SystemLanguage::German);
+    {
+        TutorialWorld w; // (the player sets up its folders first)
+        TutorialCatalogues catalogues({{"english", 10}});
+        auto* puzzles = w.world->Add<Puzzles>("Puzzles");
+        puzzles->LoadCatalogues(Puzzles::CurrentLanguageAssetName());
+        EXPECT_EQ(puzzles->CatalogueLanguage(), "english");
+        w.tutorial->currentStep = Step::SelectWord4;
+        EXPECT_EQ(w.tutorial->GetWordIndexForCurrentStep(), 7);
+    }
+    // A German puzzle 8 of 9 words has no word 11 or 10: those steps are passed over, no word is
+    // taught (none dimmed) and the player finishes the puzzle.
+    {
+        TutorialWorld w;
+        TutorialCatalogues catalogues({{"english", 10}, {"german", 9}});
+        auto* puzzles = w.world->Add<Puzzles>("Puzzles");
+        puzzles->LoadCatalogues(Puzzles::CurrentLanguageAssetName());
+        EXPECT_EQ(puzzles->CatalogueLanguage(), "german");
+        engine::GameObject::Destroy(w.boot);
+        w.tutorial->Begin();
+        w.Seconds(1);
+        EXPECT_EQ(w.tutorial->GetWordIndexForCurrentStep(), 7);
+        w.TakeWords({Step::CompleteWord1, Step::CompleteWord2, Step::CompleteWord3});
+        EXPECT_EQ(w.tutorial->step(), Step::CompletePuzzle);
+        w.tutorial->currentStep = Step::SelectWord4; // as a tester's step forward would put it
+        EXPECT_EQ(w.tutorial->GetWordIndexForCurrentStep(), -1);
+    }
+    Localisation::Load(engine::SystemLanguage::English);
 }
