@@ -187,4 +187,21 @@ void WebRequest::AddResponseHeaderLine(const char* line, std::size_t length) {
     responseHeaders_.emplace_back(std::move(name), std::move(value));
 }
 
+std::string WebRequest::EscapeURL(std::string_view text) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '-' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 } // namespace engine

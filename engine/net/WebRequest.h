@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
                                            std::string contentType = "application/octet-stream");
     // A GET whose body is decoded into a texture (DownloadHandlerTexture).
     static std::shared_ptr<WebRequest> GetTexture(std::string url);
+
+    // Percent-encodes everything but letters, digits and "-_.~" (a query value or a path piece).
+    static std::string EscapeURL(std::string_view text);
 
     WebRequest(Key, std::string url, std::string method);
     ~WebRequest() override;

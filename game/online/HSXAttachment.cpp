@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,20 +60,7 @@ bool HSXAttachment::IsValidPiece(std::string_view piece) {
 }
 
 std::string HSXAttachment::PercentEncode(std::string_view text) {
-    static const char* const hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                     c == '-' || c == '.' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return engine::WebRequest::EscapeURL(text);
 }
 
 std::optional<HSXAttachment::Link> HSXAttachment::ParseLink(const std::string& link, std::string& failure) {

@@ -1,5 +1,7 @@
 #include "platform/crosspromo/ContentStore.h"
 
+#include "engine/net/WebRequest.h"
+
 namespace platform {
 
 namespace {
@@ -20,20 +22,7 @@ bool ContentStore::IsPlainFileName(const std::string& name) {
 }
 
 std::string ContentStore::Encode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return engine::WebRequest::EscapeURL(text);
 }
 
 ContentStore* ContentStore::Instance() {
