@@ -241,10 +241,10 @@ TEST_F(UIMainTest, EachHelpViewCarriesTheMetadataBuiltForIt) {
     const platform::SupportDisplay& faq = desk->displays[1];
     using Kind = platform::SupportDisplay::Kind;
     EXPECT_EQ(conversation.kind, Kind::Conversation);
-    EXPECT_EQ(conversation.config["tags"], nlohmann::json({"dataprotection", "hsx", "google"}));
+    EXPECT_EQ(conversation.config["tags"], nlohmann::ordered_json({"dataprotection", "hsx", "google"}));
     EXPECT_EQ(faq.kind, Kind::SingleFaq);
     EXPECT_EQ(faq.id, "194");
-    EXPECT_EQ(faq.config["tags"], nlohmann::json({"hsx", "google"}))
+    EXPECT_EQ(faq.config["tags"], nlohmann::ordered_json({"hsx", "google"}))
         << "tags are not carried to the next view";
 
     std::vector<std::string> keys;

@@ -106,8 +106,8 @@ TEST_F(HSXTest, EachDisplayCarriesItsOwnTagsAndMetadataOnly) {
     const auto& first = desk->displays[0].config;
     const auto& second = desk->displays[1].config;
     EXPECT_EQ(first["enableContactUs"], "AFTER_VIEWING_FAQS");
-    EXPECT_EQ(first["tags"], nlohmann::json({"dataprotection", "hsx", "google"}));
-    EXPECT_EQ(second["tags"], nlohmann::json({"hsx", "google"}));
+    EXPECT_EQ(first["tags"], nlohmann::ordered_json({"dataprotection", "hsx", "google"}));
+    EXPECT_EQ(second["tags"], nlohmann::ordered_json({"hsx", "google"}));
     EXPECT_EQ(first["customMetadata"]["Context"], "Settings/DeleteAccount");
     EXPECT_FALSE(second["customMetadata"].contains("Context"));
     EXPECT_TRUE(second["customMetadata"].contains("[Common] Device id"));
