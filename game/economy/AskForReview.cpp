@@ -18,6 +18,7 @@
 
 #include "platform/store/StoreService.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Routine.h"
 #include "engine/gui/Gui.h"
@@ -120,19 +121,21 @@ void AskForReview::OnPopupResult(int result) {
     }
 }
 
+std::string AskForReview::DefaultStorePage() {
+    return "market://details?id=" + engine::Application::Identifier();
+}
+
 bool AskForReview::OpenStorePage() const {
     std::string page = RemoteConfig::FirebaseContainsKey("afr_storePage")
                            ? RemoteConfig::FirebaseGetString("afr_storePage", "")
                            : std::string();
-    if (page.empty()) {
-        engine::Debug::Log("[AskForReview] No store page is configured; the reward is paid all the same");
-        return false;
+    // A page from remote configuration replaces the game's own only when it is a web page.
+    if (!page.empty() && std::string_view(page).substr(0, 8) != "https://") {
+        engine::Debug::LogWarning("[AskForReview] The configured store page is not an https address; the "
+                                  "game's own page opens instead");
+        page.clear();
     }
-    // The address comes from remote configuration: only a web page is opened.
-    if (std::string_view(page).substr(0, 8) != "https://") {
-        engine::Debug::LogWarning("[AskForReview] The store page is not an https address; not opened");
-        return false;
-    }
+    if (page.empty()) page = DefaultStorePage();
     platform::StoreService* store = platform::StoreService::Instance();
     if (!store) {
         engine::Debug::LogWarning("[AskForReview] No store service; the page was not opened");

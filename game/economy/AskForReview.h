@@ -67,8 +67,11 @@ public:
     void GiveReward();
     // The answer of the popup, after it has faded out (0 Ok, 1 Later, 2 Never, 3 Cancel).
     void OnPopupResult(int result);
-    // Opens the store page of "afr_storePage"; false when there is none or it was refused.
+    // Opens the store page of "afr_storePage" when it is an https address, else the game's own page;
+    // false when the store refused it.
     bool OpenStorePage() const;
+    // The game's page in the store.
+    static std::string DefaultStorePage();
     void OpenReviewPage() {}
 
     // The debug page: whether the prompt may show, and a button that shows it.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays tests/play/review.txt headless (a data folder made by review.setup) with a remote config giving an
-https "afr_storePage", and checks the rating: "AskForReview.4" holds the running version, "Currency.5"
-the 200 reward coins, and store.jsonl the store page's line.
+"""Plays tests/play/review.txt headless (a data folder made by review.setup) with no remote configuration,
+as the shipped game starts, and checks the rating: "AskForReview.4" holds the running version,
+"Currency.5" the 200 reward coins, and store.jsonl the line of the game's own store page.
 
     check_review.py <pictogrid> <review.setup> <review.txt> <work folder>"""
 import json
@@ -10,15 +10,12 @@ from pathlib import Path
 
 from playcheck import fresh_folder, play, prepare, saved_record
 
-PAGE = "https://store.example/pictogrid"
+PAGE = "market://details?id=com.pictogrid.game"
 
 program, setup, script, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
 data = fresh_folder(work)
 before = prepare(setup, program, data)
-remote = work / "remote-config.json"
-remote.write_text(json.dumps({"afr_storePage": PAGE}))
-# the link asks for a remote-config fetch at start, so the page is there when the player rates
-play(program, data, script, ["--remote-config", str(remote), "--link", "pictogrid://open?rcfetch"])
+play(program, data, script)
 
 review = saved_record(data, "AskForReview.4")
 if not review.get("appVersion"):

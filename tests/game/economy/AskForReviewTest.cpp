@@ -15,6 +15,7 @@
 #include "platform/remoteconfig/ScriptedRemoteConfigService.h"
 #include "platform/store/ScriptedStoreService.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -176,24 +177,26 @@ TEST_F(AskForReviewTest, OkPaysOnceSetsTheVersionAndOpensTheStorePageOnce) {
     EXPECT_FALSE(review->CanShow());
 }
 
-TEST_F(AskForReviewTest, AStorePageThatIsNotHttpsIsNotOpenedAndOkStillPays) {
+TEST_F(AskForReviewTest, AStorePageThatIsNotHttpsGivesWayToTheGamesOwnPageAndOkStillPays) {
     LogCapture quiet;
     Start({{"afr_storePage", "http://store.example/p"}});
     currency->coins(0);
     review->GenerateReward();
     review->OnPopupResult(static_cast<int>(PopupAssistant::AskForReviewPopupResult::Ok));
     EXPECT_EQ(currency->coins(), 200);
-    EXPECT_TRUE(storePages->pages.empty());
+    EXPECT_EQ(storePages->pages,
+              std::vector<std::string>{"market://details?id=" + engine::Application::Identifier()});
 }
 
-TEST_F(AskForReviewTest, NeverAndCloseAreRememberedAndOkPaysWithNoStorePage) {
+TEST_F(AskForReviewTest, NeverAndCloseAreRememberedAndOkOpensTheGamesOwnPageWithoutConfiguration) {
     LogCapture quiet;
     Start();
     currency->coins(0);
     review->GenerateReward();
     review->OnPopupResult(static_cast<int>(PopupAssistant::AskForReviewPopupResult::Ok));
     EXPECT_EQ(currency->coins(), 200);
-    EXPECT_TRUE(storePages->pages.empty()) << "no page configured";
+    EXPECT_EQ(storePages->pages, std::vector<std::string>{AskForReview::DefaultStorePage()})
+        << "no page configured";
     review->OnPopupResult(static_cast<int>(PopupAssistant::AskForReviewPopupResult::Cancel));
     EXPECT_TRUE(engine::DateTime::Now().AddHours(11) < review->gameSaveData->when)
         << "a close counts as later";
