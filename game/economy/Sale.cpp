@@ -4,6 +4,7 @@
 #include "foundation/save/GameSave.h"
 #include "foundation/save/GameSaveExtensions.h"
 #include "foundation/save/GameSaveObjectExtensions.h"
+#include "foundation/text/StringTable.h"
 
 #include "engine/core/Debug.h"
 #include "engine/gui/Gui.h"
@@ -15,6 +16,20 @@ void Sale::Start() {
             GameSaveExtensions::PrepareObject<GameSaveData>(GameSave::Instance(), GameSaveKey, true);
     else
         engine::Debug::LogError("[Sale] No save store; no sale runs");
+    engine::Ref<Sale> self(this);
+    NotificationAssistant::AddScheduleDelegate(
+        [self]() -> std::optional<std::vector<NotificationAssistant::ScheduleInfo>> {
+            if (Sale* sale = self.Get()) return sale->ScheduleNotifications();
+            return std::nullopt;
+        });
+}
+
+std::optional<std::vector<NotificationAssistant::ScheduleInfo>> Sale::ScheduleNotifications() const {
+    if (!isOn()) return std::nullopt;
+    const engine::DateTime when = gameSaveData->endTime.AddMinutes(-NotificationMinutes);
+    if (!(engine::DateTime::Now() < when)) return std::nullopt;
+    return std::vector<NotificationAssistant::ScheduleInfo>{
+        {StringTable::Get("sale_ending_soon").value_or(std::string()), when, "SaleEnding"}};
 }
 
 bool Sale::isOn() {

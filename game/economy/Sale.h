@@ -5,16 +5,21 @@
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameSaveObject.h"
+#include "telemetry/NotificationAssistant.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Sale : public Singleton<Sale>, public IControlPanelDrawer {
 public:
     static constexpr const char* GameSaveKey = "Sale";
     static constexpr int DurationHours = 24;
+    // How long before the sale's end its reminder fires.
+    static constexpr int NotificationMinutes = 60;
 
     class GameSaveData : public GameSaveObject {
     public:
@@ -30,6 +35,9 @@ public:
     engine::TimeSpan timeRemaining() const;
     void Begin();
     void End();
+    // The reminder provider: while a sale is on and its end minus NotificationMinutes lies ahead, one
+    // "sale_ending_soon" at that time; otherwise none.
+    std::optional<std::vector<NotificationAssistant::ScheduleInfo>> ScheduleNotifications() const;
 
     void Start() override;
 

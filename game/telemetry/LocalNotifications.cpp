@@ -2,6 +2,7 @@
 
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/StickerCollection.h"
 #include "economy/WOTD.h"
 #include "foundation/save/GameSave.h"
 #include "foundation/save/GameSaveExtensions.h"
@@ -252,8 +253,8 @@ LocalNotifications::State LocalNotifications::ReadState() const {
         s.wotdRewardToday = wotd->GetRewardForToday();
         s.wotdRewardTomorrow = wotd->GetRewardForTomorrow();
     }
-    // The sticker collection isn't in the game yet: no group waits for its reward.
-    s.stickerGroupsWaiting = 0;
+    if (StickerCollection* album = StickerCollection::Find())
+        s.stickerGroupsWaiting = album->GetNumStickerGroupsWithRewardNotReceived();
     s.puzzleOpenedReminder = CanSchedulePuzzleOpenedNotification();
     return s;
 }

@@ -2,14 +2,17 @@
 """The reminders from a first launch: the explainer is accepted, the permission granted, and leaving the
 game schedules the set in notifications.json; a second launch opened from the daily-reward reminder
 reports that opening once to each analytics sink however often the focus comes back, shows no
-explainer, and leaves no reminder behind once the game is back in front."""
+explainer, and leaves no reminder behind once the game is back in front; a third launch with a sticker
+group waiting for its reward and a sale on schedules the album's reminders and the sale's."""
 import json
+import sqlite3
 import sys
+from datetime import datetime, timedelta
 from pathlib import Path
 
 from playcheck import fresh_folder, jsonl, play, saved_record
 
-program, first, opened, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
+program, first, opened, waiting, work = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], Path(sys.argv[5])
 data = fresh_folder(work)
 
 
@@ -68,4 +71,22 @@ if len(platform) != 1 or platform[0].get("parameters") != {"Data": "DailyReward"
 left = json.loads((data / "notifications.json").read_text(encoding="utf-8"))["notifications"]
 if left:
     fail("reminders were left behind with the game in front", left)
-print(f"explainer accepted, {len(listed['notifications'])} reminders scheduled, the opening reported once")
+
+# The farm group (id 2) owned in full, its reward not collected; a sale that ends in two days.
+db = sqlite3.connect(data / "prefs.sqlite")
+for key, record in (("StickerCollection.1", {"owned": {"2": [0, 1, 2]}, "rewardReceived": []}),
+                    ("Sale", {"endTime": (datetime.now().astimezone() + timedelta(days=2)).isoformat(
+                        timespec="seconds")})):
+    db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 0, ?)",
+               ("GameSave." + key, json.dumps(record, separators=(",", ":"))))
+db.commit()
+db.close()
+play(program, data, waiting)
+waiting_list = json.loads((data / "notifications.json").read_text(encoding="utf-8"))["notifications"]
+scheduled = [n["intentData"] for n in waiting_list]
+stickers = [f"Stickers{s}" for s in ("1h", "4d", "11d", "3w", "6w", "12w", "24w")]
+if [d for d in scheduled if d.startswith("Stickers")] != stickers or scheduled.count("SaleEnding") != 1:
+    fail("a waiting sticker group and a sale on did not schedule the album's seven reminders and the sale's",
+         waiting_list)
+print(f"explainer accepted, {len(listed['notifications'])} reminders scheduled, the opening reported once; "
+      "a waiting sticker group and a sale on scheduled theirs")

@@ -6,6 +6,7 @@
 #include "scenes/Popups.h"
 #include "scenes/SceneBuilding.h"
 
+#include "economy/Sale.h"
 #include "foundation/device/App.h"
 #include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
@@ -277,6 +278,35 @@ TEST_F(LocalNotificationsScene, ALateAnalyticsPlatformStillGetsTheColdStart) {
     world->Frames(3);
     EXPECT_EQ(PlatformEvents(), std::vector<std::string>{"NotificationNoData"});
     EXPECT_EQ(GameEvents("NotificationNoData").size(), 1u);
+}
+
+// The sale's reminder is an hour before its end, and only while that hour is still ahead.
+TEST_F(LocalNotificationsScene, TheSaleRemindsAnHourBeforeItsEnd) {
+    world->Add<StringTable>("StringTable")->Init("english");
+    auto* sale = world->Add<Sale>("Sale");
+    world->Frames(1);
+    const DateTime now = DateTime::Now();
+    struct Case {
+        std::optional<double> endsInMinutes; // none: no sale
+        bool reminded;
+    };
+    for (Case c : {Case{std::nullopt, false}, Case{120, true}, Case{61, true}, Case{59, false}}) {
+        if (c.endsInMinutes)
+            sale->gameSaveData->endTime = now.AddMinutes(*c.endsInMinutes);
+        else
+            sale->End();
+        std::vector<std::tuple<DateTime, std::string, std::string>> asked;
+        NotificationAssistant::ForEachScheduleInfo(
+            [&](const DateTime& when, const std::string& message, const std::string& data) {
+                asked.emplace_back(when, message, data);
+            });
+        SCOPED_TRACE(c.endsInMinutes.value_or(-1));
+        ASSERT_EQ(asked.size(), c.reminded ? 1u : 0u);
+        if (c.reminded)
+            EXPECT_EQ(asked[0],
+                      std::make_tuple(now.AddMinutes(*c.endsInMinutes - 60),
+                                      *StringTable::Get("sale_ending_soon"), std::string("SaleEnding")));
+    }
 }
 
 } // namespace
