@@ -24,6 +24,7 @@
 #include "ads/Banners.h"
 #include "ads/Interstitials.h"
 #include "ads/QAdsController.h"
+#include "ads/QAdsGoogleCMP.h"
 #include "ads/SHOfferVideoToUnlock.h"
 #include "ads/VideoAdsThrottle.h"
 #include "devtools/ControlPanelCreator.h"
@@ -120,6 +121,8 @@ void BuildMainManagers() {
     Manager<Interstitials>("Interstitials");
     Manager<Ads>("Ads");
     Manager<QAdsController>("QAdsController");
+    // The ad module's consent form; only the ad page of the control panel asks it to show.
+    Manager<QAdsGoogleCMP>("QAdsGoogleCMP");
     Manager<AdWrapper>("AdWrapper");
     Manager<Banners>("Banners");
     Manager<VideoAdsThrottle>("VideoAdsThrottle");

@@ -33,11 +33,7 @@ void QAdsGoogleCMP::RequestConsentInfoAndMaybeShow() {
         }
         QAdsGoogleCMP* cmp = self.Get();
         platform::ConsentService* now = platform::ConsentService::Instance();
-        if (!cmp || !now) return;
-        // A form is there for the player to see once the status asks for one or has one answered.
-        const platform::ConsentStatus status = now->GetConsentStatus();
-        if (status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Obtained)
-            cmp->LoadAndShowFormIfRequired();
+        if (cmp && now && now->IsConsentFormAvailable()) cmp->LoadAndShowFormIfRequired();
     });
 }
 
@@ -47,24 +43,33 @@ void QAdsGoogleCMP::LoadAndShowFormIfRequired() {
         engine::Debug::LogError(std::string(LogPrefix) + " UMP Load error: no consent service");
         return;
     }
-    formLoaded = true;
-    const platform::ConsentStatus status = service->GetConsentStatus();
-    if (status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Obtained)
-        ShowForm();
+    engine::Ref<QAdsGoogleCMP> self(this);
+    service->LoadConsentForm([self](std::optional<std::string> error) {
+        if (error) {
+            engine::Debug::LogError(std::string(LogPrefix) + " UMP Load error: " + *error);
+            return;
+        }
+        QAdsGoogleCMP* cmp = self.Get();
+        platform::ConsentService* now = platform::ConsentService::Instance();
+        if (!cmp || !now) return;
+        cmp->formLoaded = true;
+        // An answered form is shown again, so the answer can be changed.
+        const platform::ConsentStatus status = now->GetConsentStatus();
+        if (status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Obtained)
+            cmp->ShowForm();
+    });
 }
 
 void QAdsGoogleCMP::ShowForm() {
     platform::ConsentService* service = platform::ConsentService::Instance();
     if (!formLoaded || !service) return;
-    engine::Ref<QAdsGoogleCMP> self(this);
-    auto done = [self](std::optional<std::string> error) {
-        if (QAdsGoogleCMP* cmp = self.Get()) cmp->OnFormDone(error);
-    };
-    // An answered form comes back as the privacy options, where the answer can be changed.
-    if (service->GetConsentStatus() == platform::ConsentStatus::Obtained)
-        service->ShowPrivacyOptionsForm(done);
-    else
-        service->LoadAndShowConsentFormIfRequired(done);
+    if (!onFormDone) {
+        engine::Ref<QAdsGoogleCMP> self(this);
+        onFormDone = [self](std::optional<std::string> error) {
+            if (QAdsGoogleCMP* cmp = self.Get()) cmp->OnFormDone(error);
+        };
+    }
+    service->ShowConsentForm(onFormDone);
 }
 
 void QAdsGoogleCMP::OnFormDone(const std::optional<std::string>& error) {

@@ -1,7 +1,8 @@
 #pragma once
-// The consent-management SDK as the privacy flow uses it: a consent-information update, the consent
-// and privacy-options statuses, the consent form (shown only when required) and the privacy-options
-// form. LocalConsentService is the desktop game's, ScriptedConsentService the tests'.
+// The consent-management SDK: a consent-information update, the consent and privacy-options statuses,
+// the consent form (shown only when required, as the privacy flow asks for it, or loaded and then shown,
+// as the ad module's consent page does) and the privacy-options form. LocalConsentService is the
+// desktop game's, ScriptedConsentService the tests'.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,13 @@ public:
     // Shows the consent form when one is required, else answers at once.
     virtual void LoadAndShowConsentFormIfRequired(Completion dismissed) = 0;
     virtual void ShowPrivacyOptionsForm(Completion dismissed) = 0;
+    // Whether the SDK has a consent form for this player; known once an update answered.
+    virtual bool IsConsentFormAvailable() const = 0;
+    // Loads the consent form; an error text when it can't be loaded.
+    virtual void LoadConsentForm(Completion loaded) = 0;
+    // Shows the form loaded last, whatever the status; the player's answer becomes the stored one and
+    // the status Obtained. An error when no form was loaded or it could not be shown.
+    virtual void ShowConsentForm(Completion dismissed) = 0;
     // Forgets the stored consent information.
     virtual void Reset() = 0;
 

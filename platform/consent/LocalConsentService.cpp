@@ -98,6 +98,26 @@ void LocalConsentService::ShowPrivacyOptionsForm(Completion dismissed) {
     ShowForm(std::move(dismissed));
 }
 
+void LocalConsentService::LoadConsentForm(Completion loaded) {
+    loaded_ = false;
+    std::optional<std::string> error;
+    if (!IsConsentFormAvailable())
+        error = "no consent form is available";
+    else if (!InstalledPresenter())
+        error = "the consent form can't be shown on this device";
+    else
+        loaded_ = true;
+    if (loaded) loaded(error);
+}
+
+void LocalConsentService::ShowConsentForm(Completion dismissed) {
+    if (!loaded_) {
+        if (dismissed) dismissed(std::string("no consent form was loaded"));
+        return;
+    }
+    ShowForm(std::move(dismissed));
+}
+
 void LocalConsentService::Reset() {
     choice_.reset();
     if (status_ == ConsentStatus::Obtained) status_ = ConsentStatus::Required;

@@ -2,7 +2,8 @@
 // The desktop game's consent SDK. A form is required for a player in the EEA, the UK or Switzerland
 // (by the country it is given, or the "debugGeography" of consent-sdk.json in the data folder: "EEA" or
 // "NotEEA"); the game shows it through the presenter it sets. The status and the answer stay in
-// consent-sdk.json. The privacy-options form is the same form.
+// consent-sdk.json. The privacy-options form is the same form; a form is available (and loads) for a
+// player in those countries, once the game has set its presenter.
 #include "platform/consent/ConsentService.h"
 
 #include <filesystem>
@@ -22,6 +23,11 @@ public:
     std::optional<bool> Choice() const override { return choice_; }
     void LoadAndShowConsentFormIfRequired(Completion dismissed) override;
     void ShowPrivacyOptionsForm(Completion dismissed) override;
+    bool IsConsentFormAvailable() const override {
+        return options_ == PrivacyOptionsRequirementStatus::Required;
+    }
+    void LoadConsentForm(Completion loaded) override;
+    void ShowConsentForm(Completion dismissed) override;
     void Reset() override;
 
     static void SetPresenter(Presenter presenter);
@@ -39,6 +45,7 @@ private:
     ConsentStatus status_ = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus options_ = PrivacyOptionsRequirementStatus::Unknown;
     std::optional<bool> choice_;
+    bool loaded_ = false;
 };
 
 } // namespace platform

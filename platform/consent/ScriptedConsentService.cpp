@@ -28,6 +28,10 @@ void ScriptedConsentService::LoadAndShowConsentFormIfRequired(Completion dismiss
         if (dismissed) dismissed(std::nullopt);
         return;
     }
+    ShowAnswered(dismissed);
+}
+
+void ScriptedConsentService::ShowAnswered(Completion& dismissed) {
     ++formsShown;
     if (!formAnswer) {
         if (dismissed) dismissed(std::string("scripted form error"));
@@ -36,6 +40,20 @@ void ScriptedConsentService::LoadAndShowConsentFormIfRequired(Completion dismiss
     choice = formAnswer;
     status = ConsentStatus::Obtained;
     if (dismissed) dismissed(std::nullopt);
+}
+
+void ScriptedConsentService::LoadConsentForm(Completion loaded) {
+    ++formsLoaded;
+    loaded_ = !loadError;
+    if (loaded) loaded(loadError);
+}
+
+void ScriptedConsentService::ShowConsentForm(Completion dismissed) {
+    if (!loaded_) {
+        if (dismissed) dismissed(std::string("no consent form was loaded"));
+        return;
+    }
+    ShowAnswered(dismissed);
 }
 
 void ScriptedConsentService::ShowPrivacyOptionsForm(Completion dismissed) {

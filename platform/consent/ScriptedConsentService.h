@@ -16,7 +16,9 @@ public:
     std::optional<std::string> updateError;
     std::optional<bool> formAnswer; // the answer a shown form gives: granted or denied; none: an error
     std::optional<bool> choice;     // the stored answer (a form sets it)
-    int formsShown = 0, optionsFormsShown = 0, resets = 0;
+    bool formAvailable = true;      // reported once the update answered
+    std::optional<std::string> loadError;
+    int formsShown = 0, optionsFormsShown = 0, resets = 0, formsLoaded = 0;
 
     void RequestConsentInfoUpdate(Completion done) override;
     ConsentStatus GetConsentStatus() const override { return answered_ ? status : ConsentStatus::Unknown; }
@@ -26,12 +28,17 @@ public:
     std::optional<bool> Choice() const override { return choice; }
     void LoadAndShowConsentFormIfRequired(Completion dismissed) override;
     void ShowPrivacyOptionsForm(Completion dismissed) override;
+    bool IsConsentFormAvailable() const override { return answered_ && formAvailable; }
+    void LoadConsentForm(Completion loaded) override;
+    void ShowConsentForm(Completion dismissed) override;
     void Reset() override;
     // One frame: a pending update may answer.
     void Step();
 
 private:
     void Answer(Completion& done);
+    void ShowAnswered(Completion& dismissed);
+    bool loaded_ = false;
     Completion pending_;
     int stepsLeft_ = 0;
     bool answered_ = false;

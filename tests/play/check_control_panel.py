@@ -2,10 +2,12 @@
 """Plays tests/play/control-panel.txt headless from a second launch (data folder made by main-road.setup)
 and checks that the control panel's Currency page set the coins ("Currency.5" holds 9999999) while
 the game under the panel took no tap: a second run that taps the puzzle popup's button while the panel
-still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers.
+still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers, and
+control-panel-consent.txt (beside control-panel.txt) shows the consent form again from the AdWrapper page.
 
     check_control_panel.py <pictogrid> <main-road.setup> <control-panel.txt> <control-panel-touches.txt>
                            <work folder>"""
+import json
 import subprocess
 import sys
 from pathlib import Path
@@ -39,3 +41,13 @@ touch_data = fresh_folder(work / "touches")
 prepare(setup, program, touch_data)
 play(program, touch_data, touches)
 print("three fingers opened the panel")
+
+# The AdWrapper page's "Show Consent Form": the consent SDK's form comes back and takes a new answer.
+consent_data = fresh_folder(work / "consent")
+prepare(setup, program, consent_data)
+(consent_data / "consent-sdk.json").write_text('{"debugGeography": "EEA", "status": "obtained", "granted": true}')
+play(program, consent_data, Path(script).with_name("control-panel-consent.txt"))
+sdk = json.loads((consent_data / "consent-sdk.json").read_text())
+if (sdk.get("status"), sdk.get("granted")) != ("obtained", False):
+    sys.exit(f"the consent form from the AdWrapper page did not take the new answer: {sdk}")
+print("the AdWrapper page showed the consent form again")
