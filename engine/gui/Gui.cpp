@@ -313,6 +313,22 @@ bool Gui::Toggle(bool value, std::string_view text, GuiOptions options) {
     return value;
 }
 
+float Gui::HorizontalSlider(float value, float min, float max, GuiOptions options) {
+    if (!InPass("Gui::HorizontalSlider")) return value;
+    Control control;
+    ImVec2 pad = ImGui::GetStyle().FramePadding;
+    float w = Width(options, ImGui::GetFontSize() * 10);
+    float h = Height(options, ImGui::GetFontSize() + 2 * pad.y);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(pad.x, std::max(0.0f, (h - ImGui::GetFontSize()) / 2)));
+    ImGui::SetNextItemWidth(w);
+    float edited = value;
+    ImGui::SliderFloat("##slider", &edited, min, max, "%.1f");
+    ImGui::PopStyleVar();
+    Record(GuiItem::Kind::Slider, "", ItemRect());
+    return pass.enabled ? edited : value;
+}
+
 int Gui::Toolbar(int selected, const std::vector<std::string>& texts, GuiOptions options) {
     return SelectionGrid(selected, texts, int(texts.size()), options);
 }

@@ -47,6 +47,8 @@ public:
     // Returns the text as edited in this pass.
     static std::string TextField(std::string_view text, GuiOptions options = {});
     static bool Toggle(bool value, std::string_view text, GuiOptions options = {});
+    // A bar the pointer drags between `min` and `max`; returns the value after this pass.
+    static float HorizontalSlider(float value, float min, float max, GuiOptions options = {});
     // A row of buttons of which one is chosen; returns the choice after this pass.
     static int Toolbar(int selected, const std::vector<std::string>& texts, GuiOptions options = {});
     // Buttons `columns` to a row, of which one is chosen; the options size the whole grid.

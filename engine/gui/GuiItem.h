@@ -8,7 +8,18 @@
 namespace engine {
 
 struct GuiItem {
-    enum class Kind { Label, Box, Button, TextField, Toggle, ToolbarButton, Texture, Area, ScrollView };
+    enum class Kind {
+        Label,
+        Box,
+        Button,
+        TextField,
+        Toggle,
+        ToolbarButton,
+        Texture,
+        Area,
+        ScrollView,
+        Slider
+    };
     Kind kind;
     std::string text;
     Rect rect;             // screen pixels, x and y from the top-left corner

@@ -47,8 +47,9 @@ public:
     }
     void Start() override;
     void Init() override {}
-    // Its debug page is drawn by the developer tools once they are reachable.
-    void Draw(const engine::Rect&) override {}
+    // The debug page: whether banners are held back, the interval, each network's duration and switch,
+    // and the suppression.
+    void Draw(const engine::Rect& rect) override;
 
 private:
     engine::Routine RunCR();
