@@ -10,6 +10,7 @@
 #include "puzzle/Progress.h"
 #include "puzzle/UIMap2Chapter.h"
 #include "puzzle/UIMap2More.h"
+#include "puzzle/UIMap2OverallProgressIndicator.h"
 #include "puzzle/UIMap2PuzzleButton.h"
 #include "puzzle/UIMap2ScrollingList.h"
 #include "puzzle/UIMapItems.h"
@@ -56,6 +57,7 @@ engine::RectTransform* UIMap2::ScrollView() const {
 
 void UIMap2::Refresh(bool goToCurrentChapter) {
     if (UIMap2ScrollingList* list = scrollingList.Get()) list->Refresh();
+    if (UIMap2OverallProgressIndicator* indicator = progressIndicator.Get()) indicator->Refresh();
     if (goToCurrentChapter) GoToCurrentChapter();
     WelcomeCheck();
 }

@@ -12,6 +12,7 @@
 
 class UIMap2Chapter;
 class UIMap2More;
+class UIMap2OverallProgressIndicator;
 class UIMap2ScrollingList;
 class UIMapNotEnglish;
 
@@ -22,11 +23,13 @@ public:
 
     engine::Ref<UIMap2ScrollingList> scrollingList;
     engine::Ref<UIMap2Chapter> chapterTemplate;
+    engine::Ref<UIMap2OverallProgressIndicator> progressIndicator;
     engine::Ref<UIMap2More> mapMoreTemplate;
     engine::Ref<UIMapNotEnglish> mapNotEnglishTemplate;
     template <class V> void Fields(V& v) {
         v("scrollingList", scrollingList);
         v("chapterTemplate", chapterTemplate);
+        v("progressIndicator", progressIndicator);
         v("mapMoreTemplate", mapMoreTemplate);
         v("mapNotEnglishTemplate", mapNotEnglishTemplate);
     }

@@ -56,6 +56,7 @@
 #include "puzzle/UIMap2.h"
 #include "puzzle/UIMap2Chapter.h"
 #include "puzzle/UIMap2More.h"
+#include "puzzle/UIMap2OverallProgressIndicator.h"
 #include "puzzle/UIMap2PuzzleButton.h"
 #include "puzzle/UIMap2ScrollingList.h"
 #include "puzzle/UIMapBossGlow.h"
@@ -204,6 +205,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UIMap2Chapter>("UIMap2Chapter");
         engine::ComponentRegistry::Register<UIMap2PuzzleButton>("UIMap2PuzzleButton");
         engine::ComponentRegistry::Register<UIMap2More>("UIMap2More");
+        engine::ComponentRegistry::Register<UIMap2OverallProgressIndicator>("UIMap2OverallProgressIndicator");
 
         // The crossword screen
         engine::ComponentRegistry::Register<UIPuzzleScreen>("UIPuzzleScreen");

@@ -3,6 +3,7 @@
 #include "foundation/text/Localisation.h"
 #include "puzzle/Map2.h"
 #include "puzzle/UIMap2Chapter.h"
+#include "puzzle/UIMap2OverallProgressIndicator.h"
 #include "puzzle/UIMap2PuzzleButton.h"
 #include "puzzle/UIMap2ScrollingList.h"
 #include "puzzle/UIMapChapterNumber.h"
@@ -63,6 +64,19 @@ TEST_F(UIMap2Test, ListsTheChaptersTopDownInEnglish) {
 
 TEST_F(UIMap2Test, ListsTheNoticeBetweenChapters47And46OutsideEnglish) {
     CheckList(false);
+}
+
+// The whole map's progress bar is built on the map with its parts, and every refresh hides it again.
+TEST_F(UIMap2Test, TheOverallProgressBarIsOnTheMapAndEachRefreshHidesIt) {
+    BuildMixup("{\"currentChapter\":2,\"shardplay\":{\"open\":true,\"currentChapter\":1}}");
+    UIMap2OverallProgressIndicator* indicator = map2->progressIndicator.Get();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->gameObject()->Parent(), map2->gameObject());
+    EXPECT_TRUE(indicator->canvasGroup && indicator->bar && indicator->flag && indicator->text);
+    EXPECT_FALSE(indicator->gameObject()->ActiveSelf()) << "hidden by the home screen's refresh";
+    indicator->gameObject()->SetActive(true);
+    map2->Refresh(false);
+    EXPECT_FALSE(indicator->gameObject()->ActiveSelf());
 }
 
 TEST_F(UIMap2Test, EachButtonTakesItsLookFromProgressAndTheCatalogue) {
