@@ -1,5 +1,6 @@
 #include "frontend/FrameFingerprint.h"
 
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -85,6 +86,17 @@ std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
             h.Add(text->lineSpacing);
             h.Add(text->horizontalOverflow);
             h.Add(text->verticalOverflow);
+            break;
+        }
+        case engine::GraphicKind::Particles: {
+            const auto* emitter = static_cast<const engine::ParticleEmitter*>(item.graphic);
+            h.Add(std::string_view(emitter->sprite.name));
+            for (const auto& p : emitter->Particles()) {
+                h.Add(p.centre.x);
+                h.Add(p.centre.y);
+                h.Add(p.size);
+                h.Add(p.color.a);
+            }
             break;
         }
         case engine::GraphicKind::Empty:

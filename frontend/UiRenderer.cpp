@@ -4,6 +4,7 @@
 #include "frontend/PngFile.h"
 #include "frontend/TextBlock.h"
 
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -365,6 +366,23 @@ void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text
     Submit(t.texture, v);
 }
 
+void UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter) {
+    const engine::RectTransform* rt = emitter.rectTransform();
+    const engine::Rect r = rt ? rt->GetRect() : engine::Rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    SDL_Texture* texture = emitter.sprite ? Sprite(emitter.sprite.name).texture : nullptr;
+    Quad q = QuadOf(item);
+    std::vector<SDL_Vertex> v;
+    for (const auto& p : emitter.Particles()) {
+        SDL_Color c = ToSdl(item.color * p.color);
+        if (c.a == 0 || p.size <= 0) continue;
+        float u = p.centre.x / r.width, w = p.centre.y / r.height;
+        float du = p.size / 2 / r.width, dv = p.size / 2 / r.height;
+        Rect(v, q, c, u - du, w - dv, u + du, w + dv, 0, 0, 1, 1);
+    }
+    if (!v.empty()) Submit(texture, v);
+}
+
 void UiRenderer::Evict() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed >= kTextKeepFrames) {
@@ -400,6 +418,9 @@ void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::
             break;
         case engine::GraphicKind::Text:
             DrawText(item, static_cast<const engine::Text&>(*item.graphic));
+            break;
+        case engine::GraphicKind::Particles:
+            DrawParticles(item, static_cast<const engine::ParticleEmitter&>(*item.graphic));
             break;
         case engine::GraphicKind::Empty:
             break;

@@ -23,6 +23,7 @@ namespace engine {
 class Image;
 class Text;
 class RawImage;
+class ParticleEmitter;
 } // namespace engine
 
 namespace frontend {
@@ -65,6 +66,7 @@ private:
     const SpriteTexture& Sprite(const std::string& name);
     void DrawImage(const engine::DrawItem& item, const engine::Image& image);
     void DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw);
+    void DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter);
     void DrawText(const engine::DrawItem& item, const engine::Text& text);
     // A rectangle of the quad (local u0..u1, v0..v1) with texture coordinates s0..s1, t0..t1 (t down).
     void Rect(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c, float u0, float v0, float u1,

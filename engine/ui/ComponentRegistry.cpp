@@ -1,6 +1,7 @@
 #include "engine/ui/ComponentRegistry.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
         ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
         ComponentRegistry::Register<RectMask2D>("RectMask2D");
         ComponentRegistry::Register<RawImage>("RawImage");
+        ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
         ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
         ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
         ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");

@@ -12,7 +12,7 @@ namespace engine {
 class RectTransform;
 class Canvas;
 
-enum class GraphicKind { Empty, Image, RawImage, Text };
+enum class GraphicKind { Empty, Image, RawImage, Text, Particles };
 
 class Graphic : public Component {
 public:

@@ -82,6 +82,7 @@
 #include "puzzle/UIWordInfo.h"
 #include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlowPopup.h"
+#include "ui/BossStarParticles.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
@@ -182,6 +183,7 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UILocalisedText>("UILocalisedText");
         engine::ComponentRegistry::Register<UIMenuBar>("UIMenuBar");
         engine::ComponentRegistry::Register<UIHomeScreen>("UIHomeScreen");
+        engine::ComponentRegistry::Register<BossStarParticles>("BossStarParticles");
         engine::ComponentRegistry::Register<UIHomeChapterButtons>("UIHomeChapterButtons");
 
         // The classic map
