@@ -1,6 +1,7 @@
 // A steady headless frame of the home screen, as `pictogrid --headless` runs it, with a classic map of
 // 46 chapters (736 puzzles): the whole game booted twice on a fixed step (the second time as a returning
-// player, who gets the map), then one frame at a time.
+// player, who gets the map), then one frame at a time. The same with the split-word map, open once the
+// 46 classic chapters are done; and the frame in which a popup closed over the home screen ends its fade.
 #include "frontend/FrontEnd.h"
 #include "tests/game/support/MapOfChapters.h"
 
@@ -8,8 +9,13 @@
 #include "puzzle/Map.h"
 #include "puzzle/MapAsset.h"
 #include "puzzle/UIMapChapter.h"
+#include "puzzle/UIScreens.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainScene.h"
+#include "ui/PopupAssistant.h"
+#include "ui/UIBasicPopup.h"
+#include "ui/UIHomeScreen.h"
+#include "ui/UIPopups.h"
 
 #include "platform/remoteconfig/LocalRemoteConfigService.h"
 
@@ -20,7 +26,9 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -56,7 +64,11 @@ struct Launch {
     }
 };
 
-void BM_HomeScreenFrame(benchmark::State& state) {
+enum class Screen { Classic, SplitWord };
+
+// Boots the game twice in a fresh data folder (the second time as a returning player) and brings up the
+// home screen with the map asked for; runs `body` on the booted game, then cleans up.
+template <class Body> void OnHomeScreen(benchmark::State& state, Screen screen, Body body) {
     auto data = std::filesystem::temp_directory_path() / ("pictogrid-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     auto map = MapOfChapters(kChapters);
@@ -78,6 +90,12 @@ void BM_HomeScreenFrame(benchmark::State& state) {
         progress["completedPuzzles"] = progress.value("unlockedPuzzles", nlohmann::json::array());
         progress["unlockedPuzzles"] = nlohmann::json::array();
         progress["puzzles"] = nlohmann::json::object();
+        if (screen == Screen::SplitWord) {
+            // Every classic chapter done, and the split-word map opened.
+            progress["currentChapter"] = kChapters + 1;
+            progress["completedPuzzles"] = nlohmann::json::array();
+            progress["shardplay"]["open"] = true;
+        }
         store->SetString(key, progress.dump());
         store->Flush();
     }
@@ -88,26 +106,82 @@ void BM_HomeScreenFrame(benchmark::State& state) {
             return;
         }
         second.player.RunFrames(120, 1.0 / 60);
-        if (Boot* boot = Boot::Instance()) boot->OnClassicModeButtonClicked();
+        if (Boot* boot = Boot::Instance()) {
+            if (screen == Screen::SplitWord)
+                boot->OnMixupModeButtonClicked();
+            else
+                boot->OnClassicModeButtonClicked();
+        }
         // The home screen's opening tweens.
         second.player.RunFrames(300, 1.0 / 60);
+        body(second.player);
+    }
+    std::filesystem::remove_all(data);
+}
+
+void SteadyFrames(benchmark::State& state, engine::Player& player) {
+    int drawn = static_cast<int>(engine::Canvas::FrameDrawList().size());
+    const bool withDrawList = state.range(0) != 0;
+    for (auto _ : state) {
+        player.Step(1.0 / 60);
+        // What a window's frame adds before its renderer: the drawing list of the screen.
+        if (withDrawList) benchmark::DoNotOptimize(engine::Canvas::FrameDrawList().data());
+    }
+    state.counters["drawn"] = drawn;
+}
+
+void BM_HomeScreenFrame(benchmark::State& state) {
+    OnHomeScreen(state, Screen::Classic, [&](engine::Player& player) {
         int built = static_cast<int>(engine::FindObjectsOfType<UIMapChapter>().size());
         if (built == 0) {
             state.SkipWithError("the home screen's map is not showing");
             return;
         }
-        int drawn = static_cast<int>(engine::Canvas::FrameDrawList().size());
-        const bool withDrawList = state.range(0) != 0;
-        for (auto _ : state) {
-            second.player.Step(1.0 / 60);
-            // What a window's frame adds before its renderer: the drawing list of the screen.
-            if (withDrawList) benchmark::DoNotOptimize(engine::Canvas::FrameDrawList().data());
-        }
+        SteadyFrames(state, player);
         state.counters["chapters"] = built;
-        state.counters["drawn"] = drawn;
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 BENCHMARK(BM_HomeScreenFrame)->ArgName("draw_list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitWordMapFrame(benchmark::State& state) {
+    OnHomeScreen(state, Screen::SplitWord, [&](engine::Player& player) {
+        auto* home = UIScreens::FindHomeScreen();
+        if (!home || !home->IsSplitWordMapActive()) {
+            state.SkipWithError("the split-word map is not showing");
+            return;
+        }
+        SteadyFrames(state, player);
+    });
+}
+BENCHMARK(BM_SplitWordMapFrame)->ArgName("draw_list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A basic popup opened over the home screen and closed with its button; the time is that of the frame in
+// which its fade-out ends and the home screen hears of it (the hitch a player would see).
+void BM_PopupClose(benchmark::State& state) {
+    OnHomeScreen(state, Screen::Classic, [&](engine::Player& player) {
+        UIPopups* popups = UIPopups::Find();
+        UIBasicPopup* popup = popups ? popups->basicPopup.Get() : nullptr;
+        if (!popup) {
+            state.SkipWithError("no basic popup in the scene");
+            return;
+        }
+        for (auto _ : state) {
+            PopupAssistant::ShowBasicPopup("Benchmark");
+            player.RunFrames(30, 1.0 / 60);
+            popup->OnButtonClick(UIPopup::CLOSE);
+            double longest = 0;
+            for (int i = 0; i < 30; ++i) {
+                auto start = std::chrono::steady_clock::now();
+                player.Step(1.0 / 60);
+                std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                bool hidden = !UIPopup::activePopup;
+                longest = std::max(longest, took.count());
+                if (hidden) break;
+            }
+            state.SetIterationTime(longest);
+        }
+    });
+}
+BENCHMARK(BM_PopupClose)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

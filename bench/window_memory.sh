@@ -2,9 +2,10 @@
 # The desktop window's resident memory on the home screen, under a virtual X display (Xvfb), with the
 # renderer the game picks by itself and with SDL's OpenGL renderer forced, for comparison.
 #   bench/window_memory.sh [build-dir]      (default: build)
-# Prints VmRSS and VmHWM (peak) in MiB and the thread count a few seconds after the home screen is up, and
-# the share of a CPU the game used (all threads) over three seconds of the home screen; then the time a
-# frame of the home map takes to draw and present with each renderer.
+# Prints VmRSS and VmHWM (peak) in MiB and the thread count a few seconds after the home screen is up, the
+# share of a CPU the game used (all threads) and the frames the window presented a second over three
+# seconds of the home screen at rest; then the time a frame of the home map takes to draw and present with
+# each renderer.
 set -euo pipefail
 build=${1:-build}
 game="$build/pictogrid"
@@ -22,9 +23,22 @@ sleep 1
 /usr/bin/python3 "$(dirname "$0")/../tests/play/main-road.setup" "$game" "$work/home" >/dev/null
 echo "180 tap ModeButtons/Classic" >"$work/to-home.txt"
 
+# The frames the window presented in a run, from the line the game logs at its end.
+presented() { # log file
+    sed -n 's/.*The window presented \([0-9]*\) of.*/\1/p' "$1" | tail -1
+}
+
 measure() { # label, then environment assignments for the game
     local label=$1
     shift
+    # A run that ends when the measurement below begins: what it presented, the other run presented too.
+    rm -rf "$work/data" && cp -r "$work/home" "$work/data"
+    env DISPLAY="$display" "$@" "$game" --offline --data-dir "$work/data" --input "$work/to-home.txt" \
+        >"$work/log0" 2>&1 &
+    local pid0=$!
+    sleep "${SETTLE_SECONDS:-6}"
+    kill -TERM "$pid0"
+    wait "$pid0" || true
     rm -rf "$work/data" && cp -r "$work/home" "$work/data"
     env DISPLAY="$display" "$@" "$game" --offline --data-dir "$work/data" --input "$work/to-home.txt" \
         >"$work/log" 2>&1 &
@@ -45,9 +59,13 @@ measure() { # label, then environment assignments for the game
     threads=$(awk '/^Threads/ {print $2}' "/proc/$pid/status")
     kill -TERM "$pid"
     wait "$pid" || true
-    printf '%-26s resident %6.1f MiB  peak %6.1f MiB  threads %3d  CPU %4.0f%%  %s\n' "$label" \
-        "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)" "$threads" \
+    local before after
+    before=$(presented "$work/log0")
+    after=$(presented "$work/log")
+    printf '%-26s resident %6.1f MiB  peak %6.1f MiB  threads %3d  CPU %4.0f%%  presents %5.1f/s  %s\n' \
+        "$label" "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)" "$threads" \
         "$(echo "($cpu1 - $cpu0) * 100 / $(getconf CLK_TCK) / 3" | bc -l)" \
+        "$(echo "(${after:-0} - ${before:-0}) / 3" | bc -l)" \
         "$(grep -o 'OpenGL runs on.*' "$work/log" | head -1 || true)"
 }
 

@@ -33,6 +33,9 @@ using engine::Vector2;
 FrontEnd::FrontEnd(engine::Player& player, Options options) : player_(player), options_(std::move(options)) {}
 
 FrontEnd::~FrontEnd() {
+    if (window_)
+        engine::Debug::Log("[FrontEnd] The window presented " + std::to_string(presents_) + " of " +
+                           std::to_string(frame_) + " frames");
     for (auto token : hooks_)
         player_.RemoveFrameHook(token);
     engine::ScreenCapture::Install({});
@@ -258,7 +261,10 @@ void FrontEnd::OnDraw() {
         auto items = engine::Canvas::FrameDrawList();
         std::uint64_t fingerprint = FrameFingerprint::Of(items);
         double now = engine::Time::RealtimeSinceStartup();
-        bool same = fingerprint == shownFingerprint_ && !gui_->DrawData() && now - shownAt_ < 1.0;
+        // The debug GUI's picture isn't in the fingerprint: a frame with it, or the first without it, is
+        // drawn.
+        bool withGui = gui_->DrawData() != nullptr;
+        bool same = fingerprint == shownFingerprint_ && !withGui && !shownWithGui_;
         bool resting = now - lastInputAt_ > 2.0 && frame_ % 2 == 1;
         if (redraw_ || (!same && !resting)) {
             SDL_Renderer* r = window_->Renderer();
@@ -268,7 +274,8 @@ void FrontEnd::OnDraw() {
             windowGui_->Draw(window_->Box().Area());
             SDL_RenderPresent(r);
             shownFingerprint_ = fingerprint;
-            shownAt_ = now;
+            shownWithGui_ = withGui;
+            ++presents_;
             redraw_ = false;
         }
     }

@@ -5,7 +5,8 @@
 //   Draw phase (100)   the debug GUI's pass, then the UI and the GUI drawn into the window and presented;
 //                      screenshots asked for this frame are rendered offscreen and written
 // A window frame whose picture is the same as the one shown (nothing moved, no debug GUI) is not drawn
-// again, so an idle screen costs little; it is still redrawn once a second and whenever the window asks.
+// again, so an idle screen costs little; it is redrawn whenever the window asks (exposed, resized). At
+// the end the log tells how many frames the window presented.
 // Two seconds after the player's last input, a screen that only animates (a pulsing button) is drawn at
 // half the frame rate.
 // Screenshots never need a display: they are drawn by SDL's software renderer into a surface of the
@@ -88,7 +89,8 @@ private:
     long frame_ = 0;
     // What the window shows: a frame that would draw the same picture is not drawn again.
     std::uint64_t shownFingerprint_ = 0;
-    double shownAt_ = -1;
+    bool shownWithGui_ = false; // the debug GUI was drawn over it
+    long presents_ = 0;
     bool redraw_ = true;
     double lastInputAt_ = 0; // the player's last touch, click, wheel or key in the window
     int guiPointer_ = -1;    // the pointer the debug GUI follows

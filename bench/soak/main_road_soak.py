@@ -20,17 +20,28 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "play"))
+sys.path.insert(0, str(ROOT / "tests" / "play"))
+from playcheck import advert_settings  # noqa: E402
 from solve_script import Board  # noqa: E402
 
 PUZZLE = 5
+# Frames a second the game runs at most: the window's pace, and well above the headless one.
+WINDOW_FPS = 62.5
+HEADLESS_FPS = 5000
+_solution = None
 
 
 def solve_taps(start):
-    """The taps that solve PUZZLE from frame `start`, and the frame after the completion wave."""
-    board = Board(PUZZLE)
-    board.frame = start
-    board.solve_rest()
-    return board.lines, board.frame + 400
+    """The taps that solve PUZZLE from frame `start`, and the frame after the completion wave (the taps
+    are worked out once and moved to `start`)."""
+    global _solution
+    if _solution is None:
+        board = Board(PUZZLE)
+        board.frame = 0
+        board.solve_rest()
+        _solution = ([line.split(" ", 1) for line in board.lines], board.frame + 400)
+    taps, length = _solution
+    return [f"{int(frame) + start} {rest}" for frame, rest in taps], start + length
 
 
 def script(loops):
@@ -73,12 +84,18 @@ def main():
                            capture_output=True, text=True)
     if setup.returncode != 0:
         sys.exit(setup.stdout + setup.stderr)
-    # far more loops than the time allows; the run is stopped when the time is up
-    text, last = script(10000)
+    # As the play-throughs do: no advert fills (one would cover the taps), no privacy question.
+    advert_settings(data)
+    # The loops the time allows at the fastest pace the game runs (the run is stopped when the time is up).
+    _, first = script(0)
+    _, one_more = script(1)
+    fps = WINDOW_FPS if args.window else HEADLESS_FPS
+    loops = max(2, int(args.minutes * 60 * fps / (one_more - first)) + 2)
+    text, last = script(loops)
     (work / "soak.txt").write_text(text)
     mode = [] if args.window else ["--headless"]
-    game = subprocess.Popen([args.program, *mode, "--fixed-step", "0.016", "--frames", str(last + 10),
-                             "--data-dir", str(data), "--input", str(work / "soak.txt")],
+    game = subprocess.Popen([args.program, *mode, "--fixed-step", "0.016", "--location", "none", "--frames",
+                             str(last + 10), "--data-dir", str(data), "--input", str(work / "soak.txt")],
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     started = time.monotonic()
     homes = []

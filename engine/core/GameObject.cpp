@@ -144,6 +144,7 @@ void GameObject::SetParent(GameObject* parent) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     GameObject* old = parent_;
+    ++reparentings_;
     if (parent) {
         parent_ = parent;
         SetSceneRecursive(parent->scene_);
@@ -224,6 +225,7 @@ GameObject* GameObject::FindInScenes(std::string_view path) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (parent_) ++parent_->childActivations_;
     RefreshActiveInHierarchy();
 }
 

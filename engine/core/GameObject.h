@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Counts the times a child of this object was activated or deactivated (ActiveSelf), for what
+    // depends on which children are active and wants to notice without looking at them all.
+    std::uint64_t ChildActivations() const { return childActivations_; }
+    // Counts the times any object anywhere moved to another parent (depths may have changed).
+    static std::uint64_t Reparentings() { return reparentings_; }
 
     // ---- Components ----
     template <typename T, typename... A> T* AddComponent(A&&... args);
@@ -126,6 +132,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    std::uint64_t childActivations_ = 0;
+    static inline std::uint64_t reparentings_ = 0;
 };
 
 // Maps the objects and components of a cloned subtree to their clones (see Component::RemapReferences).

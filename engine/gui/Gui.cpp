@@ -38,6 +38,9 @@ Pass pass;
 struct Drawer {
     GuiDrawerToken token;
     std::shared_ptr<std::function<void()>> draw;
+    std::shared_ptr<std::function<bool()>> shown; // null: always shown
+
+    bool Shown() const { return !shown || (*shown)(); }
 };
 std::vector<Drawer> drawers;
 GuiDrawerToken lastToken = 0;
@@ -162,8 +165,9 @@ int ButtonRow(int selected, const std::vector<std::string>& texts, int first, in
 
 // ---- Drawers ----
 
-GuiDrawerToken Gui::AddDrawer(std::function<void()> draw) {
-    drawers.push_back({++lastToken, std::make_shared<std::function<void()>>(std::move(draw))});
+GuiDrawerToken Gui::AddDrawer(std::function<void()> draw, std::function<bool()> shown) {
+    drawers.push_back({++lastToken, std::make_shared<std::function<void()>>(std::move(draw)),
+                       shown ? std::make_shared<std::function<bool()>>(std::move(shown)) : nullptr});
     return lastToken;
 }
 
@@ -172,7 +176,7 @@ void Gui::RemoveDrawer(GuiDrawerToken token) {
 }
 
 bool Gui::HasDrawers() {
-    return !drawers.empty();
+    return std::any_of(drawers.begin(), drawers.end(), [](const Drawer& d) { return d.Shown(); });
 }
 
 void Gui::RunDrawers(GuiContext& context) {
@@ -183,6 +187,7 @@ void Gui::RunDrawers(GuiContext& context) {
         // a drawer removed by an earlier one this pass doesn't draw any more
         if (std::none_of(drawers.begin(), drawers.end(), [&](const Drawer& x) { return x.token == d.token; }))
             continue;
+        if (!d.Shown()) continue;
         pass.scopes.assign(1, Scope{Scope::Screen});
         pass.enabled = true;
         pass.fontSize = kDefaultFontSize;

@@ -23,8 +23,11 @@ using GuiDrawerToken = std::uint64_t;
 class Gui {
 public:
     // ---- Drawers: called in order of adding on every GUI pass ----
-    static GuiDrawerToken AddDrawer(std::function<void()> draw);
+    // A drawer with a `shown` test takes part only while the test holds (a panel that is hidden);
+    // without one it always does.
+    static GuiDrawerToken AddDrawer(std::function<void()> draw, std::function<bool()> shown = {});
     static void RemoveDrawer(GuiDrawerToken token);
+    // True while a drawer takes part: without one a GUI pass has nothing to do and is skipped.
     static bool HasDrawers();
 
     // ---- State ----

@@ -106,17 +106,20 @@ const GuiItem* GuiContext::Find(std::string_view text, GuiItem::Kind kind) const
 }
 
 void GuiContext::Frame(float deltaSeconds) {
+    bool resumed = !drew_;
     drew_ = false;
     if (!Gui::HasDrawers()) {
         items_.clear();
         return;
     }
+    if (resumed && pointerDown_) heldFromBefore_ = true;
+    if (!pointerDown_) heldFromBefore_ = false;
     ImGui::SetCurrentContext(imgui_);
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(screen_.x, screen_.y);
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
     io.MousePos = ImVec2(pointer_.x, pointer_.y);
-    io.MouseDown[0] = pointerDown_;
+    io.MouseDown[0] = pointerDown_ && !heldFromBefore_;
     io.MouseWheel = scroll_;
     scroll_ = 0;
     items_.clear();
@@ -137,7 +140,9 @@ void GuiContext::Frame(float deltaSeconds) {
 ImDrawData* GuiContext::DrawData() const {
     if (!drew_) return nullptr;
     ImGui::SetCurrentContext(imgui_);
-    return ImGui::GetDrawData();
+    ImDrawData* data = ImGui::GetDrawData();
+    // A pass whose drawers drew nothing leaves the picture as it was.
+    return data && data->TotalVtxCount > 0 ? data : nullptr;
 }
 
 void GuiContext::FontPixels(const unsigned char** rgba, int* width, int* height) {

@@ -73,6 +73,8 @@ private:
     Vector2 screen_;
     Vector2 pointer_{-1e9f, -1e9f};
     bool pointerDown_ = false;
+    // Held down since before the pass came back (a panel opened under a finger): not a press on a control.
+    bool heldFromBefore_ = false;
     float scroll_ = 0;
     bool drew_ = false;
     std::vector<GuiItem> items_;

@@ -5,14 +5,22 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace engine {
 
 namespace {
-std::vector<LayoutGroup*>& Groups() {
-    static std::vector<LayoutGroup*> groups;
-    return groups;
+// The enabled groups, in order of enabling, and the same groups by depth (outer first), kept between
+// frames and sorted again only after a group was enabled or disabled or an object changed parents.
+struct Registry {
+    std::vector<LayoutGroup*> groups;
+    std::vector<LayoutGroup*> byDepth;
+    std::vector<LayoutGroup*> pass; // the pass's own copy: a layout may enable or disable groups
+    bool sorted = false;
+    std::uint64_t reparentings = 0;
+};
+Registry& Groups() {
+    static Registry registry;
+    return registry;
 }
 
 int Depth(const GameObject* o) {
@@ -21,26 +29,23 @@ int Depth(const GameObject* o) {
         ++d;
     return d;
 }
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    return (h ^ v) * 0x100000001b3ull;
-}
-std::uint64_t Bits(float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
 } // namespace
 
 void LayoutGroup::OnEnable() {
     dirty_ = true;
-    auto& g = Groups();
-    if (std::find(g.begin(), g.end(), this) == g.end()) g.push_back(this);
+    auto& r = Groups();
+    if (std::find(r.groups.begin(), r.groups.end(), this) == r.groups.end()) {
+        r.groups.push_back(this);
+        r.sorted = false;
+    }
 }
 
 void LayoutGroup::OnDisable() {
-    auto& g = Groups();
-    g.erase(std::remove(g.begin(), g.end(), this), g.end());
+    auto& r = Groups();
+    auto at = std::remove(r.groups.begin(), r.groups.end(), this);
+    if (at == r.groups.end()) return;
+    r.groups.erase(at, r.groups.end());
+    r.sorted = false;
 }
 
 RectTransform* LayoutGroup::Own() const {
@@ -63,38 +68,44 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
-// What the group's result depends on: its size and its children, their order and active flags.
-std::uint64_t LayoutGroup::Signature() const {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    GameObject* go = gameObject();
-    if (RectTransform* rt = Own()) {
-        Vector2 s = rt->Size();
-        h = Mix(Mix(h, Bits(s.x)), Bits(s.y));
-    }
-    for (std::size_t i = 0, n = go->ChildCount(); i < n; ++i) {
-        GameObject* c = go->GetChild(i);
-        h = Mix(Mix(h, reinterpret_cast<std::uintptr_t>(c)), c->ActiveSelf() ? 1 : 0);
-    }
-    return h;
+// Since the last layout: a child activated or deactivated, or the group's own size changed.
+bool LayoutGroup::Changed() const {
+    if (gameObject()->ChildActivations() != activations_) return true;
+    RectTransform* rt = Own();
+    return rt && !(rt->Size() == size_);
 }
 
 void LayoutGroup::Rebuild() {
     if (!gameObject() || !Own()) return;
     Arrange();
     dirty_ = false;
-    signature_ = Signature();
+    activations_ = gameObject()->ChildActivations();
+    size_ = Own()->Size();
 }
 
 void LayoutGroup::RebuildDirty() {
-    // Outer groups first, so an inner group sees the size its parent gave it; each depth is found once.
-    std::vector<std::pair<int, LayoutGroup*>> todo;
-    todo.reserve(Groups().size());
-    for (LayoutGroup* g : Groups())
-        if (g->IsActiveAndEnabled()) todo.emplace_back(Depth(g->gameObject()), g);
-    std::stable_sort(todo.begin(), todo.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, g] : todo)
-        if (g->dirty_ || g->Signature() != g->signature_) g->Rebuild();
+    // Outer groups first, so an inner group sees the size its parent gave it.
+    auto& r = Groups();
+    if (!r.sorted || r.reparentings != GameObject::Reparentings()) {
+        std::vector<std::pair<int, LayoutGroup*>> byDepth;
+        byDepth.reserve(r.groups.size());
+        for (LayoutGroup* g : r.groups)
+            byDepth.emplace_back(Depth(g->gameObject()), g);
+        std::stable_sort(byDepth.begin(), byDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        r.byDepth.clear();
+        for (const auto& [depth, g] : byDepth)
+            r.byDepth.push_back(g);
+        r.sorted = true;
+        r.reparentings = GameObject::Reparentings();
+    }
+    // A layout that enables or disables a group leaves this pass as it began; a group disabled by it is
+    // skipped.
+    std::vector<LayoutGroup*> pass = std::move(r.pass);
+    pass.assign(r.byDepth.begin(), r.byDepth.end());
+    for (LayoutGroup* g : pass)
+        if (g->IsActiveAndEnabled() && (g->dirty_ || g->Changed())) g->Rebuild();
+    r.pass = std::move(pass);
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {

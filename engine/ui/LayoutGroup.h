@@ -2,9 +2,10 @@
 // Base of the layout groups: places the active children of its object (those with a RectTransform and no
 // LayoutElement that ignores layout) inside its rect, minus the padding, aligned by childAlignment.
 //
-// Layout is resolved once per frame, before drawing, for groups marked dirty; a group also notices by
-// itself when its children, their order or their active flags, or its own size changed. Rebuild() lays
-// out at once for code that reads positions in the same frame.
+// Layout is resolved once per frame, before drawing, for groups marked dirty: a group is marked when a
+// child is added, removed or moved, and notices by itself when a child was activated or deactivated or its
+// own size changed, without looking at its children. Rebuild() lays out at once for code that reads
+// positions in the same frame.
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
@@ -73,9 +74,11 @@ protected:
     static void SetChildRect(RectTransform* child, Vector2 pos, Vector2 size);
 
 private:
-    std::uint64_t Signature() const;
+    bool Changed() const;
     bool dirty_ = true;
-    std::uint64_t signature_ = 0;
+    // What the last layout saw: the object's child activations and its size.
+    std::uint64_t activations_ = 0;
+    Vector2 size_;
 };
 
 } // namespace engine

@@ -119,7 +119,8 @@ engine::Routine ControlPanel::StartCR() {
     if (!settings_ || settings_->searchOnSceneLoad)
         engine::SceneManager::sceneLoaded.Subscribe(this,
                                                     [this](engine::Scene* scene) { OnSceneLoaded(scene); });
-    guiToken_ = engine::Gui::AddDrawer([this] { Draw(); });
+    // Hidden, the panel takes no part in the GUI pass, which is then skipped altogether.
+    guiToken_ = engine::Gui::AddDrawer([this] { Draw(); }, [this] { return setup_ && Enabled(); });
     StartCoroutine(TouchesCR());
     co_await engine::NextFrame();
     setup_ = true;

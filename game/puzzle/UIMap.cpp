@@ -1,4 +1,5 @@
 #include "puzzle/UIMap.h"
+#include "puzzle/UIScreens.h"
 
 #include "ads/VideoAdsThrottle.h"
 #include "foundation/text/Localisation.h"
@@ -108,8 +109,14 @@ void UIMap::AnimateProgress(const PuzzleCompleted& completed) {
     if (UIMapScrollingList* list = mapScrollingList.Get()) list->AnimateProgress(completed);
 }
 
+UIHomeScreen* UIMap::HomeScreen() {
+    // The screens' manager holds the scene's home screen; only a scene without one is searched.
+    if (UIScreens* screens = UIScreens::Find()) return screens->homeScreen.Get();
+    return engine::FindObjectOfType<UIHomeScreen>(true);
+}
+
 void UIMap::AnimateProgress() {
-    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    auto* home = UIMap::HomeScreen();
     if (!home) return;
     const UIHomeScreen::PuzzleCompleted& recorded = home->puzzleCompleted;
     PuzzleCompleted completed;
@@ -125,7 +132,7 @@ void UIMap::AnimateProgress() {
 
 bool UIMap::PulseHeld() const {
     if (pulseHeld) return pulseHeld();
-    auto* home = engine::FindObjectOfType<UIHomeScreen>(true);
+    auto* home = UIMap::HomeScreen();
     return home && (home->isAnimatingProgress || home->puzzleCompleted.chapterUnlocked != 0);
 }
 

@@ -16,6 +16,7 @@ class UIMapButtonHighlightPool;
 class UIMapMore;
 class UIMapNotEnglish;
 class UIMapOverallProgressIndicator;
+class UIHomeScreen;
 class UIMapScrollingList;
 
 class UIMap : public Singleton<UIMap>, public IControlPanelDrawer, public IHomeMapView {
@@ -44,6 +45,8 @@ public:
     // animation or has just opened a chapter.
     std::function<bool()> pulseHeld;
     bool PulseHeld() const;
+    // The scene's home screen, through the screens' manager (none: null).
+    static UIHomeScreen* HomeScreen();
 
     void Awake() override;
     void Start() override;

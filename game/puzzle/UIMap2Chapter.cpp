@@ -7,6 +7,7 @@
 #include "foundation/text/Localisation.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
+#include "puzzle/UIMap.h"
 #include "puzzle/UIMap2PuzzleButton.h"
 #include "puzzle/UIMapChapterNumber.h"
 #include "puzzle/UIMapProgressBar.h"
@@ -21,7 +22,7 @@
 namespace {
 
 UIHomeScreen* Home() {
-    return engine::FindObjectOfType<UIHomeScreen>(true);
+    return UIMap::HomeScreen();
 }
 
 } // namespace

@@ -174,3 +174,37 @@ TEST(Gui, ADrawerThatThrowsOrLeavesGroupsOpenIsLoggedAndTheNextDrawerStillDraws)
     gui.Frame(0.016f);
     EXPECT_EQ(gui.DrawData(), nullptr); // nothing left to draw
 }
+
+// A drawer that is hidden (a closed panel) or draws nothing leaves no pass and no picture behind, so the
+// window can tell an unchanged frame.
+TEST(Gui, HiddenOrEmptyDrawersLeaveNoPass) {
+    GuiContext gui(300, 300);
+    bool shown = false;
+    int draws = 0;
+    auto panel = Gui::AddDrawer(
+        [&] {
+            ++draws;
+            Gui::Label("Panel", GuiOptions::Width(100));
+        },
+        [&] { return shown; });
+    gui.Frame(0.016f);
+    EXPECT_FALSE(Gui::HasDrawers());
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(gui.DrawData(), nullptr);
+    EXPECT_EQ(gui.Find("Panel"), nullptr);
+
+    shown = true;
+    gui.Frame(0.016f);
+    EXPECT_EQ(draws, 1);
+    EXPECT_NE(gui.DrawData(), nullptr);
+    ASSERT_NE(gui.Find("Panel"), nullptr);
+
+    shown = false;
+    auto empty = Gui::AddDrawer([] {});
+    gui.Frame(0.016f);
+    EXPECT_TRUE(Gui::HasDrawers());
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(gui.DrawData(), nullptr);
+    Gui::RemoveDrawer(empty);
+    Gui::RemoveDrawer(panel);
+}

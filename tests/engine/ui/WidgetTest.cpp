@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <functional>
 #include <vector>
 
 using namespace engine;
@@ -230,6 +231,62 @@ TEST_F(WidgetTest, GridLayoutPlacesChildrenRowMajorAndSkipsInactiveOnes) {
     cells[4]->SetAsFirstSibling();
     layout->Rebuild(); // on demand, same frame
     EXPECT_NEAR(cells[4]->WorldRect().x - g.x, 20.0f, 1e-3f);
+}
+
+// The frame's layout pass follows every kind of change to a group without being asked: a child hidden or
+// shown again, added, moved, the group resized.
+TEST_F(WidgetTest, LayoutFollowsChangesByTheNextFrame) {
+    auto* row = MakeRect("Row", nullptr, {0, 0}, {600, 100});
+    auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    h->childForceExpandWidth = false;
+    h->childAlignment = TextAnchor::UpperCenter;
+    std::vector<RectTransform*> items;
+    for (int i = 0; i < 3; ++i)
+        items.push_back(MakeRect("Item", row->gameObject(), {0, 0}, {100, 50}));
+    Step();
+    auto x = [&](RectTransform* item) { return item->WorldRect().x - row->WorldRect().x; };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int item; // the item looked at
+        float x;  // its place in the row after the next frame
+    };
+    const Case cases[] = {
+        {"hide the first", [&] { items[0]->gameObject()->SetActive(false); }, 1, 200},
+        {"show it again", [&] { items[0]->gameObject()->SetActive(true); }, 1, 250},
+        {"add a fourth",
+         [&] {
+             items.push_back(MakeRect("Item", row->gameObject(), {0, 0}, {100, 50}));
+         },
+         3, 400},
+        {"move the third first", [&] { items[2]->SetAsFirstSibling(); }, 2, 100},
+        {"narrow the row",
+         [&] {
+             row->SizeDelta({400, 100});
+         },
+         2, 0},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        Step();
+        EXPECT_NEAR(x(items[c.item]), c.x, 1e-3f) << c.change;
+    }
+
+    // A group moved into another is laid out after it in the same pass, in the width the outer gave it.
+    auto* inner = MakeRect("Inner", nullptr, {0, 0}, {200, 50});
+    auto* ih = inner->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    ih->childForceExpandWidth = false;
+    ih->childAlignment = TextAnchor::UpperCenter;
+    auto* cell = MakeRect("Cell", inner->gameObject(), {0, 0}, {100, 50});
+    auto* column = MakeRect("Column", nullptr, {0, 0}, {800, 400});
+    auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    v->childControlWidth = true;
+    v->childForceExpandWidth = true;
+    Step();
+    inner->gameObject()->SetParent(column->gameObject());
+    Step();
+    EXPECT_NEAR(inner->Width(), 800.0f, 1e-3f);
+    EXPECT_NEAR(cell->WorldRect().x - inner->WorldRect().x, 350.0f, 1e-3f);
 }
 
 TEST_F(WidgetTest, HorizontalAndVerticalLayoutsSpaceTheirChildren) {

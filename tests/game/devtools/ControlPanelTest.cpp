@@ -116,11 +116,13 @@ TEST_F(ControlPanelTest, OpensPausedAndClosesToTheTimeScaleItFound) {
             input->PointerUp(t, {10.0f * t, 10});
         world->Frames(1);
         EXPECT_EQ(panel->visible(), c.opens);
+        EXPECT_EQ(engine::Gui::HasDrawers(), c.opens); // the GUI pass runs only while the panel shows
         EXPECT_EQ(engine::Time::TimeScale(), c.opens ? 0.0f : c.timeScale);
         panel->Show(); // twice: nothing more happens
         panel->Hide();
         panel->Hide();
         EXPECT_FALSE(panel->visible());
+        EXPECT_FALSE(engine::Gui::HasDrawers());
         EXPECT_EQ(engine::Time::TimeScale(), c.timeScale);
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(hides, 1);
