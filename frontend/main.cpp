@@ -93,6 +93,11 @@ int main(int argc, char** argv) {
         std::fputs("pictogrid: the game is already running on this data folder; not starting a second one\n",
                    stderr);
         return 1;
+    case Outcome::LockFailed:
+        std::fprintf(stderr,
+                     "pictogrid: not starting: %s, so another game on this data folder can't be ruled out\n",
+                     engine::Application::SingleInstanceError().c_str());
+        return 1;
     }
     // The outside services' desktop stand-ins keep their records in the data folder.
     auto analyticsCore = std::make_unique<platform::LocalAnalyticsCore>();

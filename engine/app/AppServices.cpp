@@ -17,6 +17,10 @@ AppServices::Outcome AppServices::Start(Player& player, const Settings& settings
     // A link given to a second start goes to the game already running, like tapping a link on a phone.
     // Two games on one data folder would each save over the other: a second start only hands on its link.
     const bool alone = Application::ClaimSingleInstance();
+    if (!alone && !Application::SingleInstanceError().empty()) {
+        Debug::LogError("[AppServices] Not starting: " + Application::SingleInstanceError());
+        return Outcome::LockFailed;
+    }
     if (!alone) {
         if (!settings.link.empty() && Application::PostLink(settings.link)) {
             Debug::Log("[AppServices] The game is already running; handed it the link " + settings.link);

@@ -22,6 +22,7 @@ public:
         Run,            // the game runs
         HandedOver,     // already running on this data folder: the link went to it; end this start
         AlreadyRunning, // already running on this data folder, no link to hand over; end this start
+        LockFailed,     // the single-instance lock can't be taken: whether a game runs is unknown; end
     };
     // One game per data folder: a second start never touches the running one's saved data.
     static Outcome Start(Player& player, const Settings& settings);

@@ -13,6 +13,7 @@
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,8 @@ struct State {
     bool launchBrowser = false;
     bool quit = false;
     int instanceLock = -1;
+    std::string instanceError;
+    bool linksRefused = false;
 };
 
 State& S() {
@@ -177,9 +180,10 @@ bool Application::PostLink(const std::string& url) {
         return false;
     }
     // Appended under a lock, so two quick starts don't lose one another's link.
-    int fd = ::open(LinkControlFile().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // Never through a link planted there, never into a FIFO.
+    int fd = Files::OpenRegular(LinkControlFile(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd < 0) {
-        Debug::LogError(std::string(kTag) + "Could not hand the link over: " + std::strerror(errno));
+        Debug::LogError(std::string(kTag) + "Could not hand the link over");
         return false;
     }
     ::flock(fd, LOCK_EX);
@@ -192,14 +196,32 @@ bool Application::PostLink(const std::string& url) {
 
 void Application::PollLinks() {
     const std::filesystem::path file = LinkControlFile();
-    if (::access(file.c_str(), F_OK) != 0) return; // the usual case: one cheap check per frame
-    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return; // the usual case: one cheap check per frame
+    if (!S_ISREG(st.st_mode)) {
+        // A link, a FIFO or a folder planted there: said once, then left alone until it is gone.
+        if (!S().linksRefused)
+            Debug::LogError(std::string(kTag) + "Ignoring " + file.string() + ": not a regular file");
+        S().linksRefused = true;
+        return;
+    }
+    S().linksRefused = false;
+    // A link or a FIFO there is refused (logged once, then quietly: it stays until someone removes it),
+    // so nothing outside is truncated and the frame never waits on a read.
+    int fd = Files::OpenRegular(file, O_RDWR);
     if (fd < 0) return;
     ::flock(fd, LOCK_EX);
+    // Links are short and come a few at a time: a file grown beyond that is dropped, not read.
+    constexpr std::size_t kMaxBytes = 64 * 1024;
     std::string text;
     char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+    for (ssize_t n; text.size() <= kMaxBytes && (n = ::read(fd, buf, sizeof buf)) > 0;)
         text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > kMaxBytes) {
+        Debug::LogError(std::string(kTag) + "Dropped the handed-over links: " + file.string() +
+                        " is larger than " + std::to_string(kMaxBytes) + " bytes");
+        text.clear();
+    }
     if (::ftruncate(fd, 0) != 0) Debug::LogError(std::string(kTag) + "Could not clear the handed-over links");
     ::flock(fd, LOCK_UN);
     ::close(fd);
@@ -212,13 +234,26 @@ void Application::PollLinks() {
     }
 }
 
+const std::string& Application::SingleInstanceError() {
+    return S().instanceError;
+}
+
 bool Application::ClaimSingleInstance() {
     State& s = S();
     if (s.instanceLock >= 0) return true;
+    s.instanceError.clear();
     std::filesystem::path file = Folders::PersistentDataPath() / "instance.lock";
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true; // can't tell: better to run than to refuse
+    // Fails closed: a lock that can't be taken (a folder, a link or a FIFO in its place, no rights)
+    // can't tell another game from none, and two games on one data folder would spoil its files.
+    int fd = Files::OpenRegular(file, O_RDWR | O_CREAT, 0600);
+    if (fd < 0) {
+        s.instanceError = "the lock file " + file.string() + " can't be opened";
+        Debug::LogError(std::string(kTag) + "The single-instance lock " + file.string() + " can't be opened");
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        s.instanceError =
+            errno == EWOULDBLOCK ? std::string() : "the lock file " + file.string() + " can't be locked";
         ::close(fd);
         return false;
     }

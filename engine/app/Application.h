@@ -61,7 +61,10 @@ public:
     // Takes the links handed over since the last call (the desktop game calls it four times a second).
     static void PollLinks();
     // True when this is the only running game on this data folder (held until the process ends).
+    // False too when the lock can't be taken at all; then SingleInstanceError says why.
     static bool ClaimSingleInstance();
+    // Why the last claim failed other than by another game holding the lock; empty otherwise.
+    static const std::string& SingleInstanceError();
 
     // ---- Leaving the game ----
     // Records the address; http and https addresses are also opened in the browser when that is

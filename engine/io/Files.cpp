@@ -24,19 +24,10 @@ std::string ErrnoText() {
 // opened without blocking, so a FIFO with no writer is refused at once instead of hanging in open.
 template <class Buffer>
 std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            Debug::LogError(std::string(kTag) + "Could not open " + path.string() + ": " + ErrnoText());
-        return std::nullopt;
-    }
+    int fd = Files::OpenRegular(path, O_RDONLY);
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (!S_ISDIR(st.st_mode))
-            Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": not a regular file");
-        ::close(fd);
-        return std::nullopt;
-    }
+    ::fstat(fd, &st);
     auto tooLarge = [&] {
         Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": larger than " +
                         std::to_string(maxBytes) + " bytes");
@@ -44,7 +35,6 @@ std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t max
         return std::nullopt;
     };
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Buffer out;
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -117,6 +107,35 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
 }
 
 } // namespace
+
+int Files::OpenRegular(const std::filesystem::path& path, int flags, unsigned mode) {
+    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        const int why = errno;
+        if (why == ENOENT || why == ENOTDIR) return -1;
+        if (why == EISDIR) return -1; // a folder where a file is looked for: nothing to read
+        if (why == ELOOP)
+            Debug::LogError(std::string(kTag) + "Not opening " + path.string() + ": it is a link");
+        else if (why == ENXIO) // a FIFO nobody reads
+            Debug::LogError(std::string(kTag) + "Not opening " + path.string() + ": not a regular file");
+        else
+            Debug::LogError(std::string(kTag) + "Could not open " + path.string() + ": " +
+                            std::strerror(why));
+        errno = why;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        if (!folder)
+            Debug::LogError(std::string(kTag) + "Not opening " + path.string() + ": not a regular file");
+        ::close(fd);
+        errno = folder ? EISDIR : EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 bool Files::Exists(const std::filesystem::path& path) {
     std::error_code ec;

@@ -26,6 +26,12 @@ public:
     // Creates the parent folders when needed.
     static bool WriteText(const std::filesystem::path& path, std::string_view text);
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The one safe open for a file of the data or cloud folder: never through a link (in the last part
+    // of the path), only a regular file, never waiting (a FIFO is refused at once, not blocked on).
+    // `flags` are open(2)'s (O_RDONLY, O_RDWR, O_WRONLY | O_APPEND | O_CREAT ...); the descriptor
+    // answered is blocking again. A missing file answers -1 quietly (errno ENOENT), a folder quietly
+    // with errno EISDIR; a link, a FIFO, a device or another failure answer -1 with one log line.
+    static int OpenRegular(const std::filesystem::path& path, int flags, unsigned mode = 0600);
     // True when the file is gone afterwards (also when there was none).
     static bool Delete(const std::filesystem::path& path);
 

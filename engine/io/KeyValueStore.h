@@ -4,6 +4,7 @@
 // Values that were set but never flushed are gone after a crash; a normal quit flushes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     // False while the player's progress can't be written: the store lives in memory, its file is only
     // read, or its last write failed. The game tells the player once.
     virtual bool KeepsProgress() const { return true; }
+    // The name its damaged file was kept under when this run found it unreadable and started afresh
+    // ("prefs.sqlite.corrupt-1"); none otherwise. The game tells the player.
+    virtual std::optional<std::string> DamagedFileKeptAs() const { return std::nullopt; }
 
     // ---- The store the game uses ----
     // Never null: without an installed store the game runs on a memory store (logged once).

@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace engine {
@@ -149,14 +150,23 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
 
 SqliteKeyValueStore::Verdict SqliteKeyValueStore::Open(bool readOnly, bool immutable, std::string& error) {
     const char* vfs = options_.vfs.empty() ? nullptr : options_.vfs.c_str();
+    // A link, a FIFO or a folder where the file belongs is trouble, not damage: nothing is moved aside,
+    // nothing read or written through it (a FIFO would block the first read).
+    struct stat st {};
+    if (::lstat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = S_ISLNK(st.st_mode) ? "it is a link" : "not a regular file";
+        return Verdict::Trouble;
+    }
     int rc = SQLITE_OK;
     if (readOnly) {
         std::string uri = "file:" + UriPath(file_) + "?mode=ro" + (immutable ? "&immutable=1" : "");
-        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             vfs);
+        rc = sqlite3_open_v2(
+            uri.c_str(), &db_,
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, vfs);
     } else {
-        rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
+        rc = sqlite3_open_v2(
+            file_.c_str(), &db_,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, vfs);
     }
     auto failed = [&](int code) {
         error = Message(db_, code);

@@ -59,6 +59,9 @@ public:
     // Flushes and waits until every hand-over so far is committed or has failed; true when committed.
     bool FlushAndWait() override;
     bool KeepsProgress() const override;
+    std::optional<std::string> DamagedFileKeptAs() const override {
+        return movedAside_ ? std::optional<std::string>(movedAside_->filename().string()) : std::nullopt;
+    }
 
     const std::filesystem::path& File() const { return file_; }
     // Where an unreadable database was moved at open, if one was.

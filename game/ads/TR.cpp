@@ -1,5 +1,6 @@
 #include "ads/TR.h"
 
+#include "economy/Currency.h"
 #include "telemetry/AF.h"
 #include "telemetry/PrivacyFlow.h"
 
@@ -8,8 +9,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/io/Resources.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -158,8 +161,13 @@ void TR::InstallHandlers() {
             TR* tr = self.Get();
             if (!tr) return;
             const PlacementInfo* info = tr->InfoById(reward.placementIdentifier);
+            // The partner's number is outside input: held to what any outside grant may pay.
+            const int amount = std::clamp(reward.amount, 0, Currency::MaxGrant);
+            if (amount != reward.amount)
+                engine::Debug::LogWarning(
+                    engine::Format("[TR] A reward of {0} is held to {1}", reward.amount, amount));
             if (info && !OnReceivedRewardEvent.Empty())
-                OnReceivedRewardEvent.Raise(Reward{reward.amount, info->name});
+                OnReceivedRewardEvent.Raise(Reward{amount, info->name});
         }
     };
     Sdk()->SetHandlers(std::move(h));

@@ -56,6 +56,12 @@ void Currency::Start() {
     }
     GameSaveData& data = *gameSaveData;
     if (loaded) {
+        // A balance below 0 (a damaged or edited save) is held to 0; the top is the int's.
+        if (data.coins < 0 || data.tokens < 0)
+            engine::Debug::LogError(engine::Format(
+                "[Currency] Saved balances {0} coins and {1} tokens held to 0", data.coins, data.tokens));
+        data.coins = std::max(0, data.coins);
+        data.tokens = std::max(0, data.tokens);
         // Rewards the last run promised and never credited (the app ended mid-animation).
         for (const auto& [id, amount] : data.pendingCoins)
             if (amount > 0) data.coins = Saturated(std::int64_t{data.coins} + amount);

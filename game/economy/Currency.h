@@ -26,6 +26,9 @@ public:
     // Sane bounds for the remote tunables.
     static constexpr int MinFreeTokenWait = 1;
     static constexpr int MaxFreeTokenThreshold = 1000;
+    // The most coins or tokens one grant from outside the game pays (a support attachment, a cloud
+    // gift, a survey reward).
+    static constexpr int MaxGrant = 100000;
 
     // Where a pending credit comes from.
     enum class PendingId {

@@ -176,7 +176,15 @@ bool FacebookConnectAssistant::Merge(int& chapter, std::vector<int>& completed, 
 
     Progress* progress = Progress::Instance();
     if (!progress) return false;
-    const int cloudChapter = player->Get<int>(PlayFabPlayer::CurrentChapterKey);
+    int cloudChapter = player->Get<int>(PlayFabPlayer::CurrentChapterKey);
+    // A chapter beyond the map (one past the last: all done) proves nothing: the device's wins, so a
+    // hostile or broken record can't finish every chapter and sweep the completions away.
+    if (cloudChapter < 1 || cloudChapter > ClassicChapterCount() + 1) {
+        engine::Debug::LogWarning(
+            engine::Format("[FacebookConnectAssistant] Ignoring the cloud's chapter {0}: the map has {1}",
+                           cloudChapter, ClassicChapterCount()));
+        cloudChapter = 1;
+    }
     const auto cloudCompleted = player->Get<std::vector<int>>(PlayFabPlayer::CompletedPuzzlesKey);
     const auto cloudUnlocked = player->Get<std::vector<int>>(PlayFabPlayer::UnlockedPuzzlesKey);
     const ExtraData cloudExtra = player->Get<ExtraData>(PlayFabPlayer::ExtraDataKey);
@@ -321,31 +329,62 @@ void FacebookConnectAssistant::SyncProgressShardplay(const ExtraData& merged) {
 void FacebookConnectAssistant::CreditGifts() {
     PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
     if (!player) return;
-    bool claimChanged = false;
-    if (giftClaim && player->ContainsKey(GiftClaimKey) &&
-        player->Get<std::string>(GiftClaimKey) == giftClaim->id) {
-        // The cloud has taken the claim off its values: what it shows now is new.
+    const bool landed = giftClaim && player->ContainsKey(GiftClaimKey) &&
+                        player->Get<std::string>(GiftClaimKey) == giftClaim->id;
+    if (giftClaim && landed) {
+        // The cloud shows the claim: an earlier build's paid claim is settled, an unpaid one was won
+        // though its answer was lost.
+        if (giftClaim->unpaid) return PayClaim();
         giftClaim.reset();
-        claimChanged = true;
+        SaveClaim();
+        return;
     }
-    auto above = [&](const char* key, int claimed) {
-        if (!player->ContainsKey(key)) return 0;
-        return std::max(0, player->Get<int>(key) - claimed);
+    // An open claim is settled by the next upload, however long that takes; nothing new is claimed
+    // meanwhile. One the backend refused and the cloud doesn't show was lost: it is dropped.
+    if (giftClaim && giftClaim->unpaid && claimRefused) {
+        giftClaim.reset();
+        SaveClaim();
+    }
+    claimRefused = false;
+    if (giftClaim) {
+        needToSaveCurrentUser = true;
+        return;
+    }
+    auto gift = [&](const char* key, std::string& seen) {
+        // Only a gift this fetch showed, by the text it came as: the claim must find the cloud unchanged.
+        if (!player->stringDic || !player->ContainsKey(key)) return 0;
+        auto text = player->stringDic->find(key);
+        if (text == player->stringDic->end()) return 0;
+        const int amount = player->Get<int>(key);
+        if (amount <= 0 || PlayFabPlayer::ParseInt(text->second) != amount) return 0;
+        seen = text->second;
+        if (amount > Currency::MaxGrant)
+            engine::Debug::LogWarning(
+                engine::Format("[FacebookConnectAssistant] A cloud gift of {0} {1} is capped at {2}", amount,
+                               key, Currency::MaxGrant));
+        return std::min(amount, Currency::MaxGrant);
     };
-    const int coins = above(PlayFabPlayer::GiftCoinsKey, giftClaim ? giftClaim->coins : 0);
-    const int tokens = above(PlayFabPlayer::GiftTokensKey, giftClaim ? giftClaim->tokens : 0);
-    if (coins > 0 || tokens > 0) {
-        if (!giftClaim) {
-            giftClaim.emplace();
-            giftClaim->id = NewClaimId();
-        }
-        giftClaim->coins += coins;
-        giftClaim->tokens += tokens;
-        claimChanged = true;
-    }
-    // The claim and the balances are marked in the same frame: the save store writes and flushes them
-    // together at its end.
-    if (claimChanged) SaveClaim();
+    GiftClaim claim;
+    claim.coins = gift(PlayFabPlayer::GiftCoinsKey, claim.coinsSeen);
+    claim.tokens = gift(PlayFabPlayer::GiftTokensKey, claim.tokensSeen);
+    if (claim.coins <= 0 && claim.tokens <= 0) return;
+    claim.id = NewClaimId();
+    claim.unpaid = true;
+    giftClaim = claim;
+    // Saved before the backend hears of it, so a claim that wins is paid even across a kill.
+    SaveClaim();
+    needToSaveCurrentUser = true;
+}
+
+void FacebookConnectAssistant::PayClaim() {
+    if (!giftClaim) return;
+    const int coins = giftClaim->coins;
+    const int tokens = giftClaim->tokens;
+    const std::string id = giftClaim->id;
+    // The claim's end and the balances are marked in the same frame: the save store writes and flushes
+    // them together at its end.
+    giftClaim.reset();
+    SaveClaim();
     Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
     if (currency && coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
     if (currency && tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
@@ -353,10 +392,11 @@ void FacebookConnectAssistant::CreditGifts() {
         if (coins > 0) StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Coins, coins));
         if (tokens > 0) StartCoroutine(UIRewardAmountSpawner::Spawn(0, CurrencyType::Tokens, tokens));
     }
-    if (coins > 0) player->Set(PlayFabPlayer::GiftCoinsKey, 0);
-    if (tokens > 0) player->Set(PlayFabPlayer::GiftTokensKey, 0);
-    // An open claim is settled by the next upload, however long that takes.
-    if (giftClaim) needToSaveCurrentUser = true;
+    if (PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer()) {
+        if (coins > 0) player->Set(PlayFabPlayer::GiftCoinsKey, 0);
+        if (tokens > 0) player->Set(PlayFabPlayer::GiftTokensKey, 0);
+        player->Set(GiftClaimKey, id);
+    }
 }
 
 // ---- Backend calls ----
@@ -415,7 +455,40 @@ engine::Routine FacebookConnectAssistant::SaveCurrentPlayer(std::function<void(O
     data.erase(PlayFabPlayer::GiftTokensKey);
     data.erase(GiftClaimKey);
     bool failedToRead = false;
-    if (giftClaim) {
+    if (giftClaim && giftClaim->unpaid) {
+        // The claim: the gift keys still hold what the fetch saw -> 0, and the id, all or nothing.
+        PlayFabAssistant::Data expected, claim;
+        if (giftClaim->coins > 0) {
+            expected[PlayFabPlayer::GiftCoinsKey] = giftClaim->coinsSeen;
+            claim[PlayFabPlayer::GiftCoinsKey] = "0";
+        }
+        if (giftClaim->tokens > 0) {
+            expected[PlayFabPlayer::GiftTokensKey] = giftClaim->tokensSeen;
+            claim[PlayFabPlayer::GiftTokensKey] = "0";
+        }
+        claim[GiftClaimKey] = giftClaim->id;
+        auto answer = std::make_shared<Outcome>(false);
+        auto won = std::make_shared<bool>(false);
+        PlayFabAssistant::OnDone<bool> claimed = [answer, won](const bool& written) {
+            *answer = true;
+            *won = written;
+        };
+        PlayFabAssistant::OnError claimFailed = FailureInto(answer);
+        co_await backend->SetUserDataIf(std::move(expected), std::move(claim), std::move(claimed),
+                                        std::move(claimFailed));
+        if (*answer != true) {
+            // Unanswered: the claim stays; a fetch that shows its id pays it, the next upload retries.
+            *outcome = *answer;
+            failedToRead = true;
+        } else if (*won) {
+            PayClaim();
+        } else {
+            // Another device claimed it first, the gift changed, or an earlier try of this claim landed
+            // unanswered: the next fetch tells which, and pays or claims anew.
+            claimRefused = true;
+            needToSyncProgress = true;
+        }
+    } else if (giftClaim) {
         auto fresh = std::make_shared<PlayFabAssistant::Data>();
         auto read = std::make_shared<Outcome>(false);
         std::vector<std::string> giftKeys;

@@ -10,10 +10,12 @@
 //
 // Two guards keep the cloud sound: nothing is merged into the record or uploaded before the first fetch
 // after each backend sign-in (an empty record would overwrite the cloud's), and a fetch and an upload
-// never overlap. Gifts granted on the server ("giftCoins", "giftTokens") are paid exactly once: the
-// credit and a claim (the amounts and a random id) are saved in one flush, and the next upload takes the
-// claim off the values it reads just before it writes, together with "giftClaim" = the id; a fetch that
-// shows the id settles the claim, any other pays only what lies above the claim.
+// never overlap. Gifts granted on the server ("giftCoins", "giftTokens") are paid exactly once, and
+// only to the device that won them: a fetch that shows a gift saves a claim (the amounts, the texts
+// seen and a random id); the next upload claims it at the backend in one compare-and-set (the gift keys
+// still hold what was seen -> 0, "giftClaim" = the id), and only a claim that won is paid, with the claim
+// dropped in the same flush. A claim whose answer was lost is paid when a fetch shows its id. Claims
+// saved by earlier builds were paid at once; the upload takes them off the cloud as before.
 #include "online/PlayFabPlayer.h"
 
 #include "foundation/Singleton.h"
@@ -56,14 +58,22 @@ public:
     struct GiftClaim : GameSaveObject {
         // Set here rather than by member initialisers: clang can't default-construct a nested class
         // with those (as std::optional::emplace does) before the enclosing class is complete.
-        GiftClaim() : coins(0), tokens(0) {}
+        GiftClaim() : coins(0), tokens(0), unpaid(false) {}
         std::string id;
         int coins;
         int tokens;
+        // Not yet paid: paid once the backend claim wins. False in claims of earlier builds (paid).
+        bool unpaid;
+        // The gift keys' texts the claim expects the cloud still to hold.
+        std::string coinsSeen;
+        std::string tokensSeen;
         template <class V> void Fields(V& v) {
             v("id", id);
             v("coins", coins);
             v("tokens", tokens);
+            v("unpaid", unpaid);
+            v("coinsSeen", coinsSeen);
+            v("tokensSeen", tokensSeen);
         }
     };
     std::optional<GiftClaim> giftClaim;
@@ -100,8 +110,10 @@ public:
     engine::Routine UpdateCurrentUserCR();
     engine::Routine SaveCurrentUserCR();
 
-    // Pays the record's gifts (above any open claim) and settles a claim the record shows.
+    // After a fetch: pays a claim the record shows won, or opens a claim for the record's gifts.
     void CreditGifts();
+    // Pays the won claim and drops it (one flush).
+    void PayClaim();
     // The "info" text of an upload.
     static std::string InfoText();
     // Whether a fetched record may be applied now: the home screen shows with no popup open. Scene
@@ -113,6 +125,8 @@ private:
     void StoreMerged(PlayFabPlayer& player);
     void SaveClaim();
     std::shared_ptr<GiftClaim> claimRecord;
+    // The backend refused the open claim's compare-and-set: the next fetch settles it.
+    bool claimRefused = false;
     bool isFetching = false;
     bool isUploading = false;
 };

@@ -235,6 +235,22 @@ engine::Routine PlayFabAssistant::SetUserData(Data data, std::vector<std::string
         std::move(done), std::move(failed));
 }
 
+engine::Routine PlayFabAssistant::SetUserDataIf(Data expected, Data data, OnDone<bool> done, OnError failed) {
+    auto outcome = std::make_shared<Outcome<bool>>();
+    return Run<bool>(
+        &PlayFabAssistant::IsSettingUserData, outcome,
+        [expected, data, outcome](platform::GameBackendService& s, std::function<void()> ok, OnError err) {
+            s.UpdateUserDataIf(
+                expected, data,
+                [outcome, ok](const bool& written) {
+                    outcome->result = written;
+                    ok();
+                },
+                err);
+        },
+        std::move(done), std::move(failed));
+}
+
 engine::Routine PlayFabAssistant::Read(bool PlayFabAssistant::*flag, bool title,
                                        std::optional<std::vector<std::string>> keys,
                                        std::shared_ptr<Data> into, OnDone<bool> done, OnError failed) {

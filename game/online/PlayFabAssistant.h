@@ -61,6 +61,8 @@ public:
     engine::Routine UnlinkApple(OnDone<bool> done, OnError failed);
     engine::Routine SetUserData(Data data, std::vector<std::string> keysToRemove, OnDone<bool> done,
                                 OnError failed);
+    // Compare and set (see GameBackendService::UpdateUserDataIf): `done` receives whether it was written.
+    engine::Routine SetUserDataIf(Data expected, Data data, OnDone<bool> done, OnError failed);
     // Fills `into` (cleared first) on success; on failure it is left as it was.
     engine::Routine GetUserData(std::optional<std::vector<std::string>> keys, std::shared_ptr<Data> into,
                                 OnDone<bool> done, OnError failed);

@@ -68,7 +68,16 @@ void Progress::ClampChapters() {
     if (last == 0) last = MaxSavedChapter;
     int& chapter = gameSaveData->currentChapter;
     int& chapterSH = gameSaveData->shardplay.currentChapter;
-    const int classic = std::clamp(chapter, 1, last);
+    int classic = std::clamp(chapter, 1, last);
+    // Out of range, the completions tell the chapter: they belong to the current one, and the last
+    // one's are kept rather than swept away by a jump past the map.
+    if (classic != chapter && map) {
+        int owner = 0;
+        for (const auto* list : {&gameSaveData->completedPuzzles, &gameSaveData->unlockedPuzzles})
+            for (int puzzle : *list)
+                owner = std::max(owner, map->GetChapterNumberForPuzzleNumber(puzzle));
+        if (owner > 0) classic = owner;
+    }
     const int mixup = std::clamp(chapterSH, 1, Map2::NumChapters + 1);
     if (classic != chapter || mixup != chapterSH)
         engine::Debug::LogError(

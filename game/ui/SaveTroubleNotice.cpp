@@ -9,10 +9,24 @@
 #include "engine/io/KeyValueStore.h"
 
 void SaveTroubleNotice::Start() {
-    if (!shown) StartCoroutine(WatchCR());
+    if (!shown || !toldDamaged) StartCoroutine(WatchCR());
 }
 
 engine::Routine SaveTroubleNotice::WatchCR() {
+    engine::WaitUntil quietFirst([] { return !UIPopup::activePopup.Get() && !Tutorial::isOn; });
+    if (auto keptAs = engine::KeyValueStore::Instance()->DamagedFileKeptAs(); keptAs && !toldDamaged) {
+        // The first quiet screen after boot: the player learns why they start afresh, and where the
+        // old file is.
+        co_await quietFirst;
+        if (!toldDamaged) {
+            toldDamaged = true;
+            engine::Debug::LogWarning("[SaveTroubleNotice] The save could not be read and was kept as " +
+                                      *keptAs + "; telling the player");
+            if (std::optional<std::string> text = StringTable::Get("progress_kept_aside", *keptAs))
+                PopupAssistant::ShowBasicPopup(*text, 1, false);
+        }
+    }
+    if (shown) co_return;
     // A failing disk can show up at any save; asking the store is cheap, twice a second is enough.
     engine::WaitForSecondsRealtime pause(0.5f);
     while (engine::KeyValueStore::Instance()->KeepsProgress())

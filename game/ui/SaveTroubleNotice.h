@@ -1,6 +1,7 @@
 #pragma once
 // Tells the player once a session, in a message popup, when their progress can't be written (the data
-// folder or its disk refuses the save store). It waits for a quiet moment: no popup up, no tutorial.
+// folder or its disk refuses the save store), and at boot when their save could not be read and was
+// kept aside under another name. It waits for a quiet moment: no popup up, no tutorial.
 #include "foundation/BaseSceneComponent.h"
 
 #include "engine/core/Routine.h"
@@ -15,4 +16,5 @@ public:
 private:
     engine::Routine WatchCR();
     static inline bool shown = false;
+    static inline bool toldDamaged = false;
 };

@@ -5,6 +5,7 @@
 // the metadata that goes with every help view, the currency change log, and support attachments that
 // grant currency, remove adverts or move a player forward.
 #include "devtools/IControlPanelDrawer.h"
+#include "economy/Currency.h"
 #include "economy/CurrencyType.h"
 #include "foundation/Singleton.h"
 #include "online/HSXAttachment.h"
@@ -49,7 +50,7 @@ public:
     // The tutorial's puzzle, opened first for a new player.
     static constexpr int TutorialPuzzle = 8;
     // The most coins or tokens one attachment grants.
-    static constexpr int MaxGrant = 100000;
+    static constexpr int MaxGrant = Currency::MaxGrant;
     static constexpr int CurrencyLogMaxEntries = 300;
 
     // Found among the root's children at start; its enabled flag is the UI's input switch.

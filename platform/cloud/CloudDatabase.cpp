@@ -37,7 +37,9 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 CloudDatabase::CloudDatabase(std::filesystem::path folder) : file_(folder / "cloud.sqlite") {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(file_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                            SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK) {
         engine::Debug::LogError("[CloudDatabase] Could not open " + file_.string() + ": " +
                                 (db_ ? sqlite3_errmsg(db_) : "out of memory"));
@@ -101,6 +103,25 @@ bool CloudDatabase::Write(const std::vector<Statement>& statements) {
             return false;
         }
     return Run({"COMMIT", {}}, nullptr) || (Run({"ROLLBACK", {}}, nullptr), false);
+}
+
+std::optional<bool> CloudDatabase::WriteIf(const std::function<std::optional<bool>()>& condition,
+                                           const std::vector<Statement>& statements) {
+    if (!db_) return std::nullopt;
+    if (!Run({"BEGIN IMMEDIATE", {}}, nullptr)) return std::nullopt;
+    std::optional<bool> holds = condition();
+    if (holds != true) {
+        Run({"ROLLBACK", {}}, nullptr);
+        return holds;
+    }
+    for (const Statement& statement : statements)
+        if (!Run(statement, nullptr)) {
+            Run({"ROLLBACK", {}}, nullptr);
+            return std::nullopt;
+        }
+    if (Run({"COMMIT", {}}, nullptr)) return true;
+    Run({"ROLLBACK", {}}, nullptr);
+    return std::nullopt;
 }
 
 std::string CloudDatabase::Hash(const std::string& text) {

@@ -3,6 +3,7 @@
 // and the local game backend both open, so two data folders given the same cloud folder are one person
 // with one cloud record. Every write is one transaction; a failure logs one tagged line and answers false.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ public:
         std::vector<std::string> params;
     };
     bool Write(const std::vector<Statement>& statements);
+    // The statements run only when `condition` (which may Query) holds, inside the same transaction, so
+    // no other writer comes between the check and the write. True: written; false: the condition
+    // refused and nothing was written; none: a failure.
+    std::optional<bool> WriteIf(const std::function<std::optional<bool>()>& condition,
+                                const std::vector<Statement>& statements);
 
     // The hex SHA-256 of a text: tokens are kept only as their hash.
     static std::string Hash(const std::string& text);

@@ -82,6 +82,11 @@ public:
     // Sets the keys and removes `keysToRemove` in one write (private permission).
     virtual void UpdateUserData(const GameBackendData& data, const std::vector<std::string>& keysToRemove,
                                 Done<bool> done, Failed failed) = 0;
+    // Compare and set, in one transaction: when every key of `expected` holds its text (an empty text
+    // matches an absent key too), writes `data` and answers true; otherwise writes nothing and answers
+    // false. Two devices claiming one gift this way can't both win it.
+    virtual void UpdateUserDataIf(const GameBackendData& expected, const GameBackendData& data,
+                                  Done<bool> done, Failed failed) = 0;
     // The given keys (none: all of them).
     virtual void GetUserData(const std::optional<std::vector<std::string>>& keys, Done<GameBackendData> done,
                              Failed failed) = 0;

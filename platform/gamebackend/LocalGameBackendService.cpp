@@ -149,6 +149,27 @@ void LocalGameBackendService::UpdateUserData(const GameBackendData& data,
     done(true);
 }
 
+void LocalGameBackendService::UpdateUserDataIf(const GameBackendData& expected, const GameBackendData& data,
+                                               Done<bool> done, Failed failed) {
+    if (player_.empty()) return failed(Error(GameBackendErrorCode::NotAuthenticated, "Not signed in", 401));
+    auto holds = [&]() -> std::optional<bool> {
+        auto rows = db_.Query("SELECT key, value FROM backend_data WHERE player = ?1", {player_});
+        if (!rows) return std::nullopt;
+        for (const auto& [key, text] : expected) {
+            auto row = std::find_if(rows->begin(), rows->end(), [&](const auto& r) { return r[0] == key; });
+            if ((row == rows->end() ? std::string() : (*row)[1]) != text) return false;
+        }
+        return true;
+    };
+    std::vector<CloudDatabase::Statement> statements;
+    for (const auto& [key, value] : data)
+        statements.push_back({"INSERT OR REPLACE INTO backend_data (player, key, value) VALUES (?1, ?2, ?3)",
+                              {player_, key, value}});
+    auto written = db_.WriteIf(holds, statements);
+    if (!written) return failed(Unavailable());
+    done(*written);
+}
+
 GameBackendData LocalGameBackendService::Read(const char* table, const std::string& player,
                                               const std::optional<std::vector<std::string>>& keys, bool& ok) {
     GameBackendData data;

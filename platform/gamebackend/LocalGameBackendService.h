@@ -25,6 +25,8 @@ public:
     void Unlink(GameBackendCredential kind, Done<bool> done, Failed failed) override;
     void UpdateUserData(const GameBackendData& data, const std::vector<std::string>& keysToRemove,
                         Done<bool> done, Failed failed) override;
+    void UpdateUserDataIf(const GameBackendData& expected, const GameBackendData& data, Done<bool> done,
+                          Failed failed) override;
     void GetUserData(const std::optional<std::vector<std::string>>& keys, Done<GameBackendData> done,
                      Failed failed) override;
     void GetTitleData(const std::optional<std::vector<std::string>>& keys, Done<GameBackendData> done,

@@ -107,6 +107,26 @@ void ScriptedGameBackendService::UpdateUserData(const GameBackendData& values,
         failed);
 }
 
+void ScriptedGameBackendService::UpdateUserDataIf(const GameBackendData& expected,
+                                                  const GameBackendData& values, Done<bool> done,
+                                                  Failed failed) {
+    calls.push_back({"setUserDataIf", values, {}, {}});
+    Answer(
+        "setUserDataIf",
+        [this, expected, values, done, failed] {
+            if (loggedInPlayer.empty()) return failed(NotSignedIn());
+            GameBackendData& record = data[loggedInPlayer];
+            for (const auto& [key, text] : expected) {
+                auto it = record.find(key);
+                if ((it == record.end() ? std::string() : it->second) != text) return done(false);
+            }
+            for (const auto& [key, value] : values)
+                record[key] = value;
+            done(true);
+        },
+        failed);
+}
+
 void ScriptedGameBackendService::GetUserData(const std::optional<std::vector<std::string>>& keys,
                                              Done<GameBackendData> done, Failed failed) {
     calls.push_back({"getUserData", {}, keys.value_or(std::vector<std::string>{}), {}});

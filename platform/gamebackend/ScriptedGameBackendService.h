@@ -14,7 +14,7 @@ namespace platform {
 class ScriptedGameBackendService : public GameBackendService {
 public:
     // Operation names of the settings and the call record: "login", "link", "unlink", "setUserData",
-    // "getUserData", "getTitleData", "getAccountInfo".
+    // "setUserDataIf", "getUserData", "getTitleData", "getAccountInfo".
     struct FailSettings {
         int delayFrames = 0;                      // Step calls before the answer
         bool never = false;                       // never answers
@@ -50,6 +50,8 @@ public:
     void Unlink(GameBackendCredential kind, Done<bool> done, Failed failed) override;
     void UpdateUserData(const GameBackendData& values, const std::vector<std::string>& keysToRemove,
                         Done<bool> done, Failed failed) override;
+    void UpdateUserDataIf(const GameBackendData& expected, const GameBackendData& data, Done<bool> done,
+                          Failed failed) override;
     void GetUserData(const std::optional<std::vector<std::string>>& keys, Done<GameBackendData> done,
                      Failed failed) override;
     void GetTitleData(const std::optional<std::vector<std::string>>& keys, Done<GameBackendData> done,

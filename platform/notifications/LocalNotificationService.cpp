@@ -1,5 +1,7 @@
 #include "platform/notifications/LocalNotificationService.h"
 
+#include "platform/records/JsonNumbers.h"
+
 #include "engine/core/Debug.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -7,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -47,28 +51,35 @@ void LocalNotificationService::Read() {
                                   " is not a JSON object; starting empty");
         return;
     }
-    if (auto it = tree.find("nextId"); it != tree.end() && it->is_number_integer())
-        nextId_ = std::max(1, it->get<int>());
+    // Ids stay below the largest int, so the next one can always be counted up.
+    constexpr int MaxId = std::numeric_limits<int>::max() - 1;
+    nextId_ = IntMember(tree, "nextId", nextId_, 1, MaxId);
     if (auto it = tree.find("channels"); it != tree.end() && it->is_array())
         for (const auto& c : *it) {
             if (!c.is_object()) continue;
             NotificationChannel channel{Text(c, "id"), Text(c, "name"), Text(c, "description"),
-                                        c.value("importance", 3)};
+                                        IntMember(c, "importance", 3, 0, 5)};
             channels_.push_back(channel);
         }
     if (auto it = tree.find("notifications"); it != tree.end() && it->is_array())
         for (const auto& n : *it) {
-            if (!n.is_object() || !n.contains("id") || !n["id"].is_number_integer()) continue;
+            auto id = n.is_object() && n.contains("id") && n["id"].is_number_integer()
+                          ? ClampedInteger(n["id"], 1, MaxId)
+                          : std::nullopt;
+            if (!id) continue;
             auto fire = engine::DateTime::ParseIso(Text(n, "fireTime"));
             if (!fire) continue;
             Entry entry;
-            entry.id = n["id"].get<int>();
+            entry.id = static_cast<int>(*id);
             entry.channelId = Text(n, "channel");
             entry.notification.title = Text(n, "title");
             entry.notification.text = Text(n, "text");
             entry.notification.fireTime = fire->ToLocalTime();
+            // A repeat of up to ten years; a number beyond any time span is held to that.
             if (auto r = n.find("repeatSeconds"); r != n.end() && r->is_number())
-                entry.notification.repeatInterval = engine::TimeSpan::FromSeconds(r->get<double>());
+                if (const double seconds = r->get<double>(); std::isfinite(seconds) && seconds > 0)
+                    entry.notification.repeatInterval =
+                        engine::TimeSpan::FromSeconds(std::min(seconds, 10.0 * 366 * 24 * 3600));
             if (auto d = n.find("intentData"); d != n.end() && d->is_string())
                 entry.notification.intentData = d->get<std::string>();
             nextId_ = std::max(nextId_, entry.id + 1);
@@ -113,7 +124,8 @@ void LocalNotificationService::RegisterChannel(const NotificationChannel& channe
 
 int LocalNotificationService::SendNotification(const LocalNotification& notification,
                                                const std::string& channelId) {
-    int id = nextId_++;
+    int id = nextId_;
+    if (nextId_ < std::numeric_limits<int>::max()) ++nextId_;
     entries_.push_back({id, channelId, notification});
     Write();
     return id;

@@ -2,9 +2,12 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -31,9 +34,20 @@ void JsonLinesFile::Write(const std::string& call, const nlohmann::json& values)
         aside += ".1";
         std::filesystem::rename(file_, aside, ec);
     }
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << text;
-    if (!out && !failed_) {
+    // Never appended through a link or into a FIFO planted in the data folder.
+    bool ok = false;
+    if (int fd = engine::Files::OpenRegular(file_, O_WRONLY | O_APPEND | O_CREAT, 0644); fd >= 0) {
+        std::size_t done = 0;
+        while (done < text.size()) {
+            ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ok = done == text.size();
+        ::close(fd);
+    }
+    if (!ok && !failed_) {
         failed_ = true;
         // Not through the engine log at warning level: the crash reporter forwards those, and its own
         // record file may be the one failing.

@@ -6,15 +6,20 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/Text.h"
+#include "platform/records/JsonNumbers.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// The most one reward pays, as with every grant from outside the game.
+constexpr int MaxReward = 100000;
 
 void SetText(engine::GameObject* object, const std::string& text) {
     PartnerOverlay::SetText(object, text);
@@ -63,10 +68,11 @@ LocalSurveyWallService::Sample LocalSurveyWallService::LoadSample() {
         for (const auto& s : (*json)["surveys"]) {
             if (!s.is_object()) continue;
             Survey survey;
-            survey.minutes = s.value("minutes", 0);
+            survey.minutes = IntMember(s, "minutes", 0, 0, 24 * 60);
             if (s.contains("reward") && s["reward"].is_object())
                 for (const auto& [currency, amount] : s["reward"].items())
-                    if (amount.is_number_integer()) survey.reward[currency] = amount.get<int>();
+                    if (auto value = ClampedInteger(amount, 0, MaxReward))
+                        survey.reward[currency] = static_cast<int>(*value);
             survey.text = PartnerText(s, "text");
             if (s.contains("questions") && s["questions"].is_array())
                 for (const auto& q : s["questions"]) {
@@ -233,7 +239,8 @@ void LocalSurveyWallService::Finish() {
         // The partner records the reward at once: it outlives the game from here on.
         Partner partner = Read();
         SurveyReward earned;
-        earned.transactionIdentifier = "local-" + std::to_string(++partner.transactions);
+        if (partner.transactions < std::numeric_limits<int>::max()) ++partner.transactions;
+        earned.transactionIdentifier = "local-" + std::to_string(partner.transactions);
         earned.placementIdentifier = shown_;
         earned.currencyName = placement->currency;
         earned.amount = reward->second;
@@ -295,7 +302,8 @@ LocalSurveyWallService::Partner LocalSurveyWallService::Read() const {
         if (!text) throw std::runtime_error("unreadable");
         const nlohmann::json json = nlohmann::json::parse(*text);
         partner.userId = json.value("userId", "");
-        partner.transactions = std::max(0, json.value("transactions", 0));
+        // One below the largest int: the next survey counts it up.
+        partner.transactions = IntMember(json, "transactions", 0, 0, std::numeric_limits<int>::max() - 1);
         if (json.contains("pending") && json["pending"].is_array())
             for (const auto& r : json["pending"]) {
                 if (!r.is_object()) continue;
@@ -303,7 +311,7 @@ LocalSurveyWallService::Partner LocalSurveyWallService::Read() const {
                 reward.transactionIdentifier = r.value("transactionIdentifier", "");
                 reward.placementIdentifier = r.value("placementIdentifier", "");
                 reward.currencyName = r.value("currencyName", "");
-                reward.amount = r.value("amount", 0);
+                reward.amount = IntMember(r, "amount", 0, 0, MaxReward);
                 partner.pending.push_back(reward);
             }
     } catch (const std::exception&) {

@@ -107,6 +107,40 @@ TEST_F(LocalNotificationServiceTest, AFileThatIsNotJsonStartsEmpty) {
     EXPECT_EQ(service.SendNotification(At(60), "default"), 1);
 }
 
+// Numbers no game wrote: each is held to its range when read, and the next id still counts up.
+TEST_F(LocalNotificationServiceTest, HostileNumbersInTheFileAreHeldToTheirRanges) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* importance;
+        const char* repeat;
+    };
+    const Case cases[] = {
+        {"the largest int", "2147483647", "2147483647", "2147483647"},
+        {"-1", "-1", "-1", "-1"},
+        {"1e300", "1e300", "1e300", "1e300"},
+        {"beyond 64 bits", "18446744073709551615", "1e30", "1e30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(dir);
+        engine::Files::WriteText(
+            file, std::string(R"({"nextId":)") + c.id + R"(,"channels":[{"id":"default","importance":)" +
+                      c.importance + R"(}],"notifications":[{"id":)" + c.id +
+                      R"(,"fireTime":"2026-05-04T12:01:00.0000000+02:00","repeatSeconds":)" + c.repeat +
+                      "}]}");
+        LocalNotificationService service(file);
+        const int next = service.SendNotification(At(60), "default");
+        EXPECT_GE(next, 1);
+        for (const auto& entry : service.Entries())
+            EXPECT_GE(entry.id, 1);
+        const auto saved = Saved();
+        EXPECT_GE(saved["channels"][0]["importance"].get<int>(), 0);
+        EXPECT_LE(saved["channels"][0]["importance"].get<int>(), 5);
+        EXPECT_GE(saved["nextId"].get<long long>(), next);
+    }
+}
+
 TEST(ScriptedNotificationServiceTest, ARepeatingNotificationStaysScheduled) {
     platform::ScriptedNotificationService service;
     service.now = DateTime(2026, 5, 4, 12, 0, 0);

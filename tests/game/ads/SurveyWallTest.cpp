@@ -307,6 +307,41 @@ TEST_F(SurveyWallTest, TheDesktopPartnerKeepsAFinishedSurveyUntilTheGameHasIt) {
     EXPECT_EQ(engine::Files::ReadText(file).value_or("").find("\"amount\""), std::string::npos);
 }
 
+// The partner's file holds numbers no partner sends: the game reads it without tripping over them and
+// pays no more than any outside grant.
+TEST_F(SurveyWallTest, HostileNumbersInThePartnersFileAreHeldToTheCap) {
+    struct Case {
+        const char* number;
+        std::vector<int> paid;
+    };
+    const Case cases[] = {
+        {"1e30", {100000}}, {"1e300", {100000}}, {"2147483647", {100000}}, {"-1", {0}}, {"250", {250}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Relaunch();
+        const auto file = data.path / "SurveyWall.json";
+        engine::Files::WriteText(
+            file, std::string(R"({"transactions":)") + c.number +
+                      R"(,"pending":[{"transactionIdentifier":"t","placementIdentifier":"tok",)"
+                      R"("currencyName":"Tokens","amount":)" +
+                      c.number + "}]}");
+        platform::SurveyWallService::Install(std::make_unique<platform::LocalSurveyWallService>(file));
+        Privacy(State::ConsentGiven);
+        world->Add<Common::AF>("AF");
+        auto* object = engine::GameObject::Create("TR");
+        object->SetActive(false);
+        tr = object->AddComponent<TR>();
+        TR::Settings settings;
+        settings.placements = {{"tokens", "tok"}};
+        tr->settingsOverride = settings;
+        object->SetActive(true);
+        std::vector<int> heard;
+        TR::OnReceivedRewardEvent.Subscribe(tr, [&](const TR::Reward& r) { heard.push_back(r.amount); });
+        world->Frames(platform::LocalSurveyWallService::ReadyFrames + 3);
+        EXPECT_EQ(heard, c.paid);
+    }
+}
+
 // Settings switched off for this platform: an inactive wrapper whose page says so.
 TEST_F(SurveyWallTest, DisabledSettingsLeaveAnInactiveWrapper) {
     Privacy(State::ConsentGiven);

@@ -69,6 +69,24 @@ TEST_F(CloudSync, TwoDevicesMergeTheirProgressThroughOneCloud) {
     EXPECT_EQ(CloudValue("completedPuzzles"), "[17,18,20,21]");
 }
 
+// A cloud chapter no map has is ignored: the device's chapter and completions stand, and the cloud
+// takes them back.
+TEST_F(CloudSync, AnOutOfRangeCloudChapterKeepsTheCompletions) {
+    for (const char* chapter : {"2147483647", "-1", "0"}) {
+        SCOPED_TRACE(chapter);
+        w.backend->data.clear();
+        w.backend->data["P-" + w.social->token] = {{"currentChapter", chapter}, {"completedPuzzles", "[19]"}};
+        Launch({17, 18});
+        Seconds(2);
+        EXPECT_EQ(w.progress->GetCurrentChapter(), 2);
+        std::vector<int> completed;
+        w.progress->GetCompletedPuzzles(completed);
+        std::sort(completed.begin(), completed.end());
+        EXPECT_EQ(completed, (std::vector<int>{17, 18, 19}));
+        EXPECT_EQ(CloudValue("currentChapter"), "2");
+    }
+}
+
 TEST_F(CloudSync, NothingIsWrittenBeforeTheFirstFetch) {
     w.backend->data["P-" + w.social->token] = {{"currentChapter", "2"}, {"completedPuzzles", "[19]"}};
     w.backend->settings["getUserData"].never = true;
@@ -95,13 +113,14 @@ TEST_F(CloudSync, AGiftIsPaidOnceAndTakenOffTheCloud) {
     EXPECT_EQ(CloudValue("giftCoins"), "0");
     EXPECT_EQ(CloudValue("giftTokens"), "x5");
     EXPECT_NE(CloudValue("giftClaim"), "<none>");
-    // The claim was saved before the balance and both went out in one flush.
+    // The claim was saved before the backend heard of it; its end and the balance went out in one flush.
     const auto& calls = w.store->calls;
-    auto claim = std::find(calls.begin(), calls.end(), "set GameSave.CloudGiftClaim");
-    ASSERT_NE(claim, calls.end());
+    ASSERT_NE(std::find(calls.begin(), calls.end(), "set GameSave.CloudGiftClaim"), calls.end());
+    auto claim = std::find(calls.rbegin(), calls.rend(), "set GameSave.CloudGiftClaim").base() - 1;
     auto from = std::find(std::make_reverse_iterator(claim), calls.rend(), "flush").base();
     auto to = std::find(claim, calls.end(), "flush");
     EXPECT_NE(std::find(from, to, "set GameSave.Currency.5"), to);
+    EXPECT_EQ(StoredClaim(), "");
 
     Launch();
     Seconds(1);
@@ -109,48 +128,62 @@ TEST_F(CloudSync, AGiftIsPaidOnceAndTakenOffTheCloud) {
     EXPECT_EQ(StoredClaim(), "");
 }
 
-// Each row: how the first upload after the payment goes. Every way, the gift is paid exactly once and
-// the cloud ends at 0 once the upload lands.
-TEST_F(CloudSync, AGiftIsPaidOnceWhateverBecomesOfTheUpload) {
+// Each row: what becomes of the claim a fetched gift of 25 coins opens. Every way, the device pays
+// exactly what its claim won, and the cloud ends at 0.
+TEST_F(CloudSync, AGiftIsPaidOnlyByTheClaimThatWinsIt) {
     struct Case {
         const char* name;
-        bool killBeforeUpload;
-        std::optional<Code> uploadFails;
-        int grantedMeanwhile;
+        bool killedBeforeAnswer;
+        bool claimLanded;                // (when killed) the claim was written though unanswered
+        std::optional<Code> claimFails;  // once
+        const char* cloudBeforeTheClaim; // giftCoins as another device or a grant left it, or null
+        int paid;
     };
     const Case cases[] = {
-        {"the game is killed between the payment and the upload", true, std::nullopt, 0},
-        {"the upload finds the service unavailable", false, Code::ServiceUnavailable, 0},
-        {"the upload fails and a gift is granted meanwhile", false, Code::Unknown, 10},
+        {"the game is killed before its claim is answered", true, false, std::nullopt, nullptr, 25},
+        {"the claim lands but the game is killed before it pays", true, true, std::nullopt, nullptr, 25},
+        {"the claim finds the service unavailable", false, false, Code::ServiceUnavailable, nullptr, 25},
+        {"another device claimed the gift first", false, false, std::nullopt, "0", 0},
+        {"more was granted before the claim", false, false, std::nullopt, "35", 35},
+        {"a gift beyond the cap", false, false, std::nullopt, "2147483647", 100000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w.backend->data.clear();
         w.backend->settings.clear();
+        w.backend->calls.clear();
         w.backend->data["P-" + w.social->token] = {{"giftCoins", "25"}};
-        if (c.killBeforeUpload) w.backend->settings["setUserData"].never = true;
-        if (c.uploadFails) w.backend->settings["setUserData"].fail = c.uploadFails;
+        if (c.killedBeforeAnswer) w.backend->settings["setUserDataIf"].never = true;
+        if (c.claimFails) w.backend->settings["setUserDataIf"].fail = c.claimFails;
+        if (c.cloudBeforeTheClaim) w.backend->settings["setUserDataIf"].delayFrames = 30;
         Launch();
         const int before = w.Coins();
-        Seconds(1);
-        EXPECT_EQ(w.Coins(), before + 25);
-        if (c.grantedMeanwhile) w.Cloud()["giftCoins"] = std::to_string(25 + c.grantedMeanwhile);
-        if (c.killBeforeUpload) {
-            EXPECT_FALSE(StoredClaim().empty());
+        for (int i = 0; i < 600 && w.backend->Count("setUserDataIf") == 0; ++i)
+            w.Frames(1);
+        ASSERT_EQ(w.backend->Count("setUserDataIf"), 1);
+        // Nothing is paid before the claim has won.
+        EXPECT_EQ(w.Coins(), before);
+        EXPECT_FALSE(StoredClaim().empty());
+        if (c.cloudBeforeTheClaim) {
+            w.Cloud()["giftCoins"] = c.cloudBeforeTheClaim;
+            if (std::string(c.cloudBeforeTheClaim) == "0") w.Cloud()["giftClaim"] = "other-device";
+        }
+        if (c.killedBeforeAnswer) {
+            if (c.claimLanded) {
+                w.Cloud()["giftCoins"] = "0";
+                w.Cloud()["giftClaim"] = StoredClaim();
+            }
             w.backend->settings.clear();
             Launch();
         }
         Seconds(75);
+        EXPECT_EQ(w.Coins(), before + c.paid);
+        EXPECT_EQ(CloudValue("giftCoins"), "0");
+        EXPECT_EQ(StoredClaim(), "");
         // Another launch fetches once more and pays nothing again.
         Launch();
         Seconds(2);
-        EXPECT_EQ(w.Coins(), before + 25 + c.grantedMeanwhile);
-        EXPECT_EQ(CloudValue("giftCoins"), "0");
-        // Any claim still open has landed in the cloud: the next fetch closes it.
-        EXPECT_TRUE(StoredClaim().empty() || StoredClaim() == CloudValue("giftClaim"));
-        Launch();
-        Seconds(2);
-        EXPECT_EQ(w.Coins(), before + 25 + c.grantedMeanwhile);
+        EXPECT_EQ(w.Coins(), before + c.paid);
         EXPECT_EQ(StoredClaim(), "");
     }
 }

@@ -30,6 +30,25 @@ TEST(SavedValues, OutOfRangeValuesAreHeldWhereRead) {
              EXPECT_EQ(w.progress->GetCurrentChapter(), 3); // all of the two chapters done
              EXPECT_EQ(w.progress->GetTotalNumCompletedPuzzles(), 32);
          }},
+        // Out of range with completions: the completions say the chapter, and they are kept.
+        {"a chapter far past the map with completions", "Progress.8",
+         R"({"currentChapter":2147483647,"completedPuzzles":[17,18],"unlockedPuzzles":[19]})",
+         [](ProgressWorld& w) {
+             EXPECT_EQ(w.progress->GetCurrentChapter(), 2);
+             EXPECT_TRUE(w.progress->IsCompletedPuzzle(17));
+             EXPECT_TRUE(w.progress->IsCompletedPuzzle(18));
+             EXPECT_TRUE(w.progress->IsUnlockedPuzzle(19));
+         }},
+        {"a chapter of -1 with completions", "Progress.8", R"({"currentChapter":-1,"completedPuzzles":[17]})",
+         [](ProgressWorld& w) {
+             EXPECT_EQ(w.progress->GetCurrentChapter(), 2);
+             EXPECT_TRUE(w.progress->IsCompletedPuzzle(17));
+         }},
+        {"negative balances", "Currency.5", R"({"coins":-100,"tokens":-1})",
+         [](ProgressWorld& w) {
+             EXPECT_EQ(w.currency->coins(), 0);
+             EXPECT_EQ(w.currency->tokens(), 0);
+         }},
         {"a chapter below the first", "Progress.8",
          R"({"currentChapter":-4,"shardplay":{"currentChapter":0}})",
          [](ProgressWorld& w) {
