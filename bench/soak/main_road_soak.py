@@ -25,9 +25,10 @@ from playcheck import advert_settings  # noqa: E402
 from solve_script import Board  # noqa: E402
 
 PUZZLE = 5
-# Frames a second the game runs at most: the window's pace, and well above the headless one.
+# Frames a second the game runs at most: the window's pace, and above the headless one (a headless
+# frame of this road takes some 25 µs).
 WINDOW_FPS = 62.5
-HEADLESS_FPS = 5000
+HEADLESS_FPS = 60000
 _solution = None
 
 
