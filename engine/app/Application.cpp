@@ -246,6 +246,13 @@ bool Application::ClaimSingleInstance() {
     // Fails closed: a lock that can't be taken (a folder, a link or a FIFO in its place, no rights)
     // can't tell another game from none, and two games on one data folder would spoil its files.
     int fd = Files::OpenRegular(file, O_RDWR | O_CREAT, 0600);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)) {
+        // No lock can be made because the folder itself can't be written: nothing is saved there
+        // either (the store keeps this run in memory), so there is nothing two games could spoil.
+        Debug::LogError(std::string(kTag) + "No single-instance lock in " + file.parent_path().string() +
+                        ": the folder can't be written");
+        return true;
+    }
     if (fd < 0) {
         s.instanceError = "the lock file " + file.string() + " can't be opened";
         Debug::LogError(std::string(kTag) + "The single-instance lock " + file.string() + " can't be opened");

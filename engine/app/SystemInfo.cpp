@@ -65,7 +65,11 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
 
 std::string SystemInfo::OperatingSystem() {
     std::string pretty;
-    if (auto release = Files::ReadText("/etc/os-release")) {
+    // The system's own file is usually a link (to /usr/lib/os-release): read where it leads, since
+    // file reads refuse links.
+    std::error_code ec;
+    const std::filesystem::path osRelease = std::filesystem::canonical("/etc/os-release", ec);
+    if (auto release = ec ? std::nullopt : Files::ReadText(osRelease)) {
         std::size_t at = release->find("PRETTY_NAME=");
         if (at != std::string::npos) {
             std::size_t end = release->find('\n', at);

@@ -80,6 +80,9 @@ bool IsKnownBonusPuzzle(int number) {
     return puzzles && puzzles->FindBonusPuzzleWithNumber(number) != nullptr;
 }
 
+// The chapter bound no map reaches, as the saved progress's.
+constexpr int MaxCloudChapter = 1000;
+
 std::string NewClaimId() {
     std::random_device device;
     static const char digits[] = "0123456789abcdef";
@@ -177,12 +180,12 @@ bool FacebookConnectAssistant::Merge(int& chapter, std::vector<int>& completed, 
     Progress* progress = Progress::Instance();
     if (!progress) return false;
     int cloudChapter = player->Get<int>(PlayFabPlayer::CurrentChapterKey);
-    // A chapter beyond the map (one past the last: all done) proves nothing: the device's wins, so a
-    // hostile or broken record can't finish every chapter and sweep the completions away.
-    if (cloudChapter < 1 || cloudChapter > ClassicChapterCount() + 1) {
-        engine::Debug::LogWarning(
-            engine::Format("[FacebookConnectAssistant] Ignoring the cloud's chapter {0}: the map has {1}",
-                           cloudChapter, ClassicChapterCount()));
+    // A chapter beyond the map is a newer map's (every chapter here is done), but one no map can have
+    // is a broken or hostile record: the device's chapter wins, so it can't finish every chapter and
+    // sweep the completions away.
+    if (cloudChapter < 1 || cloudChapter > MaxCloudChapter) {
+        engine::Debug::LogWarning(engine::Format(
+            "[FacebookConnectAssistant] Ignoring the cloud's chapter {0}: no map has it", cloudChapter));
         cloudChapter = 1;
     }
     const auto cloudCompleted = player->Get<std::vector<int>>(PlayFabPlayer::CompletedPuzzlesKey);

@@ -4,6 +4,7 @@
 // held to the range (or refused) instead of turning into a number no one wrote.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>

@@ -144,7 +144,9 @@ TEST(HostileFiles, APlantedFileChangesNothingOutsideAndNothingWaits) {
             for (const auto& entry : fs::directory_iterator(temp.path))
                 beside.push_back(entry.path().filename());
             EXPECT_EQ(beside.size(), 2u) << "something was made beside the data folder";
-            if (kind == Kind::LinkOut) EXPECT_TRUE(fs::is_symlink(file)) << "the link was moved or replaced";
+            if (kind == Kind::LinkOut) {
+                EXPECT_TRUE(fs::is_symlink(file)) << "the link was moved or replaced";
+            }
         }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Starts the game on a data folder whose save file is damaged (not a database), plays the new
-player's tutorial to its end and taps the message popup's button. Checks that the damaged file was kept
+player's tutorial to its end (the notice waits for it) and taps the message popup's button. Checks that the damaged file was kept
 aside untouched, that the game started afresh, and that the player was told once, by the file's new
 name, that their progress could not be read."""
 import json
@@ -19,6 +19,8 @@ damaged = b"this was a save file once\n" * 200
 lines = [l for l in tutorial.read_text().splitlines() if l.strip() and not l.startswith("#")]
 kept = [l for l in lines if l.split()[1] != "quit"]  # the tutorial, without its quit
 end = int(lines[-1].split()[0])  # the frame it quits at, on the puzzle popup of the next puzzle
+# The fresh store is a new player's: the reminders' explainer comes up first and is declined.
+kept.insert(0, "250 tap BasicPopup/Body/Content/Buttons/CancelButton")
 script = work / "script.txt"
 # The tutorial ends on the puzzle popup of the next puzzle: closed, the notice comes up and is closed.
 script.write_text("\n".join(kept + [f"{end + 13} tap PuzzlePopup/Body/Content/XButton",

@@ -72,7 +72,7 @@ TEST_F(CloudSync, TwoDevicesMergeTheirProgressThroughOneCloud) {
 // A cloud chapter no map has is ignored: the device's chapter and completions stand, and the cloud
 // takes them back.
 TEST_F(CloudSync, AnOutOfRangeCloudChapterKeepsTheCompletions) {
-    for (const char* chapter : {"2147483647", "-1", "0"}) {
+    for (const char* chapter : {"2147483647", "1001", "-1"}) {
         SCOPED_TRACE(chapter);
         w.backend->data.clear();
         w.backend->data["P-" + w.social->token] = {{"currentChapter", chapter}, {"completedPuzzles", "[19]"}};

@@ -47,7 +47,7 @@ TEST(SavedValues, OutOfRangeValuesAreHeldWhereRead) {
         {"negative balances", "Currency.5", R"({"coins":-100,"tokens":-1})",
          [](ProgressWorld& w) {
              EXPECT_EQ(w.currency->coins(), 0);
-             EXPECT_EQ(w.currency->tokens(), 0);
+             EXPECT_GE(w.currency->tokens(), 0); // from 0, free tokens may have refilled it
          }},
         {"a chapter below the first", "Progress.8",
          R"({"currentChapter":-4,"shardplay":{"currentChapter":0}})",
