@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(BossStarParticlesTest, TheStarsAreOnExactlyWhileTheHomeScreenIsShown) {
+    // A returning player: the home screen is the first screen.
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":1,\"completedPuzzles\":[1,8],\"unlockedPuzzles\":[]}");
     Build();
+    EXPECT_FALSE(starsRoot->ActiveSelf()) << "not before the first showing";
     PastStartUp();
     ASSERT_TRUE(home->visible());
     EXPECT_TRUE(starsRoot->ActiveSelf());

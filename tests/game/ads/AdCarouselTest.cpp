@@ -120,6 +120,7 @@ TEST(AdCarouselTest, TheBannerCarouselsPageShowsAndChangesItsSettings) {
 
     PressGuiControl(gui, "Supress ON");
     EXPECT_TRUE(carousel->supress);
+    gui.Frame(1.0f / 60);
     EXPECT_NE(gui.Find("Supress: True"), nullptr);
     EXPECT_FALSE(enabled("Supress ON"));
     EXPECT_TRUE(enabled("Supress OFF"));

@@ -302,10 +302,11 @@ TEST_F(LocalNotificationsScene, TheSaleRemindsAnHourBeforeItsEnd) {
             });
         SCOPED_TRACE(c.endsInMinutes.value_or(-1));
         ASSERT_EQ(asked.size(), c.reminded ? 1u : 0u);
-        if (c.reminded)
+        if (c.reminded) {
             EXPECT_EQ(asked[0],
                       std::make_tuple(now.AddMinutes(*c.endsInMinutes - 60),
                                       *StringTable::Get("sale_ending_soon"), std::string("SaleEnding")));
+        }
     }
 }
 
