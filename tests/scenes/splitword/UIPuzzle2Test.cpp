@@ -230,6 +230,25 @@ TEST_F(UIPuzzle2Test, AMissingOrBrokenPuzzleIsToldAndNothingIsCharged) {
     }
 }
 
+TEST_F(UIPuzzle2Test, AChapterWithAPuzzleLeftStaysOpenWhateverTheCount) {
+    // Fourteen of chapter 1 and a number of chapter 2 make sixteen with 691, but 645 is still to play.
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":47,\"shardplay\":{\"open\":true}}");
+    Build(ChaptersMap({1, 2}));
+    for (int i = 0; i < 14; ++i)
+        progress->SetCompletedPuzzleSH(1 + 46 * i);
+    progress->SetCompletedPuzzleSH(2);
+    progress->SetUnlockedPuzzleSH(691);
+    PastStartUp();
+    Open(691);
+    Tap({4, 6});
+    StepSeconds(0.6);
+    Tap({1, 3, 5});
+    StepSeconds(0.6);
+    EXPECT_TRUE(progress->IsCompletedPuzzleSH(691));
+    EXPECT_EQ(progress->GetCurrentChapterSH(), 1);
+    EXPECT_EQ(home->puzzleCompleted.chapterUnlocked, 0);
+}
+
 TEST_F(UIPuzzle2Test, TheSixteenthPuzzleCompletesTheChapterAndGoesHome) {
     Stored(Progress::GameSaveKey, "{\"currentChapter\":47,\"shardplay\":{\"open\":true}}");
     Build(ChaptersMap({1, 2}));
