@@ -206,12 +206,21 @@ TEST_F(UIPuzzle2Test, ASolvedWordPaysItsCoinsAfterASecond) {
     BuildOpen();
     Open(1);
     int coins = currency->coins();
+    auto pending = [&] {
+        int sum = 0;
+        for (const auto& [id, amount] : currency->gameSaveData->pendingCoins)
+            sum += amount;
+        return sum;
+    };
     Tap({4, 6});
     EXPECT_TRUE(progress->IsCorrectWordSH(1, 1));
+    EXPECT_EQ(pending(), Economy::GetWordCoinRewardSH())
+        << "owed at once: a quit before they land keeps them";
     StepSeconds(0.5);
     EXPECT_EQ(currency->coins(), coins);
     StepSeconds(0.6);
     EXPECT_EQ(currency->coins(), coins + Economy::GetWordCoinRewardSH());
+    EXPECT_EQ(pending(), 0);
 }
 
 TEST_F(UIPuzzle2Test, AMissingOrBrokenPuzzleIsToldAndNothingIsCharged) {
