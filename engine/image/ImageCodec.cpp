@@ -1,7 +1,6 @@
 #include "engine/image/ImageCodec.h"
 
 #include <png.h>
-#include <stb/stb_image_write.h>
 #include <turbojpeg.h>
 
 #include <climits>
@@ -121,18 +120,31 @@ std::shared_ptr<Texture> ImageCodec::Decode(std::span<const std::uint8_t> bytes,
     return texture;
 }
 
-// Written with stb's PNG writer: our own pixels only, and many times faster than libpng's simple writer.
+// Written by libpng, which reads them too; its fast setting, for the screenshots and caches we write.
 std::vector<std::uint8_t> ImageCodec::EncodeToPNG(const Texture& texture) {
     std::vector<std::uint8_t> out;
     if (texture.Width() <= 0 || texture.Height() <= 0) return out;
-    auto append = [](void* context, void* data, int size) {
-        auto* o = static_cast<std::vector<std::uint8_t>*>(context);
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        o->insert(o->end(), p, p + size);
-    };
-    if (!stbi_write_png_to_func(append, &out, texture.Width(), texture.Height(), 4, texture.Pixels().data(),
-                                texture.Width() * 4))
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(texture.Width());
+    image.height = static_cast<png_uint_32>(texture.Height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const void* pixels = texture.Pixels().data();
+    png_alloc_size_t size = 0;
+    // The first pass measures, the second writes.
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) || size == 0) {
+        png_image_free(&image);
+        return out;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels, 0, nullptr)) {
+        png_image_free(&image);
         out.clear();
+        return out;
+    }
+    out.resize(size);
+    png_image_free(&image);
     return out;
 }
 

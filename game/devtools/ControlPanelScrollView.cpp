@@ -9,7 +9,11 @@
 
 void ControlPanelScrollView::Write(std::string_view s) {
     builder_ += s;
-    builderString_ = builder_;
+    if (builder_.size() <= MaxShownChars) return;
+    // Down to three quarters, from the start of a line, so the next writes append without trimming.
+    std::size_t cut = builder_.size() - MaxShownChars * 3 / 4;
+    std::size_t line = builder_.find('\n', cut - 1);
+    builder_.erase(0, line == std::string::npos ? cut : line + 1);
 }
 
 void ControlPanelScrollView::WriteLine(std::string_view s) {
@@ -27,6 +31,6 @@ void ControlPanelScrollView::Log(std::string_view s, LogType /*type*/) {
 void ControlPanelScrollView::Draw() {
     engine::GuiOptions options = CP::LO(1, 0);
     scroll_ = engine::Gui::BeginScrollView(scroll_, options, true);
-    engine::Gui::Label(builderString_, options);
+    engine::Gui::Label(builder_, options);
     engine::Gui::EndScrollView();
 }

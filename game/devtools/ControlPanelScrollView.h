@@ -8,6 +8,8 @@
 class ControlPanelScrollView {
 public:
     enum class LogType { Log, Warning, Error };
+    // The box keeps the latest lines up to about this many characters.
+    static constexpr std::size_t MaxShownChars = 64 * 1024;
 
     explicit ControlPanelScrollView(std::string tag = {}) : tag_(std::move(tag)) {}
 
@@ -15,16 +17,16 @@ public:
     void WriteLine(std::string_view s);
     // "[HH:mm:ss.fff] s", local time.
     void Log(std::string_view s, LogType type = LogType::Log);
-    // Empties the buffer; the box keeps showing the old text until the next write.
+    // Empties the box at once.
     void Clear() { builder_.clear(); }
     void Draw();
 
-    const std::string& ShownText() const { return builderString_; }
+    const std::string& ShownText() const { return builder_; }
     const std::string& Tag() const { return tag_; }
 
 private:
     engine::Vector2 scroll_;
+    // What the box shows: the latest whole lines, at most MaxShownChars.
     std::string builder_;
-    std::string builderString_;
     std::string tag_;
 };

@@ -127,6 +127,19 @@ void ChapterRewards::Save(bool flush) const {
     GameSaveObjectExtensions::Save(gameSaveData.get(), flush);
 }
 
+bool ChapterRewards::AreBossRewardsDoubled(int bossChapter) const {
+    RewardType kind = Kind::None;
+    int context = 0;
+    GetReward(bossChapter, kind, context);
+    return kind == Kind::DoublePuzzleRewards && GetPreviousRewardType() == Kind::DoublePuzzleRewards &&
+           GetPreviousRewardChapter() == bossChapter;
+}
+
+int ChapterRewards::GetPreviousRewardChapter() const {
+    const GameSaveData& d = *gameSaveData;
+    return d.previousChapter >= 0 ? d.previousChapter : d.chapter - 1;
+}
+
 // ---- Activation ----
 
 void ChapterRewards::ActivateReward(int chapter) {
@@ -138,6 +151,7 @@ void ChapterRewards::ActivateReward(int chapter) {
     d.popupCount = 0;
     d.videoCount = 0;
     d.previousRewardType = d.rewardType;
+    d.previousChapter = d.chapter;
     d.rewardType = kind;
     d.context = context;
     d.chapter = chapter;

@@ -49,6 +49,9 @@ public:
     class GameSaveData : public GameSaveObject {
     public:
         RewardType previousRewardType = RewardType::None;
+        // The chapter the previous reward belonged to; -1 in a record kept before it was saved (then the
+        // chapter before the current reward's).
+        int previousChapter = -1;
         RewardType rewardType = RewardType::None;
         int context = 0;
         int chapter = 0;
@@ -61,6 +64,7 @@ public:
 
         template <class V> void Fields(V& v) {
             v("previousRewardType", previousRewardType);
+            v("previousChapter", previousChapter);
             v("rewardType", rewardType);
             v("context", context);
             v("chapter", chapter);
@@ -98,6 +102,10 @@ public:
     // The table's row for a chapter; false (None, 0) for a chapter without one.
     bool GetReward(int chapter, RewardType& kind, int& context) const;
     RewardType GetPreviousRewardType() const { return gameSaveData->previousRewardType; }
+    // The beaten boss's chapter doubles puzzle rewards, and that chapter's doubling was the reward the
+    // boss's activation replaced (not one left from a chapter before).
+    bool AreBossRewardsDoubled(int bossChapter) const;
+    int GetPreviousRewardChapter() const;
 
     bool IsRewardValidForChapter(int chapter) const { return chapter == gameSaveData->chapter; }
     // The player is still in the chapter the saved reward belongs to.

@@ -40,7 +40,9 @@ public:
         SocialShare = 5,
         MapWord = 6,       // a finished map word's coins, paid as the map animates
         ChapterReward = 7, // a new chapter's gift, held from the boss until "collect"
-        Word = 8           // a solved word's coins, paid as they fly to the counter
+        Word = 8,          // a solved word's coins, paid as they fly to the counter
+        BonusFound = 9,    // the gift for finding a bonus puzzle, paid as its coins fly
+        WOTDSkipped = 10   // today's tokens when a language change replaced the word, paid a second later
     };
 
     class GameSaveData : public GameSaveObject {

@@ -176,7 +176,8 @@ void WOTD::DropOldWordProgress() const {
 
 void WOTD::PayToday(float delay) const {
     if (Currency* currency = Currency::Find())
-        currency->IncreaseBy(CurrencyType::Tokens, GetRewardForToday(), delay);
+        currency->CreditPendingLater(Currency::PendingId::WOTDSkipped, CurrencyType::Tokens,
+                                     GetRewardForToday(), delay);
     else
         engine::Debug::LogError("[WOTD] No currency: today's tokens can't be credited");
 }

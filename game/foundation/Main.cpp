@@ -16,10 +16,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Player.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/GraphicRaycaster.h"
+
+#include <string_view>
 
 bool Main::IsTallDevice() {
     float width = engine::Display::Width();
@@ -84,14 +87,35 @@ void Main::InitTweens() {
     engine::TweenService::Instance()->Init(true, TweenCapacity, SequenceCapacity);
 }
 
+bool Main::IsSendInfoLink(const std::string& link) {
+    static constexpr std::string_view prefix = "pictogrid://open?";
+    if (link.size() < prefix.size() ||
+        engine::Text::ToLowerInvariant(link.substr(0, prefix.size())) != prefix)
+        return false;
+    std::string_view query = std::string_view(link).substr(prefix.size());
+    while (!query.empty()) {
+        std::size_t end = query.find('&');
+        if (query.substr(0, end) == "sendinfotoslack") return true;
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return false;
+}
+
 void Main::OnDeepLinkActivated(const std::string& link) {
     engine::Debug::Log("[Main] OnDeepLinkActivated: " + link);
-    if (link.find("sendinfotoslack") == std::string::npos) return;
+    if (!IsSendInfoLink(link)) return;
     // Any page or app can open a link: only testers' builds post the device's identifiers.
     if (!engine::Application::IsDevelopmentBuild()) {
         engine::Debug::LogWarning("[Main] sendinfotoslack is honoured in development builds only");
         return;
     }
+    // One post a run, however often the link arrives.
+    if (sentInfoForLink_) {
+        engine::Debug::Log("[Main] sendinfotoslack was answered already this run");
+        return;
+    }
+    sentInfoForLink_ = true;
     SendInfoToSlack();
 }
 

@@ -30,6 +30,9 @@ public:
     // Posts the app's and the device's facts to the testers' chat webhook (remote key "slackWebhook").
     void SendInfoToSlack();
     void OnDeepLinkActivated(const std::string& link);
+    // The testers' link that asks for the post: "pictogrid://open?sendinfotoslack" (other parameters
+    // may come with it).
+    static bool IsSendInfoLink(const std::string& link);
 
     void Awake() override;
     void Start() override;
@@ -50,4 +53,5 @@ private:
     // While the debug control panel shows, the game's UI takes no taps.
     void SubscribeControlPanel();
     std::vector<engine::Ref<engine::GraphicRaycaster>> panelRaycasters_;
+    bool sentInfoForLink_ = false;
 };

@@ -167,7 +167,7 @@ void FacebookConnect::OnSIWAButtonClick(Mode mode) {
 }
 
 void FacebookConnect::OnShowPopup(UIPopup* popup) {
-    UIPopups* popups = UIPopups::InstanceExists() ? UIPopups::Instance() : nullptr;
+    UIPopups* popups = UIPopups::Find();
     if (!popups || !popup || currentState != State::Disconnected || PlayFabPlayer::CurrentPlayer()) return;
     if (popup == popups->settingsPopup.Get()) {
         SetMode(ui1.Get(), isDisabled ? Mode::None : Mode::Connect);

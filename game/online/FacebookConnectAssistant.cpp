@@ -61,12 +61,12 @@ Bits Or(const Bits& a, const Bits& b) {
 }
 
 int ClassicChapterOf(int puzzle) {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     return map ? map->GetChapterNumberForPuzzleNumber(puzzle) : 0;
 }
 
 int ClassicChapterCount() {
-    Map* map = Map::InstanceExists() ? Map::Instance() : nullptr;
+    Map* map = Map::Find();
     return map ? map->GetChapterCount() : 0;
 }
 
@@ -76,7 +76,7 @@ int ShardplayChapterOf(int puzzle) {
 
 // Bonus puzzles the catalogue holds: bits of the record beyond it stay in the record, never applied.
 bool IsKnownBonusPuzzle(int number) {
-    Puzzles* puzzles = Puzzles::InstanceExists() ? Puzzles::Instance() : nullptr;
+    Puzzles* puzzles = Puzzles::Find();
     return puzzles && puzzles->FindBonusPuzzleWithNumber(number) != nullptr;
 }
 
@@ -140,7 +140,7 @@ void FacebookConnectAssistant::Awake() {
 void FacebookConnectAssistant::Start() {
     Singleton::Start();
     giftClaim.reset();
-    if (GameSave* store = GameSave::InstanceExists() ? GameSave::Instance() : nullptr) {
+    if (GameSave* store = GameSave::Find()) {
         claimRecord = GameSaveExtensions::PrepareObject<GiftClaim>(store, GiftClaimSaveKey, true);
         // A claim without an id is no claim (nothing is owed to the cloud).
         if (!claimRecord->id.empty()) giftClaim = *claimRecord;
@@ -388,7 +388,7 @@ void FacebookConnectAssistant::PayClaim() {
     // them together at its end.
     giftClaim.reset();
     SaveClaim();
-    Currency* currency = Currency::InstanceExists() ? Currency::Instance() : nullptr;
+    Currency* currency = Currency::Find();
     if (currency && coins > 0) currency->IncreaseBy(CurrencyType::Coins, coins);
     if (currency && tokens > 0) currency->IncreaseBy(CurrencyType::Tokens, tokens);
     if (UIRewardAmountSpawner::InstanceExists()) {
@@ -408,8 +408,7 @@ engine::Routine FacebookConnectAssistant::LoginFacebookUser(std::string token,
                                                             std::function<void(Outcome)> done) {
     co_await engine::NextFrame();
     auto outcome = std::make_shared<Outcome>(false);
-    if (PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr) {
+    if (PlayFabAssistant* backend = PlayFabAssistant::Find()) {
         PlayFabAssistant::OnDone<PlayFabAssistant::LoginResult> signedIn =
             [outcome](const PlayFabAssistant::LoginResult&) { *outcome = true; };
         PlayFabAssistant::OnError failed = FailureInto(outcome);
@@ -423,8 +422,7 @@ engine::Routine FacebookConnectAssistant::FetchCurrentPlayer(std::function<void(
     auto outcome = std::make_shared<Outcome>(false);
     auto data = std::make_shared<PlayFabAssistant::Data>();
     isFetching = true;
-    if (PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr) {
+    if (PlayFabAssistant* backend = PlayFabAssistant::Find()) {
         PlayFabAssistant::OnDone<bool> read = SuccessInto(outcome);
         PlayFabAssistant::OnError failed = FailureInto(outcome);
         co_await backend->GetUserData(std::nullopt, data, std::move(read), std::move(failed));
@@ -443,7 +441,7 @@ engine::Routine FacebookConnectAssistant::FetchCurrentPlayer(std::function<void(
 engine::Routine FacebookConnectAssistant::SaveCurrentPlayer(std::function<void(Outcome)> done) {
     co_await engine::NextFrame();
     auto outcome = std::make_shared<Outcome>(false);
-    PlayFabAssistant* backend = PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+    PlayFabAssistant* backend = PlayFabAssistant::Find();
     PlayFabPlayer* player = PlayFabPlayer::CurrentPlayer();
     if (!backend || !player) {
         if (done) done(*outcome);
@@ -566,8 +564,7 @@ engine::Routine FacebookConnectAssistant::StartCR() {
 
 engine::Routine FacebookConnectAssistant::PlayFabLoginCR() {
     while (true) {
-        PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        PlayFabAssistant* backend = PlayFabAssistant::Find();
         if (!FacebookAssistant::IsLoggedIn() || isLoggedIntoPlayFab || !backend ||
             backend->IsDoingOperation()) {
             co_await engine::NextFrame();
@@ -618,8 +615,7 @@ engine::Routine FacebookConnectAssistant::PlayFabLoginCR() {
 
 engine::Routine FacebookConnectAssistant::PlayFabLogoutCR() {
     while (true) {
-        PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        PlayFabAssistant* backend = PlayFabAssistant::Find();
         if (!FacebookAssistant::IsLoggedIn() && PlayFabPlayer::CurrentPlayer() && backend &&
             !backend->IsDoingOperation()) {
             PlayFabPlayer::ClearCurrentPlayer();
@@ -633,8 +629,7 @@ engine::Routine FacebookConnectAssistant::PlayFabLogoutCR() {
 
 engine::Routine FacebookConnectAssistant::SyncProgressCR() {
     while (true) {
-        PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        PlayFabAssistant* backend = PlayFabAssistant::Find();
         if (!needToSyncProgress || !canDoPlayFabOps() || !backend || backend->IsGettingUserData ||
             isUploading) {
             co_await engine::NextFrame();
@@ -690,8 +685,7 @@ engine::Routine FacebookConnectAssistant::UpdateCurrentUserCR() {
 
 engine::Routine FacebookConnectAssistant::SaveCurrentUserCR() {
     while (true) {
-        PlayFabAssistant* backend =
-            PlayFabAssistant::InstanceExists() ? PlayFabAssistant::Instance() : nullptr;
+        PlayFabAssistant* backend = PlayFabAssistant::Find();
         if (!needToSaveCurrentUser || !canDoPlayFabOps() || !hasFetchedSinceLogin || !backend ||
             backend->IsSettingUserData || isFetching) {
             co_await engine::NextFrame();

@@ -505,6 +505,7 @@ bool MoreGames::Debug_Show() {
 void MoreGames::Debug_DeletePersistentData() {
     if (MoreGames* screen = instance.Get()) screen->state = PersistentData{};
     engine::KeyValueStore::Instance()->DeleteKey(LegacyKey);
+    engine::Files::Delete(engine::Folders::PersistentDataPath() / StateFile);
 }
 
 std::string MoreGames::Debug_NotificationCount() {
@@ -520,7 +521,8 @@ void MoreGames::Draw(const engine::Rect& rect) {
     Gui::Label("Is visible: " + yes(IsVisible()), CP::LO(1.0f, 0.04f, rect));
     Gui::Label("Notification count: " + Debug_NotificationCount(), CP::LO(1.0f, 0.04f, rect));
     bool was = Gui::Enabled();
-    Gui::Enabled(was && engine::KeyValueStore::Instance()->HasKey(LegacyKey));
+    Gui::Enabled(was && (engine::KeyValueStore::Instance()->HasKey(LegacyKey) ||
+                         engine::Files::Exists(engine::Folders::PersistentDataPath() / StateFile)));
     if (Gui::Button("Delete persistent data", CP::LO(1.0f, 0.04f, rect))) Debug_DeletePersistentData();
     Gui::Enabled(was && IsLoaded() && !IsVisible());
     if (Gui::Button("Show", CP::LO(1.0f, 0.04f, rect))) {

@@ -19,7 +19,7 @@ bool IsListKey(const std::string& key) {
 } // namespace
 
 PlayFabPlayer* PlayFabPlayer::CurrentPlayer() {
-    PlayFabPlayer* player = InstanceExists() ? Instance() : nullptr;
+    PlayFabPlayer* player = Find();
     return player && player->objectDic ? player : nullptr;
 }
 

@@ -54,6 +54,7 @@ void Progress::Start() {
     gameSaveData = GameSaveExtensions::PrepareObject<GameSaveData>(store, GameSaveKey, false);
     if (store->Load(gameSaveData.get())) {
         ClampChapters();
+        NormaliseListsSH();
         StartCoroutine(TidyUpCR());
     }
 }
@@ -87,6 +88,25 @@ void Progress::ClampChapters() {
     chapterSH = mixup;
 }
 
+void Progress::NormaliseListsSH() {
+    auto& sh = gameSaveData->shardplay;
+    auto keep = [](const std::vector<int>& list, const std::vector<int>& exclude) {
+        std::vector<int> kept;
+        for (int n : list)
+            if (n >= 1 && n <= Map2::NumPuzzles && !Contains(kept, n) && !Contains(exclude, n))
+                kept.push_back(n);
+        return kept;
+    };
+    std::vector<int> completed = keep(sh.completedPuzzles, {});
+    std::vector<int> unlocked = keep(sh.unlockedPuzzles, completed);
+    if (completed == sh.completedPuzzles && unlocked == sh.unlockedPuzzles) return;
+    engine::Debug::LogWarning(engine::Format(
+        "[Progress] Saved split-word lists held {0} numbers twice or out of range; dropped",
+        sh.completedPuzzles.size() + sh.unlockedPuzzles.size() - completed.size() - unlocked.size()));
+    sh.completedPuzzles = std::move(completed);
+    sh.unlockedPuzzles = std::move(unlocked);
+}
+
 void Progress::Save(bool flush) {
     GameSaveObjectExtensions::Save(gameSaveData, flush);
 }
@@ -109,6 +129,15 @@ bool Progress::AreAllChaptersComplete() const {
 
 bool Progress::AreAllChaptersCompleteSH() const {
     return GetCurrentChapterSH() > Map2::GetChapterCount();
+}
+
+bool Progress::HasCompletedEveryPuzzleSH(int chapterNumber) const {
+    if (chapterNumber < 1 || chapterNumber > Map2::NumChapters) return false;
+    for (int i = 0; i < Map2::PuzzlesPerChapter; ++i) {
+        std::optional<int> number = Map2::GetPuzzleNumberForChapterAndIndex(chapterNumber, i);
+        if (!number || !Contains(gameSaveData->shardplay.completedPuzzles, *number)) return false;
+    }
+    return true;
 }
 
 int Progress::GetCompletedChapters(std::vector<int>& list) const {
@@ -424,7 +453,7 @@ void Progress::TidyUpChapters() {
                 if (w >= 0 && w < words) solved.insert(w);
             if (static_cast<int>(solved.size()) == words) SetCompletedPuzzleSH(number);
         }
-        if (GetNumCompletedPuzzlesSH() == PuzzlesPerChapter) SetCompletedChapterSH(GetCurrentChapterSH());
+        if (HasCompletedEveryPuzzleSH(GetCurrentChapterSH())) SetCompletedChapterSH(GetCurrentChapterSH());
     }
     Save(false);
 }

@@ -112,6 +112,8 @@ public:
     bool IsCompletedChapterExceptBoss(int chapterNumber) const;
     bool AreAllChaptersComplete() const;
     bool AreAllChaptersCompleteSH() const;
+    // Each of the chapter's own sixteen split-word puzzles is in the completed list.
+    bool HasCompletedEveryPuzzleSH(int chapterNumber) const;
     // Fills the list with 1 .. current chapter - 1.
     int GetCompletedChapters(std::vector<int>& list) const;
     // Completes the current chapter and moves on to the next. Any other chapter, or one the map lacks, is
@@ -250,6 +252,9 @@ private:
     static void LogEvent(const std::string& text);
     void ForgetClassicPuzzle(int puzzleNumber);
     void ForgetPuzzleSH(int puzzleNumber);
+    // The loaded split-word lists hold each number once and only split-word numbers; an unlocked
+    // number that is completed is dropped.
+    void NormaliseListsSH();
 
     // Scratch list reused by the chapter walks (they never call one another while walking it).
     std::vector<int> intList;

@@ -106,7 +106,8 @@ engine::Routine UIBonusPuzzleFound::ShowCR(int bonusPuzzleNumber, std::function<
     }
     co_await engine::WaitForSeconds(1.5f);
 
-    if (Currency::InstanceExists()) Currency::Instance()->IncreaseBy(CurrencyType::Coins, CoinGift, 0.5f);
+    if (Currency* currency = Currency::Find())
+        currency->CreditPendingLater(Currency::PendingId::BonusFound, CurrencyType::Coins, CoinGift, 0.5f);
     if (UIRewardSpawner::InstanceExists()) {
         engine::Transform* star = TransformOf(starCanvasGroup);
         engine::Vector3 from = star ? star->Position() : engine::Vector3{};

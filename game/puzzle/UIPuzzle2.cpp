@@ -294,7 +294,9 @@ void UIPuzzle2::SolveWord(Word& word) {
     if (!replaying) {
         if (Progress* progress = Progress::Find()) progress->SetCorrectWordSH(number, word.index);
         int reward = Economy::GetWordCoinRewardSH();
-        if (Currency* currency = Currency::Find()) currency->IncreaseBy(CurrencyType::Coins, reward, 1.0f);
+        // Owed from the moment the word is recorded: pending until the coins land, as in the classic mode.
+        if (Currency* currency = Currency::Find())
+            currency->CreditPendingLater(Currency::PendingId::Word, CurrencyType::Coins, reward, 1.0f);
         PlayPuzzleSound("CoinRewardShort", 1.0f);
         UIRewardSpawner* spawner = UIRewardSpawner::Find();
         SHCompletedGridElement* row = At(completedElements, numCorrectWords - 1);

@@ -193,15 +193,8 @@ bool UIPuzzleCompletedPopup::ChapterDoubles() const {
 }
 
 bool UIPuzzleCompletedPopup::BossRewardsDoubled() const {
-    // The boss's chapter doubled its puzzles' rewards, and that reward was the one current until the boss
-    // activated the next chapter's.
-    if (!ChapterRewards::InstanceExists()) return false;
-    ChapterRewards* rewards = ChapterRewards::Instance();
-    ChapterRewards::RewardType kind = ChapterRewards::RewardType::None;
-    int context = 0;
-    rewards->GetReward(chapterNumber, kind, context);
-    return kind == ChapterRewards::RewardType::DoublePuzzleRewards &&
-           rewards->GetPreviousRewardType() == ChapterRewards::RewardType::DoublePuzzleRewards;
+    ChapterRewards* rewards = ChapterRewards::Find();
+    return rewards && rewards->AreBossRewardsDoubled(chapterNumber);
 }
 
 void UIPuzzleCompletedPopup::AddPending() const {

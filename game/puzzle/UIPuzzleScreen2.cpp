@@ -53,7 +53,7 @@ void UIPuzzleScreen2::OnPuzzleCompleted(int puzzleNumber, bool replaying) {
         progress->SetCompletedPuzzleSH(puzzleNumber);
         Analytics::PuzzleCompletedSH(chapter, puzzleNumber);
         UIHomeScreen* home = UIScreens::FindHomeScreen();
-        if (progress->GetNumCompletedPuzzlesSH() == 16) {
+        if (progress->HasCompletedEveryPuzzleSH(chapter)) {
             progress->SetCompletedChapterSH(chapter);
             if (home) home->PuzzleWasCompletedSH(puzzleNumber, chapter + 1);
             Analytics::ChapterCompletedSH(chapter);

@@ -1,5 +1,6 @@
 #include "telemetry/Analytics.h"
 
+#include "online/FacebookConnect.h"
 #include "online/MoreGames.h"
 
 #include "ads/AdWrapper.h"
@@ -11,6 +12,8 @@
 #include "telemetry/AF.h"
 #include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/FrbsAnalytics.h"
+#include "ui/UIPopup.h"
+#include "ui/UISettingsPopup.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/DateTime.h"
@@ -53,6 +56,21 @@ const char* WeekdayName(engine::DayOfWeek day) {
 
 } // namespace
 
+namespace {
+
+// Where the attempt began, then how it ended, as two events.
+void SignInAttemptDone(bool success) {
+    Analytics::ClearParams();
+    bool fromPopup = dynamic_cast<UISettingsPopup*>(UIPopup::activePopup.Get()) != nullptr;
+    Analytics::AddParam("origin", fromPopup ? "popup" : "settings");
+    Analytics::LogEvent(Analytics::EVENT::Facebook);
+    Analytics::ClearParams();
+    Analytics::AddParam("action", success ? "connect.success" : "connect.fail");
+    Analytics::LogEvent(Analytics::EVENT::Facebook);
+}
+
+} // namespace
+
 // ---- Lifecycle ----
 
 void Analytics::Awake() {
@@ -65,6 +83,12 @@ void Analytics::Start() {
     Singleton<Analytics>::Start();
     MoreGames::onMainGameClick.Subscribe(this, [](const std::string& id) { MoreGamesClick(id, true); });
     MoreGames::onSubGameClick.Subscribe(this, [](const std::string& id) { MoreGamesClick(id, false); });
+    FacebookConnect::onConnectAttemptDone.Subscribe(this, [](bool success) { SignInAttemptDone(success); });
+    FacebookConnect::onDisconnectDone.Subscribe(this, [] {
+        ClearParams();
+        AddParam("action", "disconnect");
+        LogEvent(EVENT::Facebook);
+    });
     videoToken = AdWrapper::OnDidShowRewardedVideoEvent.Subscribe([](bool completed) {
         ClearParams();
         AddParam("completed", completed);

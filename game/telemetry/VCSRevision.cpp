@@ -59,9 +59,9 @@ void VCSRevision::Reset() {
 std::optional<std::string> VCSRevision::ParseGit(const std::string& raw, std::string& resultText) {
     const std::string text = Trim(raw);
     if (text.size() <= 6) return std::nullopt;
-    std::uint64_t number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    // Kept as text: a full hash (40 digits, or 64 in a SHA-256 repository) is far wider than any number.
+    auto hex = [](unsigned char c) { return std::isxdigit(c) != 0; };
+    if (text.size() > MaxGitDigits || !std::all_of(text.begin(), text.end(), hex)) {
         resultText = "File does not contain a valid Git hash";
         return std::nullopt;
     }

@@ -23,7 +23,8 @@ public:
     // Parses the file's text; the result text says why a text wasn't understood.
     static void Parse(const std::string& input, std::string& resultText);
 
-    // The first 7 characters of a hexadecimal number of more than 6 characters that fits 64 bits.
+    // The first 7 characters of a hash: more than 6 and at most MaxGitDigits hexadecimal digits.
+    static constexpr std::size_t MaxGitDigits = 64;
     static std::optional<std::string> ParseGit(const std::string& text, std::string& resultText);
     // A decimal 32-bit integer, as given.
     static std::optional<std::string> ParseSVN(const std::string& text, std::string& resultText);

@@ -6,14 +6,15 @@
 Device A (chapter 2, puzzles 17 and 18 done, 19 open) solves puzzle 19 and signs in from the settings
 popup; device B (chapter 2, puzzle 20 done) signs in to the same account. B then holds 17 to 20, and A's
 next run gains 20. The cloud record never holds "saved", "platform", "version", "build" or "device"; 25
-gift coins written into the cloud are paid to A exactly once over two more runs."""
+gift coins written into the cloud are paid to A exactly once over two more runs. A's sign-in is logged
+with its origin and its outcome."""
 import json
 import sqlite3
 import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import advert_settings, answer_explainer, fresh_folder, saved_record
+from playcheck import advert_settings, answer_explainer, fresh_folder, jsonl, saved_record
 
 program, script_a, script_b, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
 fresh_folder(work)
@@ -66,6 +67,13 @@ if completed(dev_a) != [17, 18, 19]:
 record = cloud_record()
 if json.loads(record.get("completedPuzzles", "[]")) != [17, 18, 19]:
     sys.exit(f"A's progress did not reach the cloud: {record}")
+# The sign-in's events: where it began (the settings popup is on screen), then how it ended.
+events = [(e["name"], e["parameters"]) for e in jsonl(dev_a, "analytics-engine.jsonl") if e["call"] == "CustomEvent"]
+signin = [e for e in events if e[0] in ("dev.SignIn", "dev.Facebook")]
+wanted = [("dev.Facebook", {"origin": "popup"}), ("dev.Facebook", {"action": "connect.success"}),
+          ("dev.SignIn", {"which": "facebook", "facebook.success": "True"})]
+if signin != wanted:
+    sys.exit(f"A's sign-in events are {signin}, not {wanted}")
 
 run(dev_b, "--input", script_b)
 if completed(dev_b) != [17, 18, 19, 20]:

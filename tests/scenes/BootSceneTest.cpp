@@ -291,6 +291,30 @@ TEST_F(BootFixture, MainSetsUpTheRunAndHandlesLinks) {
     // A link arriving while the game runs.
     engine::Application::ActivateDeepLink("pictogrid://puzzle/12");
     EXPECT_TRUE(log.Contains("[Main] OnDeepLinkActivated: pictogrid://puzzle/12"));
+    // The same link again posts nothing more this run.
+    engine::Application::ActivateDeepLink("pictogrid://open?sendinfotoslack");
+    int posts = 0;
+    for (const auto& line : log.lines)
+        if (line.text == "[Main] SendInfoToSlack") ++posts;
+    EXPECT_EQ(posts, engine::Application::IsDevelopmentBuild() ? 1 : 0);
+}
+
+TEST(MainLinks, OnlyTheGamesOwnSendInfoLinkAsksForAPost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"pictogrid://open?sendinfotoslack", true},
+        {"PictoGrid://open?rcfetch&sendinfotoslack", true},
+        {"pictogrid://open?sendinfotoslack&rcfetch", true},
+        {"pictogrid://open?nosendinfotoslack", false},
+        {"pictogrid://open?sendinfotoslackx", false},
+        {"pictogrid://open?rcfetch", false},
+        {"pictogrid://puzzle/sendinfotoslack", false},
+        {"https://example.com/open?sendinfotoslack", false},
+        {"https://example.com/?next=pictogrid://open?sendinfotoslack", false},
+        {"sendinfotoslack", false},
+        {"", false},
+    };
+    for (const auto& [link, posts] : cases)
+        EXPECT_EQ(Main::IsSendInfoLink(link), posts) << link;
 }
 
 TEST_F(BootFixture, CrossPromotionTapsAreReported) {

@@ -21,6 +21,21 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded->GetPixel(2, 1), 0x80808080u); // bottom right, alpha kept
 }
 
+TEST(ImageCodec, PngRoundTripOfAWidePictureAndNoneOfAnEmptyOne) {
+    // Every byte value in every channel, rows of an odd length.
+    Texture source(257, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 257; ++x) {
+            auto v = static_cast<std::uint32_t>((x * 7 + y * 91) & 0xFF);
+            source.SetPixel(x, y, (v << 24) | ((255 - v) << 16) | ((v * 3) & 0xFF) << 8 | ((v + y) & 0xFF));
+        }
+    auto decoded = ImageCodec::Decode(ImageCodec::EncodeToPNG(source));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Width(), 257);
+    EXPECT_EQ(decoded->Pixels(), source.Pixels());
+    EXPECT_TRUE(ImageCodec::EncodeToPNG(Texture()).empty());
+}
+
 TEST(ImageCodec, JpegDecodesToOpaqueRgba) {
     auto decoded = ImageCodec::Decode(testnet::FlatJpeg(16, 8));
     ASSERT_TRUE(decoded);

@@ -2,7 +2,7 @@
 // Small pictures made on the spot for the image and transport tests.
 #include "engine/image/ImageCodec.h"
 
-#include <stb/stb_image_write.h>
+#include <turbojpeg.h>
 
 #include <cstdint>
 #include <vector>
@@ -28,12 +28,15 @@ inline std::vector<std::uint8_t> SmallPng() {
 // JPEG bytes (quality 90) of an RGB picture, 3 bytes per pixel, rows from the top.
 inline std::vector<std::uint8_t> EncodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgb) {
     std::vector<std::uint8_t> out;
-    stbi_write_jpg_to_func(
-        [](void* context, void* data, int size) {
-            auto* o = static_cast<std::vector<std::uint8_t>*>(context);
-            o->insert(o->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-        },
-        &out, width, height, 3, rgb.data(), 90);
+    tjhandle handle = tjInitCompress();
+    if (!handle) return out;
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(handle, rgb.data(), width, width * 3, height, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90,
+                    0) == 0)
+        out.assign(jpeg, jpeg + size);
+    tjFree(jpeg);
+    tjDestroy(handle);
     return out;
 }
 

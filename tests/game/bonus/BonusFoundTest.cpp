@@ -61,7 +61,19 @@ TEST_F(BonusFoundTest, WordOneFindsTheBonusPuzzleOnceAndTheOverlayPaysItsGift) {
     EXPECT_TRUE(bonus->IsShowingBonusPuzzleFound()) << "a frame after the word";
     StepSeconds(2);
     int coins = Coins(); // the words' coins are in by now
-    StepSeconds(5.2);
+    auto pending = [&] {
+        int sum = 0;
+        for (const auto& [id, amount] : currency->gameSaveData->pendingCoins)
+            sum += amount;
+        return sum;
+    };
+    // The gift is owed from the moment its coins start to fly: a quit before they land keeps it.
+    for (int frame = 0; frame < 600 && Coins() + pending() == coins; ++frame)
+        Step();
+    EXPECT_EQ(pending(), UIBonusPuzzleFound::CoinGift);
+    EXPECT_EQ(Coins(), coins);
+    StepSeconds(1);
+    EXPECT_EQ(pending(), 0);
     EXPECT_EQ(overlay->phraseText->text, "fixture"); // the bonus record's phrase
     EXPECT_EQ(Coins(), coins + UIBonusPuzzleFound::CoinGift);
     EXPECT_TRUE(bonus->IsShowingBonusPuzzleFound());

@@ -275,15 +275,25 @@ TEST_F(ControlPanelTest, ObjectToJsonShowsQuotesPlainlyAndEnumerationsByName) {
     EXPECT_EQ(engine::Json::Write(Shown{}), R"({"text":"say \"hi\"","type":1})"); // saves keep integers
 }
 
-TEST_F(ControlPanelTest, LogViewStampsLinesAndKeepsOldTextUntilTheNextWrite) {
+TEST_F(ControlPanelTest, LogViewStampsLinesClearsAtOnceAndKeepsABoundedTail) {
     SetLocalNow(2026, 5, 1, 9, 3, 7);
     ControlPanelScrollView view;
     view.Log("abc");
     EXPECT_EQ(view.ShownText(), "[09:03:07.000] abc\n");
     view.Clear();
-    EXPECT_EQ(view.ShownText(), "[09:03:07.000] abc\n");
+    EXPECT_EQ(view.ShownText(), "") << "cleared on screen at once";
     view.WriteLine("x");
     EXPECT_EQ(view.ShownText(), "x\n");
+
+    // A long session keeps only its latest lines, each whole.
+    for (int i = 0; i < 20000; ++i)
+        view.WriteLine("line " + std::to_string(i));
+    const std::string& shown = view.ShownText();
+    EXPECT_LE(shown.size(), ControlPanelScrollView::MaxShownChars);
+    EXPECT_GT(shown.size(), ControlPanelScrollView::MaxShownChars / 2);
+    EXPECT_TRUE(shown.ends_with("line 19999\n"));
+    EXPECT_TRUE(shown.starts_with("line ")) << shown.substr(0, 20);
+    EXPECT_EQ(shown.find("line 0\n"), std::string::npos);
 }
 
 TEST_F(ControlPanelTest, CreatorMakesThePanelInDevelopmentBuildsOnly) {

@@ -119,6 +119,44 @@ TEST_F(ChapterRewardsTest, EachActivationMakesItsChaptersRowCurrentWhileThePlaye
     }
 }
 
+// A boss doubles its rewards only when its own chapter's doubling was the reward that the boss's
+// activation replaced: a doubling left from a chapter long before (chapters skipped on the way) doesn't.
+TEST_F(ChapterRewardsTest, ABossDoublesOnlyUnderItsOwnChaptersDoubling) {
+    struct Case {
+        const char* name;
+        int current;
+        const char* record;
+        int activated; // 0: none in this run
+        int boss;      // the chapter whose boss was just beaten
+        bool doubled;
+    };
+    const Case cases[] = {
+        {"chapter 19's own doubling", 20, R"({"rewardType":3,"chapter":19})", 20, 19, true},
+        {"chapter 4's doubling, chapters skipped since", 20, R"({"rewardType":3,"chapter":4})", 20, 19,
+         false},
+        {"a doubling row under another reward", 20, R"({"rewardType":5,"chapter":19})", 20, 19, false},
+        {"a chapter that doesn't double", 6, R"({"rewardType":3,"chapter":5})", 6, 5, false},
+        {"a record kept before the previous chapter was", 20,
+         R"({"previousRewardType":3,"rewardType":9,"chapter":20})", 0, 19, true},
+        {"the same record after skipped chapters", 20,
+         R"({"previousRewardType":3,"rewardType":9,"chapter":5})", 0, 19, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Start(R"({"currentChapter":)" + std::to_string(c.current) + "}", c.record, MapOfChapters(74));
+        if (c.activated) rewards->ActivateReward(c.activated);
+        EXPECT_EQ(rewards->AreBossRewardsDoubled(c.boss), c.doubled);
+        if (!c.activated) continue;
+        w->world->Frames(1);
+        // The next run reads the same answer from the record.
+        std::string saved = w->Stored("ChapterRewards");
+        Fresh();
+        Start(R"({"currentChapter":)" + std::to_string(c.current) + "}", saved, MapOfChapters(74));
+        EXPECT_EQ(rewards->AreBossRewardsDoubled(c.boss), c.doubled) << saved;
+    }
+}
+
 TEST_F(ChapterRewardsTest, PerksAnswerOnlyForTheirKindAndChapter) {
     struct Case {
         const char* name;

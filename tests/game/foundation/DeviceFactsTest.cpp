@@ -45,6 +45,11 @@ TEST(DeviceFacts, ModelFamilies) {
 TEST(DeviceFacts, HashedAddressesAreHandedOutInTurn) {
     EXPECT_EQ(Sha1::HexUpper("abc"), "A9993E364706816ABA3E25717850C26C9CD0D89D");
     EXPECT_EQ(Sha1::HexUpper(""), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    // Across a block boundary, and many blocks.
+    EXPECT_EQ(Sha1::HexUpper("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "84983E441C3BD26EBAAE4AA1F95129E5E54670F1");
+    EXPECT_EQ(Sha1::HexUpper(std::string(1000000, 'a')), "34AA973CD4C4DAA4F61EEB2BDBAD27316534016F");
+    EXPECT_EQ(Sha1::Digest("abc")[0], 0xA9);
 
     std::string first = DeviceID::SetMACAddresses({{0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e}, {}, {0xff, 0x01}});
     EXPECT_EQ(first, Sha1::HexUpper("00:1A:2B:3C:4D:5E"));

@@ -268,6 +268,58 @@ TEST_F(ProgressTest, SplitWordModeOpensAfterChapter46AndPromotesSolvedPuzzles) {
     EXPECT_NE(w.ProgressEvents().back().find("Completed mixup chapter 1"), std::string::npos);
 }
 
+// The saved split-word lists are cleaned at load (each number once, only split-word numbers), and a
+// chapter completes when each of its own sixteen numbers is done, not at a count of sixteen.
+TEST_F(ProgressTest, SplitWordChapterCompletesByItsOwnNumbers) {
+    // Chapter 1 holds 1, 47, ..., 691; 691 is unlocked with both its words solved in the second case.
+    struct Case {
+        const char* name;
+        std::vector<int> completed;
+        std::vector<int> unlocked;
+        int chapterAfter;
+        std::vector<int> completedAfter;
+        std::vector<int> unlockedAfter;
+    };
+    auto fifteen = Range(1, 645, 46);
+    auto with = [&](std::vector<int> extra) {
+        std::vector<int> list = fifteen;
+        list.insert(list.end(), extra.begin(), extra.end());
+        return list;
+    };
+    const Case cases[] = {
+        {"a duplicate doesn't stand for 691", with({47}), {}, 1, fifteen, {}},
+        // 2 is chapter 2's: it stays, as the record holds it.
+        {"a stray number doesn't hold the chapter back", with({2000, 2, -3}), {691}, 2, {2}, {}},
+        {"the unlocked list loses what's completed or repeated",
+         Range(1, 599, 46),
+         {47, 9999, 645, 645},
+         1,
+         Range(1, 599, 46),
+         {645}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sh = std::make_shared<SHPuzzlesAsset>();
+        SHPuzzlesAsset::Puzzle puzzle;
+        puzzle.number = 691;
+        puzzle.words = {{u"SUN", {{u"SUN", 0}}}, {u"SET", {{u"SET", 0}}}};
+        puzzle.grid = {0, 10};
+        sh->puzzles.push_back(puzzle);
+        ProgressWorld world;
+        world.Stored("Progress.8", R"({"shardplay":{"open":true,"currentChapter":1,"completedPuzzles":)" +
+                                       Json(c.completed) + R"(,"unlockedPuzzles":)" + Json(c.unlocked) +
+                                       R"(,"puzzles":{"691":{"completedWords":[0,1]}}}})");
+        LogCapture log;
+        world.Build(TwoChapterMap(), sh);
+        world.Start();
+        Progress& p = *world.progress;
+        EXPECT_EQ(p.GetCurrentChapterSH(), c.chapterAfter);
+        EXPECT_EQ(p.gameSaveData->shardplay.completedPuzzles, c.completedAfter);
+        EXPECT_EQ(p.IsCompletedPuzzleSH(691), c.chapterAfter == 2);
+        EXPECT_EQ(p.gameSaveData->shardplay.unlockedPuzzles, c.unlockedAfter);
+    }
+}
+
 TEST_F(ProgressTest, SplitWordModeOpensOnlyPastChapter46) {
     w.Build();
     w.Start();

@@ -1,10 +1,12 @@
 // The game's events: their prefix, the named events' fan-out to the analytics platform and the
 // attribution service, and the user properties' buckets.
 #include "telemetry/Analytics.h"
+#include "online/FacebookConnect.h"
 #include "telemetry/AF.h"
 #include "telemetry/AnalyticsEventLogger.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
+#include "ui/UISettingsPopup.h"
 
 #include "game/puzzle/ProgressWorld.h"
 #include "game/support/TelemetryStandIns.h"
@@ -142,4 +144,36 @@ TEST_F(AnalyticsTest, UserPropertiesOnceThePlatformIsUp) {
     for (const char* name : {"ClassicProgress", "MixUpProgress", "AverageDailyVideos", "GameLanguage",
                              "FinishedClassic", "FinishedMixUp"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+// A sign-in attempt logs where it came from, then its outcome, each as its own "Facebook" event; a
+// sign-out logs its action.
+TEST_F(AnalyticsTest, SignInAttemptsAndSignOutLogTheirFacebookEvents) {
+    struct Case {
+        bool fromSettingsPopup;
+        bool success;
+        std::string origin, action;
+    };
+    const Case cases[] = {{false, true, "settings", "connect.success"},
+                          {true, false, "popup", "connect.fail"}};
+    auto* settings = w.world->Add<UISettingsPopup>("SettingsPopup");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin);
+        Clear();
+        UIPopup::activePopup = c.fromSettingsPopup ? settings : nullptr;
+        FacebookConnect::onConnectAttemptDone.Raise(c.success);
+        const auto& events = telemetry.engineEvents->events;
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].name, "dev.Facebook");
+        EXPECT_EQ(events[0].parameters, (Params{{"origin", c.origin}}));
+        EXPECT_EQ(events[1].name, "dev.Facebook");
+        EXPECT_EQ(events[1].parameters, (Params{{"action", c.action}}));
+    }
+    UIPopup::activePopup = nullptr;
+    Clear();
+    FacebookConnect::onDisconnectDone.Raise();
+    const auto& events = telemetry.engineEvents->events;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "dev.Facebook");
+    EXPECT_EQ(events[0].parameters, (Params{{"action", "disconnect"}}));
 }

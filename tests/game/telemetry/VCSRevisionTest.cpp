@@ -26,8 +26,11 @@ TEST(VCSRevision, ParsesTheFile) {
         {"svn:12345\n", T::SVN, "12345", ""},
         {"12345", T::SVN, "12345", ""},     // too short for a hash
         {"1234567", T::Git, "1234567", ""}, // the hash parse comes first
-        {"git:0123456789abcdef0123456789abcdef01234567", T::Unknown, "<unknown>",
-         "File does not contain a valid Git hash"},
+        // A full hash, as git writes it, is the usual form.
+        {"git:0123456789abcdef0123456789abcdef01234567\n", T::Git, "0123456", ""},
+        {"0123456789ABCDEF0123456789abcdef01234567", T::Git, "0123456", ""},
+        {"git:0123456789abcdefg", T::Unknown, "<unknown>", "File does not contain a valid Git hash"},
+        {"git:-123456789", T::Unknown, "<unknown>", "File does not contain a valid Git hash"},
         {"hg:1234", T::Unknown, "<unknown>", "File does not contain a recognised VCS type (hg)"},
         {"", T::Unknown, "<unknown>", ""},
     };

@@ -269,6 +269,16 @@ TEST_F(MoreGamesScreenTest, AnUnreadableLocalStateStartsAfresh) {
     EXPECT_EQ(state["revision"], 0);
 }
 
+TEST_F(MoreGamesScreenTest, DeletingThePersistentDataRemovesTheStateFileToo) {
+    Serve(Small());
+    ASSERT_TRUE(LoadAndWait());
+    MoreGames::ResetNotificationCount();
+    ASSERT_TRUE(std::filesystem::exists(data.path / "moregames.json"));
+    MoreGames::Debug_DeletePersistentData();
+    EXPECT_FALSE(std::filesystem::exists(data.path / "moregames.json"));
+    EXPECT_EQ(MoreGames::GetNotificationCount(), 2) << "every revision is news again";
+}
+
 TEST_F(MoreGamesScreenTest, TheLoaderWaitsForANetworkAndStopsOnceLoaded) {
     Serve(Small());
     engine::Application::InternetReachability(engine::NetworkReachability::NotReachable);

@@ -164,9 +164,17 @@ TEST_F(WOTDTest, TheWordWalksTheListWrapsAndAMissingIdPaysAtMostOncePerDay) {
         day->wotdAsset = List(c.ids);
         fresh.Start();
         const int before = fresh.currency->tokens(); // the credit lands a second after the start
+        auto pending = [&] {
+            int sum = 0;
+            for (const auto& [id, amount] : fresh.currency->gameSaveData->pendingTokens)
+                sum += amount;
+            return sum;
+        };
+        EXPECT_EQ(pending(), c.expectTokens) << "owed from the start: a quit before the credit keeps them";
         fresh.Seconds(1.5);
         EXPECT_EQ(day->GetId(), c.expectId);
         EXPECT_EQ(fresh.currency->tokens(), before + c.expectTokens);
+        EXPECT_EQ(pending(), 0);
         day->Refresh();
         fresh.Seconds(1.5);
         EXPECT_EQ(fresh.currency->tokens(), before + c.expectTokens) << "a refresh the same day pays nothing";

@@ -206,12 +206,21 @@ TEST_F(UIPuzzle2Test, ASolvedWordPaysItsCoinsAfterASecond) {
     BuildOpen();
     Open(1);
     int coins = currency->coins();
+    auto pending = [&] {
+        int sum = 0;
+        for (const auto& [id, amount] : currency->gameSaveData->pendingCoins)
+            sum += amount;
+        return sum;
+    };
     Tap({4, 6});
     EXPECT_TRUE(progress->IsCorrectWordSH(1, 1));
+    EXPECT_EQ(pending(), Economy::GetWordCoinRewardSH())
+        << "owed at once: a quit before they land keeps them";
     StepSeconds(0.5);
     EXPECT_EQ(currency->coins(), coins);
     StepSeconds(0.6);
     EXPECT_EQ(currency->coins(), coins + Economy::GetWordCoinRewardSH());
+    EXPECT_EQ(pending(), 0);
 }
 
 TEST_F(UIPuzzle2Test, AMissingOrBrokenPuzzleIsToldAndNothingIsCharged) {
@@ -228,6 +237,25 @@ TEST_F(UIPuzzle2Test, AMissingOrBrokenPuzzleIsToldAndNothingIsCharged) {
         EXPECT_EQ(currency->tokens(), tokens);
         EXPECT_FALSE(progress->IsPartiallyCompletedPuzzleSH(number));
     }
+}
+
+TEST_F(UIPuzzle2Test, AChapterWithAPuzzleLeftStaysOpenWhateverTheCount) {
+    // Fourteen of chapter 1 and a number of chapter 2 make sixteen with 691, but 645 is still to play.
+    Stored(Progress::GameSaveKey, "{\"currentChapter\":47,\"shardplay\":{\"open\":true}}");
+    Build(ChaptersMap({1, 2}));
+    for (int i = 0; i < 14; ++i)
+        progress->SetCompletedPuzzleSH(1 + 46 * i);
+    progress->SetCompletedPuzzleSH(2);
+    progress->SetUnlockedPuzzleSH(691);
+    PastStartUp();
+    Open(691);
+    Tap({4, 6});
+    StepSeconds(0.6);
+    Tap({1, 3, 5});
+    StepSeconds(0.6);
+    EXPECT_TRUE(progress->IsCompletedPuzzleSH(691));
+    EXPECT_EQ(progress->GetCurrentChapterSH(), 1);
+    EXPECT_EQ(home->puzzleCompleted.chapterUnlocked, 0);
 }
 
 TEST_F(UIPuzzle2Test, TheSixteenthPuzzleCompletesTheChapterAndGoesHome) {
