@@ -16,6 +16,9 @@ namespace {
 TEST_F(BootFixture, TheStickerAlbumIsMadeOnFirstOpenAndScrollsByWheelAndDrag) {
     Stored("InternalAnalytics.3", R"({"launchCount": 3})");
     Stored("Progress.8", R"({"currentChapter": 2})");
+    // The window's size, half the canvas: the wheel and the bounds meet in different units.
+    engine::Display::Size({540, 960});
+    engine::Display::SafeArea({0, 0, 540, 960});
     Launch(MapOfChapters(46));
     ASSERT_TRUE(FramesUntil([] { return MainLoaded(); }, 2000));
     Frames(70);
@@ -42,11 +45,15 @@ TEST_F(BootFixture, TheStickerAlbumIsMadeOnFirstOpenAndScrollsByWheelAndDrag) {
     const engine::Vector2 centre = engine::RectTransform::Of(list->gameObject())->WorldRect().Center();
     engine::Input* input = engine::Input::Instance();
     // The wheel turned towards the player shows what lies below, down to the last group.
-    for (int notch = 0; notch < 60; ++notch) {
-        input->Scroll(centre, {0, 160});
-        Frames(1);
-    }
+    input->Scroll(centre, {0, 3200}); // forty notches at once
+    Frames(30);
     EXPECT_FLOAT_EQ(list->normalizedPosition(), 0.0f) << "the wheel reaches the last group";
+    engine::UIServices::ResolveLayout();
+    const engine::Rect view = engine::RectTransform::Of(list->gameObject())->WorldRect();
+    auto* lastRow = list->GetItem(list->GetNumItems() - 1);
+    const engine::Rect last = engine::RectTransform::Of(lastRow->gameObject())->WorldRect();
+    EXPECT_GE(last.y, view.y - 1) << "the last group shows whole: " << last.y << " " << view.y << " h "
+                                  << list->scrollRect->content->Height();
 
     // A drag downwards brings the first groups back.
     input->PointerDown(1, centre);
