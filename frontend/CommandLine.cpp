@@ -97,7 +97,7 @@ const std::vector<Option>& Options() {
              return std::string();
          }},
         {"--input", "FILE",
-         "play the input script in FILE (timed taps, back key, focus, pause, quit, signal)",
+         "play the input script in FILE (timed taps, wheel, back key, focus, pause, quit, signal)",
          [](CommandLineOptions& o, const std::string& v) {
              if (v.empty()) return std::string("needs a file name");
              o.input = v;

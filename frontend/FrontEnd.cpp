@@ -246,8 +246,10 @@ void FrontEnd::OnInput() {
     if (script_) {
         for (auto e : script_->EventsFor(frame_)) {
             if (e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||
-                e.kind == InputEvent::Kind::PointerUp)
+                e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::Scroll)
                 e.position = CanvasToScreen(e.position);
+            if (e.kind == InputEvent::Kind::Scroll)
+                e.delta = {0, -e.delta.y * SdlEventPump::WheelStep(ScreenSize())};
             Dispatch(std::move(e));
         }
     }

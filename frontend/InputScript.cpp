@@ -60,6 +60,10 @@ std::optional<InputEvent> ParseEvent(const std::string& word, std::istringstream
     } else if (word == "gui-wheel") {
         e.kind = K::GuiWheel;
         if (!(in >> e.delta.y)) return std::nullopt;
+    } else if (word == "wheel") {
+        // lines of the mouse wheel over the game at a canvas point; the front end turns them into pixels
+        e.kind = K::Scroll;
+        if (!(in >> e.position.x >> e.position.y >> e.delta.y)) return std::nullopt;
     } else if (word == "type" || word == "link") {
         e.kind = word == "type" ? K::Type : K::Link;
         e.text = Rest(in);

@@ -12,6 +12,9 @@
 //                                       break), release the frame after
 //   <frame> gui-wheel <lines>           the mouse wheel over the debug GUI where the pointer is
 //                                       (negative: down a list)
+//   <frame> wheel <x> <y> <lines>       the mouse wheel over the game at canvas point (x, y), a notch a
+//                                       line (negative: down a list, as a window's wheel turned towards
+//                                       the player)
 //   <frame> type <text>                 the text typed on the keyboard ("\b" erases a character)
 //   <frame> link <link>                 a link opening the running game (as a second start's --link)
 //   <frame> focus on|off

@@ -109,8 +109,8 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
     case SDL_MOUSEWHEEL: {
         if (gui_) gui_->Scroll(float(ev.wheel.y));
         if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
-        // a notch moves the view a twelfth of the screen; a touchpad's swipe comes in fractions of one
-        float step = box.ScreenSize().y / 12.0f;
+        // a touchpad's swipe comes in fractions of a notch
+        float step = WheelStep(box.ScreenSize());
         float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         InputEvent e;
         e.kind = K::Scroll;

@@ -25,6 +25,8 @@ public:
     void Translate(const SDL_Event& event, const Letterbox& box, std::vector<InputEvent>& out);
     // Polls every pending event.
     std::vector<InputEvent> Poll(const Letterbox& box);
+    // How far one notch of the mouse wheel moves a view: a twelfth of the screen's height, in pixels.
+    static float WheelStep(engine::Vector2 screen) { return screen.y / 12.0f; }
 
     // Where typed text and editing keys go (null: nowhere).
     void Gui(engine::GuiContext* gui) { gui_ = gui; }

@@ -122,6 +122,9 @@ void Player::Quit() {
     if (quitDone_) return;
     quitDone_ = true;
     quitRequested_ = true;
+    // Leaving by closing the window is how a desktop player leaves: whatever a focus loss does (the
+    // reminders scheduled, the support log's entry) happens before the quit step, as on a phone.
+    ApplicationFocus(false);
     ForEachLiveComponent(
         [](Component* c) { detail::RunStep(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
     onApplicationQuit.Raise();

@@ -88,9 +88,9 @@ public:
     void Run(double fixedStep = 0, bool paced = true);
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    // The quit step, once: OnApplicationQuit to every active component, onApplicationQuit, then the
-    // world is torn down (OnDisable, OnDestroy), then onShutdown (services flush there: the key-value
-    // store). Later calls do nothing.
+    // The quit step, once: a focus loss first (when focused), OnApplicationQuit to every active component,
+    // onApplicationQuit, then the world is torn down (OnDisable, OnDestroy), then onShutdown (services flush
+    // there: the key-value store). Later calls do nothing.
     void Quit();
 
     int TargetFrameRate() const { return targetFrameRate_; }

@@ -44,6 +44,7 @@ void Input::ApplicationFocus(bool focus) {
 std::vector<InputEvent> Input::ProcessFrame() {
     backKeyDown_ = false;
     developerKeyDown_ = false;
+    releases_.clear();
     std::vector<InputEvent> events;
     events.swap(queue_);
     std::vector<InputEvent> pointerEvents;
@@ -63,7 +64,10 @@ std::vector<InputEvent> Input::ProcessFrame() {
             pointerEvents.push_back(e);
             break;
         case InputEventType::PointerUp:
-            if (it != touches_.end()) touches_.erase(it);
+            if (it != touches_.end()) {
+                releases_.push_back({e.pointerId, it->pressPosition, e.position});
+                touches_.erase(it);
+            }
             pointerEvents.push_back(e);
             break;
         case InputEventType::Scroll:
@@ -92,6 +96,7 @@ std::vector<InputEvent> Input::ProcessFrame() {
 void Input::Reset() {
     queue_.clear();
     touches_.clear();
+    releases_.clear();
     backKeyDown_ = false;
     developerKeyDown_ = false;
 }

@@ -42,6 +42,13 @@ struct Touch {
     Vector2 pressPosition;
 };
 
+// A press that ended: where it went down and where it came up.
+struct Release {
+    int pointerId = 0;
+    Vector2 pressPosition;
+    Vector2 position;
+};
+
 class Input {
 public:
     // The engine-wide input; never null.
@@ -72,6 +79,9 @@ public:
     std::size_t TouchCount() const { return touches_.size(); }
     const Touch& GetTouch(std::size_t index) const { return touches_[index]; }
     const std::vector<Touch>& Touches() const { return touches_; }
+    // The presses that ended during this frame, in the order they came up: a press and its release in
+    // one frame shows here though it never was among the touches.
+    const std::vector<Release>& Releases() const { return releases_; }
 
     // Raised at the input phase for each pause or focus change, in the order injected; the player hands
     // them to every component's application pause and focus steps.
@@ -90,6 +100,7 @@ public:
 private:
     std::vector<InputEvent> queue_;
     std::vector<Touch> touches_;
+    std::vector<Release> releases_;
     bool backKeyDown_ = false;
     bool developerKeyDown_ = false;
 };

@@ -200,15 +200,20 @@ void StickerCollection::FullCheck() {
 
 // ---- Pictures ----
 
-std::shared_ptr<engine::Texture> StickerCollection::GetStickerTexture(const Sticker& sticker) {
-    auto it = textures_.find(sticker.sprite);
-    if (it != textures_.end()) return it->second;
+std::shared_ptr<engine::Texture> StickerCollection::DecodeSticker(const Sticker& sticker) {
     std::shared_ptr<engine::Texture> texture;
     auto path = engine::Folders::StreamingAssetsPath() / "Stickers" / (sticker.sprite + ".png");
     if (auto bytes = Toolbox::FileHelper::LoadBytes(path)) texture = engine::ImageCodec::Decode(*bytes);
     if (!texture)
         engine::Debug::LogWarning("[StickerCollection] No picture \"" + sticker.sprite + "\" for sticker " +
                                   sticker.name);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> StickerCollection::GetStickerTexture(const Sticker& sticker) {
+    auto it = textures_.find(sticker.sprite);
+    if (it != textures_.end()) return it->second;
+    std::shared_ptr<engine::Texture> texture = DecodeSticker(sticker);
     textures_[sticker.sprite] = texture;
     return texture;
 }
@@ -216,9 +221,12 @@ std::shared_ptr<engine::Texture> StickerCollection::GetStickerTexture(const Stic
 std::shared_ptr<engine::Texture> StickerCollection::GetStickerSilhouette(const Sticker& sticker) {
     auto it = silhouettes_.find(sticker.sprite);
     if (it != silhouettes_.end()) return it->second;
-    std::shared_ptr<engine::Texture> shape;
-    if (std::shared_ptr<engine::Texture> picture = GetStickerTexture(sticker)) {
-        shape = std::make_shared<engine::Texture>(*picture);
+    // A sticker not owned shows only its shape: its picture is decoded, filled in and let go.
+    auto known = textures_.find(sticker.sprite);
+    std::shared_ptr<engine::Texture> shape = known != textures_.end() && known->second
+                                                 ? std::make_shared<engine::Texture>(*known->second)
+                                                 : DecodeSticker(sticker);
+    if (shape) {
         auto& px = shape->Pixels();
         for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
             px[i] = kSilhouette[0];

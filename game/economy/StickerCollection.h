@@ -85,8 +85,11 @@ public:
 
     // The sticker's picture (cached; null when the file is missing, logged once).
     std::shared_ptr<engine::Texture> GetStickerTexture(const Sticker& sticker);
-    // Its shape filled with one colour, for a sticker not owned yet.
+    // Its shape filled with one colour, for a sticker not owned yet (made when first asked for; the
+    // picture it was made from is kept only if the picture itself was asked for).
     std::shared_ptr<engine::Texture> GetStickerSilhouette(const Sticker& sticker);
+    // Pictures and silhouettes held in memory.
+    std::size_t PicturesInMemory() const { return textures_.size() + silhouettes_.size(); }
 
     // ---- Debug page ----
     void Init() override {}
@@ -100,6 +103,8 @@ private:
     void Repair();
     void Save() const;
     void OwnSolvedWords(int puzzleNumber, bool completed);
+    // The sticker's picture read from its file (null, logged, when missing).
+    static std::shared_ptr<engine::Texture> DecodeSticker(const Sticker& sticker);
     std::map<std::string, std::shared_ptr<engine::Texture>> textures_;
     std::map<std::string, std::shared_ptr<engine::Texture>> silhouettes_;
     int debugGroup_ = 0;

@@ -17,7 +17,7 @@
 
 void UIStickerCollectionPopup::Start() {
     UIPopup::Start();
-    Build();
+    // The rows (and the pictures they decode) are made when the album first opens, not at start.
     StickerCollection::onStickerGroupRewardReceived.Subscribe(this, [](const StickerGroup&) {});
 }
 
@@ -54,12 +54,24 @@ void UIStickerCollectionPopup::Refresh() {
 }
 
 void UIStickerCollectionPopup::Show() {
-    Build();
     UIPopup::Show();
+    if (scroll_) StopCoroutine(scroll_);
+    scroll_ = StartCoroutine(OpenCR());
+}
+
+// Once the popup's body is up (its rows wake and know their sizes), the rows are made the first time,
+// refreshed, and the list moves to the first group waiting to be collected.
+engine::Routine UIStickerCollectionPopup::OpenCR() {
+    engine::WaitUntil up([this] {
+        UIStickerCollectionScrollingList* l = scrollingList.Get();
+        return !l || l->gameObject()->ActiveInHierarchy();
+    });
+    co_await up;
+    Build();
     Refresh();
     UIStickerCollectionScrollingList* list = scrollingList.Get();
     StickerCollection* album = StickerCollection::Find();
-    if (!list || !album) return;
+    if (!list || !album) co_return;
     UIStickerCollectionScrollingListItem* waiting = nullptr;
     list->ForEachItem([&](UIStickerCollectionScrollingListItem* item) {
         auto* row = dynamic_cast<UIStickerGroupScrollingListItem*>(item);
@@ -71,14 +83,9 @@ void UIStickerCollectionPopup::Show() {
         }
         return false;
     });
-    if (!waiting) return;
-    if (scroll_) StopCoroutine(scroll_);
-    scroll_ = StartCoroutine(ScrollCR(list->GetNormalizedPositionForItem(waiting)));
-}
-
-engine::Routine UIStickerCollectionPopup::ScrollCR(float to) {
-    UIStickerCollectionScrollingList* list = scrollingList.Get();
-    float from = list ? list->normalizedPosition() : 0.0f;
+    if (!waiting) co_return;
+    const float to = list->GetNormalizedPositionForItem(waiting);
+    const float from = list->normalizedPosition();
     for (float t = 0.0f; t < 1.0f;) {
         t = std::min(1.0f, t + 2.0f * engine::Time::DeltaTime());
         if ((list = scrollingList.Get())) list->normalizedPosition(from + (to - from) * t);

@@ -1,7 +1,7 @@
 #pragma once
 // The sticker album: a scrolling list of every group, each row with its three stickers (silhouettes
 // until owned), its coins, a collect button once complete and a tick once collected. It opens scrolled
-// to the first group waiting to be collected.
+// to the first group waiting to be collected. Its rows are built the first time it opens.
 #include "ui/UIPopup.h"
 
 #include "engine/core/Object.h"
@@ -32,10 +32,12 @@ public:
     void OnButtonClick(int button) override;
     void Show() override;
     void Refresh() override;
+    // Whether the rows have been made (the album was opened).
+    bool IsBuilt() const { return built_; }
 
 private:
     void Build();
-    engine::Routine ScrollCR(float to);
+    engine::Routine OpenCR();
 
     bool built_ = false;
     engine::Coroutine scroll_;

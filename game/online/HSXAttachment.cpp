@@ -110,11 +110,12 @@ std::optional<std::string> HSXAttachment::CheckFile(const std::string& body) con
     return std::nullopt;
 }
 
-void HSXAttachment::Fail(std::string message) {
+void HSXAttachment::Fail(std::string message, Refusal refusal) {
     engine::Debug::LogWarning("[HSXAttachment] " + message);
     if (OnAttachmentEvent.Empty()) return;
     OnAttachmentEventParameters p;
     p.message = std::move(message);
+    p.refusal = refusal;
     OnAttachmentEvent.Raise(p);
 }
 
@@ -122,16 +123,16 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
     std::string failure;
     std::optional<Link> parsed = ParseLink(link, failure);
     if (!parsed) {
-        Fail(failure);
+        Fail(failure, Refusal::BadLink);
         co_return;
     }
     if (IsKnown(parsed->fileId)) {
-        Fail("File id \"" + parsed->fileId + "\" already used");
+        Fail("File id \"" + parsed->fileId + "\" already used", Refusal::AlreadyUsed);
         co_return;
     }
     platform::SupportStores* stores = platform::SupportStores::Instance();
     if (!stores) {
-        Fail("No attachment store");
+        Fail("No attachment store", Refusal::Unreachable);
         co_return;
     }
     const std::string address = stores->AttachmentAddress(PercentEncode(parsed->folder),
@@ -140,17 +141,18 @@ engine::Routine HSXAttachment::HandleLink(std::string link) {
     engine::WaitUntil done([transfer] { return transfer->IsDone(); });
     co_await done;
     if (!transfer->Ok()) {
-        Fail("Unable to download from \"" + address + "\" due to error \"" + transfer->Error() + "\"");
+        Fail("Unable to download from \"" + address + "\" due to error \"" + transfer->Error() + "\"",
+             Refusal::Unreachable);
         co_return;
     }
     const std::string body = transfer->Body();
     if (auto mismatch = CheckFile(body)) {
-        Fail(*mismatch);
+        Fail(*mismatch, Refusal::BadLink);
         co_return;
     }
     // Another link for the same file may have landed while this one downloaded.
     if (IsKnown(parsed->fileId)) {
-        Fail("File id \"" + parsed->fileId + "\" already used");
+        Fail("File id \"" + parsed->fileId + "\" already used", Refusal::AlreadyUsed);
         co_return;
     }
     saveData.pending.push_back({parsed->fileId, body, false});

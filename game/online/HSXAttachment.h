@@ -58,11 +58,14 @@ public:
         // Writes the record; flushes the store when asked.
         void Save(bool flush) const;
     };
+    // Why a link was refused, in the player's terms.
+    enum class Refusal { None, AlreadyUsed, BadLink, Unreachable };
     struct OnAttachmentEventParameters {
         bool success = false;
-        std::string json;    // the attachment's content on success
-        std::string message; // the reason on failure
-        std::string fileId;  // on success: the id to mark once the grant has landed
+        std::string json;                // the attachment's content on success
+        std::string message;             // the reason on failure (for the log)
+        std::string fileId;              // on success: the id to mark once the grant has landed
+        Refusal refusal = Refusal::None; // on failure: what the player is told
     };
     // The folder and file id a link names.
     struct Link {
@@ -99,7 +102,7 @@ public:
     void MarkUsed(const std::string& fileId);
 
 private:
-    void Fail(std::string message);
+    void Fail(std::string message, Refusal refusal);
 
     static inline HSXAttachment* instance = nullptr;
 };

@@ -152,8 +152,11 @@ void LocalSupportView::OpenFaq(const std::string& id) {
 }
 
 void LocalSupportView::RefreshMessage() {
-    if (engine::Text* t = messageText.Get())
+    if (engine::Text* t = messageText.Get()) {
+        // What the player typed shows as typed: a "<b>" in a message is not markup.
+        t->richText = false;
         t->text = message_.empty() ? Text("support_message_hint") : message_ + "|";
+    }
     if (engine::Button* send = sendButton.Get()) send->Interactable(!message_.empty());
 }
 

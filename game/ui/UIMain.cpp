@@ -313,7 +313,25 @@ void UIMain::Currency_onBalanceChanged(CurrencyType type, int from, int to) {
 
 void UIMain::HSXAttachment_OnAttachmentEvent(const HSXAttachment::OnAttachmentEventParameters& parameters) {
     if (parameters.success) StartCoroutine(DealWithJson(parameters.json, parameters.fileId, false));
+    if (!parameters.success) StartCoroutine(TellRefusalCR(parameters.refusal));
     if (HSX* hsx = HSX::Instance()) hsx->CloseSession();
+}
+
+const char* UIMain::RefusalTextId(HSXAttachment::Refusal refusal) {
+    switch (refusal) {
+    case HSXAttachment::Refusal::AlreadyUsed:
+        return "support_link_used";
+    case HSXAttachment::Refusal::Unreachable:
+        return "support_link_unreachable";
+    default:
+        return "support_link_bad";
+    }
+}
+
+// The desk closes on a refused link too; once it has, the player is told why.
+engine::Routine UIMain::TellRefusalCR(HSXAttachment::Refusal refusal) {
+    co_await engine::WaitWhile([] { return HSX::Instance() && HSX::Instance()->IsSessionActive(); });
+    PopupAssistant::ShowBasicPopup(StringTable::Get(RefusalTextId(refusal)).value_or(""), 1, false);
 }
 
 // The grant lands once the player is back in the game, after the desk has closed.

@@ -104,6 +104,9 @@ private:
     static engine::EventSystem* SwitchedSystem();
     engine::Routine StartCR();
     engine::Routine DealWithJson(std::string json, std::string fileId, bool paid);
+    // The string id that tells the player why a support link was refused.
+    static const char* RefusalTextId(HSXAttachment::Refusal refusal);
+    engine::Routine TellRefusalCR(HSXAttachment::Refusal refusal);
     engine::Routine JumpsCR(int chapter, int mixUpChapter, std::string fileId);
     // The attachment's record and the game's records written and flushed together.
     static void FlushGrant();

@@ -5,7 +5,9 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 
 namespace platform {
@@ -37,35 +39,58 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 CloudDatabase::CloudDatabase(std::filesystem::path folder) : file_(folder / "cloud.sqlite") {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                            SQLITE_OPEN_NOFOLLOW,
-                        nullptr) != SQLITE_OK) {
-        engine::Debug::LogError("[CloudDatabase] Could not open " + file_.string() + ": " +
-                                (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+    Open();
+}
+
+bool CloudDatabase::Open() {
+    if (db_) return true;
+    // Named once per file in a run: a damaged file is tried on every use.
+    // Two games' clients may share a process (tests), so the set of named files is locked.
+    static std::mutex reportedLock;
+    static std::set<std::string> reported;
+    auto report = [](const std::string& file, bool failed) {
+        std::lock_guard<std::mutex> lock(reportedLock);
+        return failed ? reported.insert(file).second : reported.erase(file) > 0;
+    };
+    auto fail = [this, &report](const std::string& why) {
+        if (report(file_.string(), true))
+            engine::Debug::LogError("[CloudDatabase] " + file_.string() + " can't be read (" + why +
+                                    "); it is left as it is and tried again");
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
-        return;
-    }
+        return false;
+    };
+    if (sqlite3_open_v2(file_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK)
+        return fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
     // Two games on one cloud folder take turns.
     sqlite3_busy_timeout(db_, 2000);
-    std::vector<Statement> schema;
+    if (!Run({"BEGIN IMMEDIATE", {}}, nullptr, true)) return fail(sqlite3_errmsg(db_));
     for (const char* sql : kSchema)
-        schema.push_back({sql, {}});
-    if (!Write(schema)) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+        if (!Run({sql, {}}, nullptr, true)) {
+            std::string why = sqlite3_errmsg(db_);
+            Run({"ROLLBACK", {}}, nullptr, true);
+            return fail(why);
+        }
+    if (!Run({"COMMIT", {}}, nullptr, true)) return fail(sqlite3_errmsg(db_));
+    if (!report(file_.string(), false)) return true;
+    engine::Debug::Log("[CloudDatabase] " + file_.string() + " can be read again");
+    return true;
+}
+
+bool CloudDatabase::IsOpen() {
+    return Open();
 }
 
 CloudDatabase::~CloudDatabase() {
     if (db_) sqlite3_close(db_);
 }
 
-bool CloudDatabase::Run(const Statement& statement, std::vector<std::vector<std::string>>* rows) {
+bool CloudDatabase::Run(const Statement& statement, std::vector<std::vector<std::string>>* rows, bool quiet) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, statement.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
+        if (!quiet) engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
         return false;
     }
     for (std::size_t i = 0; i < statement.params.size(); ++i)
@@ -81,21 +106,22 @@ bool CloudDatabase::Run(const Statement& statement, std::vector<std::vector<std:
         }
         rows->push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE && !quiet)
+        engine::Debug::LogError(std::string("[CloudDatabase] ") + sqlite3_errmsg(db_));
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE;
 }
 
 std::optional<std::vector<std::vector<std::string>>>
 CloudDatabase::Query(const std::string& sql, const std::vector<std::string>& params) {
-    if (!db_) return std::nullopt;
+    if (!Open()) return std::nullopt;
     std::vector<std::vector<std::string>> rows;
     if (!Run({sql, params}, &rows)) return std::nullopt;
     return rows;
 }
 
 bool CloudDatabase::Write(const std::vector<Statement>& statements) {
-    if (!db_) return false;
+    if (!Open()) return false;
     if (!Run({"BEGIN IMMEDIATE", {}}, nullptr)) return false;
     for (const Statement& statement : statements)
         if (!Run(statement, nullptr)) {
@@ -107,7 +133,7 @@ bool CloudDatabase::Write(const std::vector<Statement>& statements) {
 
 std::optional<bool> CloudDatabase::WriteIf(const std::function<std::optional<bool>()>& condition,
                                            const std::vector<Statement>& statements) {
-    if (!db_) return std::nullopt;
+    if (!Open()) return std::nullopt;
     if (!Run({"BEGIN IMMEDIATE", {}}, nullptr)) return std::nullopt;
     std::optional<bool> holds = condition();
     if (holds != true) {

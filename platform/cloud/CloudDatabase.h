@@ -2,6 +2,8 @@
 // The desktop stand-ins' shared cloud: one SQLite file in the cloud folder that the local social network
 // and the local game backend both open, so two data folders given the same cloud folder are one person
 // with one cloud record. Every write is one transaction; a failure logs one tagged line and answers false.
+// A file that can't be read (damaged, or not a database) is left as it is and opened again on the next
+// use, so a file put right is picked up; it is named in one log line, however often it is tried.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,7 +22,8 @@ public:
     CloudDatabase(const CloudDatabase&) = delete;
     CloudDatabase& operator=(const CloudDatabase&) = delete;
 
-    bool IsOpen() const { return db_ != nullptr; }
+    // True once the file is open and has its tables (tries to open it again when it wasn't).
+    bool IsOpen();
     const std::filesystem::path& File() const { return file_; }
 
     // One statement with text parameters (?1, ?2 ...); the rows it answers, each a list of column texts
@@ -45,7 +48,8 @@ public:
     static std::string RandomHex(int bytes);
 
 private:
-    bool Run(const Statement& statement, std::vector<std::vector<std::string>>* rows);
+    bool Open();
+    bool Run(const Statement& statement, std::vector<std::vector<std::string>>* rows, bool quiet = false);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

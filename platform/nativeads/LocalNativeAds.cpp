@@ -276,21 +276,17 @@ void LocalNativeAds::SendShown(const std::string& id, const std::string& entryPo
 
 void LocalNativeAds::OnInput() {
     // Taps are read from the pointers themselves: the advert takes them even with the game's input off.
-    std::map<int, std::pair<engine::Vector2, engine::Vector2>> now;
-    for (const auto& touch : engine::Input::Instance()->Touches())
-        now[touch.pointerId] = {touch.pressPosition, touch.position};
-    for (const auto& [pointer, positions] : pointers_) {
-        if (now.count(pointer) || !Overlay()) continue;
-        const auto [pressed, released] = positions;
-        if (overlay_.closable && Hit(overlay_.close, pressed) && Hit(overlay_.close, released)) {
+    for (const engine::Release& tap : engine::Input::Instance()->Releases()) {
+        if (!Overlay()) break;
+        if (overlay_.closable && Hit(overlay_.close, tap.pressPosition) &&
+            Hit(overlay_.close, tap.position)) {
             CloseOverlay();
             break;
         }
         if (auto* advert = Overlay()->Find("Advert");
-            advert && Hit(engine::Ref<engine::GameObject>(advert), released))
+            advert && Hit(engine::Ref<engine::GameObject>(advert), tap.position))
             Send(Event(Kind::Clicked, overlay_.id, overlay_.entryPoint));
     }
-    pointers_ = std::move(now);
 }
 
 void LocalNativeAds::OnFrame() {

@@ -123,8 +123,6 @@ private:
     double failCredit_ = 0;
     ShownAdvert overlay_;
     BannerStrip banner_;
-    // Pointers down on the last frame: where they were pressed and where they are.
-    std::map<int, std::pair<engine::Vector2, engine::Vector2>> pointers_;
     std::uint64_t debuggerDrawer_ = 0;
     bool closeDebugger_ = false;
 

@@ -70,13 +70,9 @@ engine::GameObject* PartnerOverlay::Find(std::string_view path) const {
 
 void PartnerOverlay::ReadTaps() {
     taps_.clear();
-    std::map<int, std::pair<engine::Vector2, engine::Vector2>> now;
     if (auto* input = engine::Input::Instance())
-        for (const auto& touch : input->Touches())
-            now[touch.pointerId] = {touch.pressPosition, touch.position};
-    for (const auto& [pointer, positions] : pointers_)
-        if (!now.count(pointer)) taps_.push_back(positions);
-    pointers_ = std::move(now);
+        for (const engine::Release& tap : input->Releases())
+            taps_.emplace_back(tap.pressPosition, tap.position);
 }
 
 bool PartnerOverlay::Tapped(const engine::GameObject* object) const {

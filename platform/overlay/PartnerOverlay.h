@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,8 +53,6 @@ private:
     engine::Player* player_ = nullptr;
     std::uint64_t hook_ = 0;
     engine::Ref<engine::GameObject> root_;
-    // Pointers down on the last frame: where they were pressed and where they are.
-    std::map<int, std::pair<engine::Vector2, engine::Vector2>> pointers_;
     // Pointers that went up since the last read: pressed and released positions.
     std::vector<std::pair<engine::Vector2, engine::Vector2>> taps_;
 };

@@ -65,7 +65,13 @@ void LocalSocialService::Init(std::function<void()> initialised) {
         std::string remembered;
         if (in && std::getline(in, remembered) && !remembered.empty()) {
             auto account = Account();
-            if (account && account->first == remembered) {
+            if (!account && !db_.IsOpen()) {
+                // The cloud file can't be read now (its one log line names it): the player stays signed
+                // in, and the token is stored once the file can be written again.
+                token_ = SocialAccessToken{CloudDatabase::RandomHex(24), remembered,
+                                           engine::WallClock::UtcNow().AddDays(60)};
+                tokenPending_ = true;
+            } else if (account && account->first == remembered) {
                 accountName_ = account->second;
                 IssueToken(remembered);
             } else {
@@ -108,8 +114,21 @@ void LocalSocialService::LogInWithReadPermissions(const std::vector<std::string>
     ThePresenter()(account ? account->second : std::string(), answer);
 }
 
+std::optional<SocialAccessToken> LocalSocialService::CurrentAccessToken() const {
+    StorePendingToken();
+    return token_;
+}
+
+void LocalSocialService::StorePendingToken() const {
+    if (!tokenPending_ || !token_) return;
+    if (db_.Write({{"INSERT OR REPLACE INTO social_token (hash, account) VALUES (?1, ?2)",
+                    {CloudDatabase::Hash(token_->tokenString), token_->userId}}}))
+        tokenPending_ = false;
+}
+
 void LocalSocialService::LogOut() {
     token_.reset();
+    tokenPending_ = false;
     Remember({});
 }
 
@@ -119,6 +138,10 @@ void LocalSocialService::API(const std::string& query, const std::string&, Done 
         result.error = "Not signed in";
         return done(result);
     }
+    StorePendingToken();
+    if (accountName_.empty())
+        if (auto account = Account(); account && account->first == token_->userId)
+            accountName_ = account->second;
     if (query.rfind("/me/permissions", 0) == 0) {
         result.rawResult = R"({"data":[{"permission":"public_profile","status":"granted"}]})";
     } else if (query.rfind("/me/friends", 0) == 0) {

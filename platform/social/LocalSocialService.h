@@ -28,7 +28,9 @@ public:
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, Done done) override;
     void LogOut() override;
     bool IsLoggedIn() const override { return token_.has_value(); }
-    std::optional<SocialAccessToken> CurrentAccessToken() const override { return token_; }
+    // A token issued while the cloud file couldn't be read is stored as soon as it can be, before the
+    // game hands it to the backend.
+    std::optional<SocialAccessToken> CurrentAccessToken() const override;
 
     void API(const std::string& query, const std::string& method, Done done) override;
     void ShareLink(const std::string& url, const std::string& title, const std::string& description,
@@ -42,13 +44,16 @@ private:
     // The cloud folder's account (id, name), or none.
     std::optional<std::pair<std::string, std::string>> Account();
     bool IssueToken(const std::string& accountId);
+    // Stores the token kept only in memory, once the cloud file can be written.
+    void StorePendingToken() const;
     void Remember(const std::string& accountId) const;
 
-    CloudDatabase db_;
+    mutable CloudDatabase db_;
     std::filesystem::path rememberFile_;
     std::string appId_;
     bool initialised_ = false;
     std::optional<SocialAccessToken> token_;
+    mutable bool tokenPending_ = false;
     std::string accountName_;
 };
 

@@ -242,6 +242,19 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponentsOnly) {
     EXPECT_EQ(shutdowns, 1);
 }
 
+// Closing the window is a focus loss too: its work runs before the quit step, and only once.
+TEST_F(LifecycleTest, QuittingWhileFocusedLosesTheFocusFirst) {
+    Load([](Scene&) { GameObject::Create("On")->AddComponent<Recorder>("on"); });
+    std::vector<bool> focusEvents;
+    player.onApplicationFocus.Subscribe([&](bool f) { focusEvents.push_back(f); });
+    player.Step(0.016);
+    Take();
+    player.Quit();
+    EXPECT_EQ(Take(), (V{"on.Blur", "on.Quit", "on.OnDisable", "on.OnDestroy"}));
+    EXPECT_EQ(focusEvents, std::vector<bool>{false});
+    EXPECT_FALSE(player.IsFocused());
+}
+
 TEST_F(LifecycleTest, ComponentsWithoutPerFrameWorkLeaveTheUpdateList) {
     Load([](Scene&) {
         auto* a = GameObject::Create("A");

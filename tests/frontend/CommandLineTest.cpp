@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
                                  "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline",
@@ -43,4 +49,17 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
     }
     EXPECT_NE(CommandLine::Parse({"--window"}).error.find("--window"), std::string::npos);
     EXPECT_NE(CommandLine::Usage().find("--fixed-step S"), std::string::npos);
+}
+
+// The README lists the options as --help prints them, line for line.
+TEST(CommandLine, TheReadmeListsEveryOptionAsHelpPrintsIt) {
+    std::ifstream in(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::istringstream usage(CommandLine::Usage("build/pictogrid"));
+    std::string line;
+    std::getline(usage, line); // "Usage: ..."
+    while (std::getline(usage, line)) {
+        if (line.empty() || line == "Options:") continue;
+        EXPECT_NE(readme.find(line + "\n"), std::string::npos) << "README lacks: " << line;
+    }
 }

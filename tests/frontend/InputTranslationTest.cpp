@@ -51,7 +51,9 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
                                      "9 pause on\n"
                                      "10 screenshot shots/home screen.png\n"
                                      "11 quit\n"
+                                     "11 wheel 540 900 -2.5\n"
                                      "12 down 0 1\n"                        // too few numbers
+                                     "12 wheel 540 900\n"                   // no lines
                                      "x quit\n"                             // no frame
                                      "0 quit\n"                             // frames count from 1
                                      "13 focus maybe\n"                     // neither on nor off
@@ -61,9 +63,9 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
 
     engine::Debug::SetConsoleEnabled(true);
     engine::Debug::logMessageReceived.Unsubscribe(t);
-    ASSERT_EQ(script.Lines().size(), 9u);
-    EXPECT_EQ(logged.size(), 7u);
-    EXPECT_NE(logged[0].find("Line 12"), std::string::npos);
+    ASSERT_EQ(script.Lines().size(), 10u);
+    EXPECT_EQ(logged.size(), 8u);
+    EXPECT_NE(logged[0].find("Line 13"), std::string::npos);
 
     auto f4 = script.EventsFor(4);
     ASSERT_EQ(f4.size(), 1u);
@@ -81,6 +83,10 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnesWithALogLine) {
     EXPECT_TRUE(script.EventsFor(9)[0].on);
     EXPECT_EQ(script.EventsFor(10)[0].text, "shots/home screen.png");
     EXPECT_EQ(script.EventsFor(11)[0].kind, K::Quit);
+    auto wheel = script.EventsFor(11)[1];
+    EXPECT_EQ(wheel.kind, K::Scroll);
+    EXPECT_EQ(wheel.position, Vector2(540, 900));
+    EXPECT_EQ(wheel.delta, Vector2(0, -2.5f));
     EXPECT_EQ(script.LastFrame(), 11);
 }
 

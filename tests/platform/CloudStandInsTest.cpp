@@ -1,6 +1,7 @@
 #include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/social/LocalSocialService.h"
 
+#include "engine/io/TestSupport.h"
 #include "game/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,38 @@ TEST_F(CloudFolder, OnlyTokensTheSocialNetworkIssuedSignIn) {
         GameBackendCredential::Apple, "header.payload.signature", true, [&](const GameBackendLoginResult&) {},
         [&](const GameBackendError& e) { apple = platform::ToString(e.error); });
     EXPECT_EQ(apple, "Unknown");
+}
+
+// A cloud file that can't be read keeps the player signed in; the file is named once in the log and
+// tried again, and once it is right again the token that was issued meanwhile signs in to the backend.
+TEST_F(CloudFolder, ADamagedCloudFileKeepsThePlayerSignedInAndIsTriedAgain) {
+    std::string account;
+    {
+        auto a = Device("a");
+        ASSERT_TRUE(SignIn(*a).error.empty());
+        account = a->CurrentAccessToken()->userId;
+    }
+    const std::filesystem::path file = cloud / "cloud.sqlite";
+    const std::string good = ReadAll(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+
+    iotest::LogCapture log;
+    auto a = Device("a");
+    ASSERT_TRUE(a->IsLoggedIn());
+    EXPECT_EQ(a->CurrentAccessToken()->userId, account);
+    EXPECT_TRUE(std::filesystem::exists(temp.path / "a.txt")) << "the device stays signed in";
+    LocalGameBackendService backend(cloud, "title");
+    EXPECT_EQ(Login(backend, a->CurrentAccessToken()->tokenString), "ServiceUnavailable");
+    int named = 0;
+    for (const auto& line : log.lines)
+        named += line.text.find(file.string()) != std::string::npos;
+    EXPECT_EQ(named, 1) << "one line names the file, however often it is tried";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+    EXPECT_FALSE(Login(backend, a->CurrentAccessToken()->tokenString).empty());
+    EXPECT_NE(Login(backend, a->CurrentAccessToken()->tokenString), "InvalidFacebookToken");
+    EXPECT_NE(Login(backend, a->CurrentAccessToken()->tokenString), "ServiceUnavailable");
 }
 
 } // namespace

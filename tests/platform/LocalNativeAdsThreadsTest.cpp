@@ -227,7 +227,14 @@ TEST_F(LocalNativeAdsThreadsTest, AnInterstitialHasNoRewardAndAShowWithoutALoadF
     Seconds(1.1);
     ads->showAd("2I", "home", std::nullopt);
     Seconds(5.1);
-    TapOn(ads->Overlay()->Find("Close"));
+    // The close button takes a press and release in one frame, as every other button does, also when the
+    // pointer jumped onto it in that frame.
+    auto close = ads->Overlay()->Find("Close")->GetComponent<engine::RectTransform>()->WorldRect().Center();
+    engine::Input::Instance()->PointerMove(0, {1, 1});
+    engine::Input::Instance()->PointerMove(0, close);
+    engine::Input::Instance()->PointerDown(0, close);
+    engine::Input::Instance()->PointerUp(0, close);
+    Step();
     EXPECT_EQ(recorder->Events(), (std::vector<std::string>{"show failed 2I", "loaded 2I", "shown 2I",
                                                             "impression 2I USD I", "dismissed 2I home"}));
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The reminders from a first launch: the explainer is accepted, the permission granted, and leaving the
-game schedules the set in notifications.json; a second launch opened from the daily-reward reminder
+"""The reminders from a first launch: the explainer is accepted, the permission granted, and closing the
+window schedules the set in notifications.json; a second launch opened from the daily-reward reminder
 reports that opening once to each analytics sink however often the focus comes back, shows no
-explainer, and leaves no reminder behind once the game is back in front; a third launch with a sticker
-group waiting for its reward and a sale on schedules the album's reminders and the sale's."""
+explainer, cancels the set each time the game is back in front, and leaves one fresh set when it closes; a
+third launch with a sticker group waiting for its reward and a sale on schedules the album's reminders and
+the sale's."""
 import json
 import sqlite3
 import sys
@@ -49,7 +50,7 @@ wanted = ["ComeBack2d", "ComeBack3d"] + [f"ComeBackReward{d}d" for d in (7, 14, 
     ["DailyReward"]
 missing = [w for w in wanted if w not in reminders]
 if missing:
-    fail(f"leaving the game scheduled no {missing}", listed)
+    fail(f"closing the window scheduled no {missing}", listed)
 wrong = [n for n in listed["notifications"] if n["channel"] != "default" or n["title"] != title]
 if wrong:
     fail("reminders off the default channel or without the game's title", wrong)
@@ -68,9 +69,12 @@ if game != [("dev.Notification", {"Data": "DailyReward", "Startup": "True"})]:
 platform = [e for e in lines("analytics-platform.jsonl")[before:] if e.get("name", "").startswith("Notification")]
 if len(platform) != 1 or platform[0].get("parameters") != {"Data": "DailyReward", "Startup": "true"}:
     fail("the opening was not reported once to the analytics platform", platform)
+# Two focus losses and the close each scheduled a set; the returns to the front cancelled theirs, so one
+# set is left, scheduled anew.
 left = json.loads((data / "notifications.json").read_text(encoding="utf-8"))["notifications"]
-if left:
-    fail("reminders were left behind with the game in front", left)
+ids = sorted(n["intentData"] for n in left)
+if ids != sorted(reminders) or str(next(n["id"] for n in left if n["intentData"] == "DailyReward")) == opened_from:
+    fail("the second launch did not leave exactly one fresh set of reminders", left)
 
 # The farm group (id 2) owned in full, its reward not collected; a sale that ends in two days.
 db = sqlite3.connect(data / "prefs.sqlite")

@@ -133,6 +133,10 @@ def screens():
          "shots": {500: "wotd-puzzle.png", 890: "wotd-completed.png"}},
         {"file": "sticker-found.png", "setup": STICKERS_SETUP, "script": script_lines(STICKERS_SCRIPT),
          "frames": 1100},
+        # the album turned by the wheel to its last group, after the farm group's coins were collected
+        {"file": "sticker-album-end.png", "setup": STICKERS_SETUP,
+         "script": [line for line in script_lines(STICKERS_SCRIPT) if int(line.split()[0]) <= 2100],
+         "frames": 2150},
         # the welcome over the split-word map, the map, and the screen with a word solved and the next
         # word's first fragment in the answer row
         {"file": "splitword-map.png", "setup": SPLITWORD_SETUP, "script": script_lines(SPLITWORD_SCRIPT),

@@ -139,6 +139,37 @@ TEST_F(EventSystemTest, ReleaseOffTheTargetGivesUpAndExitButNoClick) {
     EXPECT_EQ(Take(), (V{"A.up", "B.exit"}));
 }
 
+// A pointer that jumps and presses in one frame presses where it landed; the presses that ended in a
+// frame are listed for that frame, a press and its release in one frame included.
+TEST_F(EventSystemTest, APressCountsWhereItLandsAndEndedPressesAreListedForTheFrame) {
+    auto* a = MakePanel("A", nullptr, {-300, 0});
+    a->gameObject()->AddComponent<Tapper>();
+    auto* b = MakePanel("B", nullptr, {300, 0});
+    b->gameObject()->AddComponent<Tapper>();
+    input->PointerMove(0, Center(a)); // the mouse, not down: nothing hears it
+    input->PointerMove(0, Center(b));
+    input->PointerDown(0, Center(b));
+    Step();
+    EXPECT_EQ(Take(), (V{"B.enter", "B.down"}));
+    EXPECT_EQ(input->GetTouch(0).pressPosition, Center(b));
+    EXPECT_TRUE(input->Releases().empty());
+    input->PointerUp(0, Center(b));
+    Step();
+    EXPECT_EQ(Take(), (V{"B.up", "B.click", "B.exit"}));
+    ASSERT_EQ(input->Releases().size(), 1u);
+    EXPECT_EQ(input->Releases()[0].pressPosition, Center(b));
+
+    // A press and its release in one frame: no touch is left, the release is listed, for one frame.
+    Tap(Center(a));
+    EXPECT_EQ(Take(), (V{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));
+    EXPECT_EQ(input->TouchCount(), 0u);
+    ASSERT_EQ(input->Releases().size(), 1u);
+    EXPECT_EQ(input->Releases()[0].pressPosition, Center(a));
+    EXPECT_EQ(input->Releases()[0].position, Center(a));
+    Step();
+    EXPECT_TRUE(input->Releases().empty());
+}
+
 TEST_F(EventSystemTest, DragStartsPastTheThresholdAndEndsOnTheDragTargetOffItsRect) {
     auto* a = MakePanel("A", nullptr, {0, 0}, {200, 200});
     auto* rec = a->gameObject()->AddComponent<Recorder>();

@@ -155,6 +155,32 @@ TEST_F(UIMainTest, AttachmentsGrantOnlyOnThisInstallationAndWithinBounds) {
     EXPECT_TRUE(Ads::Instance()->gameSaveData->disableAds);
 }
 
+// A refused link closes the desk and then tells the player why, in words of the string table.
+TEST_F(UIMainTest, ARefusedLinkIsExplainedOnceTheDeskHasClosed) {
+    Build();
+    PastStartUp();
+    struct Case {
+        HSXAttachment::Refusal refusal;
+        const char* textId;
+    };
+    const Case cases[] = {{HSXAttachment::Refusal::AlreadyUsed, "support_link_used"},
+                          {HSXAttachment::Refusal::BadLink, "support_link_bad"},
+                          {HSXAttachment::Refusal::Unreachable, "support_link_unreachable"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.textId);
+        Desk()->ShowFAQs();
+        HSXAttachment::OnAttachmentEventParameters refused;
+        refused.message = "why, for the log";
+        refused.refusal = c.refusal;
+        HSXAttachment::OnAttachmentEvent.Raise(refused);
+        StepSeconds(0.5);
+        EXPECT_FALSE(Desk()->IsSessionActive());
+        ASSERT_EQ(Active(), basicPopup);
+        EXPECT_EQ(basicPopup->message, StringTable::Get(c.textId).value());
+        Answer(basicPopup, UIBasicPopup::OK);
+    }
+}
+
 TEST_F(UIMainTest, AGrantAKillLeftPendingPaysOnceAtTheNextStart) {
     Stored(Currency::GameSaveKey, R"({"coins":100,"tokens":10})");
     store->SetString(HSXAttachment::PrefsKey,

@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ObjectTemplate.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 
 #include <filesystem>
@@ -245,6 +247,37 @@ TEST_F(ShippedTemplatesTest, EveryTemplateUnderResourcesInstantiatesCleanly) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// The top bar's controls each have a place of their own: the "+" beside a balance opens that balance's
+// shop (a tap on it reaches the counter's button), and the mode button covers neither counter.
+TEST_F(ShippedTemplatesTest, TheTopBarsPlusSignsTakeTapsAndTheModeButtonLeavesThemClear) {
+    GameComponents::Register();
+    Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+    Resources::ClearCache();
+    GameObject* bar = ObjectTemplate::Instantiate("Home/TopBar", root);
+    ASSERT_NE(bar, nullptr);
+    Step();
+    UIServices::ResolveLayout();
+    GameObject* mode = bar->Find("ModeButton");
+    ASSERT_NE(mode, nullptr);
+    const Rect modeRect = RectTransform::Of(mode)->WorldRect();
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* counter : {"CoinsButton", "TokensButton"}) {
+        SCOPED_TRACE(counter);
+        GameObject* button = bar->Find(counter);
+        GameObject* plus = bar->Find(std::string(counter) + "/Plus");
+        ASSERT_TRUE(button && plus);
+        for (const char* part : {"", "/Plus"}) {
+            const Rect rect = RectTransform::Of(bar->Find(std::string(counter) + part))->WorldRect();
+            EXPECT_FALSE(overlap(rect, modeRect)) << part;
+        }
+        const Vector2 centre = RectTransform::Of(plus)->WorldRect().Center();
+        GameObject* hit = Canvas::Raycast(centre).gameObject;
+        EXPECT_EQ(ExecuteEvents::GetEventHandler<PointerClickHandler>(hit), button);
+    }
 }
 
 } // namespace
