@@ -14,6 +14,10 @@
 #include "telemetry/FrbsAnalytics.h"
 
 #include "engine/core/WallClock.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Resources.h"
+
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -203,7 +207,11 @@ TEST_F(SHOfferVideoToUnlockTest, ADeclinedOfferIsReportedAndComesBackOnlyAfterTh
 
 // Another language: the offer switches itself off before it starts, and keeps no record.
 TEST(SHOfferVideoToUnlockLanguage, AGermanPlayerIsNeverOffered) {
+    const auto previousAssets = engine::Folders::AssetsPath();
+    engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+    engine::Resources::ClearCache();
     Localisation::Load(engine::SystemLanguage::German);
+    ASSERT_FALSE(Localisation::IsLanguageEnglish());
     {
         World world;
         auto* offer = world.Add<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
@@ -212,6 +220,8 @@ TEST(SHOfferVideoToUnlockLanguage, AGermanPlayerIsNeverOffered) {
         EXPECT_EQ(offer->gameSaveData, nullptr) << "no save record prepared";
     }
     Localisation::Load(engine::SystemLanguage::English);
+    engine::Folders::SetAssetsPath(previousAssets);
+    engine::Resources::ClearCache();
 }
 
 } // namespace
