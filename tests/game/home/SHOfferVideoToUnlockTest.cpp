@@ -4,20 +4,14 @@
 #include "economy/Currency.h"
 #include "economy/Sale.h"
 #include "foundation/Settings.h"
-#include "foundation/text/Localisation.h"
 #include "game/support/TelemetryStandIns.h"
 #include "game/support/TestAdverts.h"
-#include "game/support/World.h"
 #include "puzzle/Map2.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/Frbs.h"
 #include "telemetry/FrbsAnalytics.h"
 
 #include "engine/core/WallClock.h"
-#include "engine/io/Folders.h"
-#include "engine/io/Resources.h"
-
-#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -203,25 +197,6 @@ TEST_F(SHOfferVideoToUnlockTest, ADeclinedOfferIsReportedAndComesBackOnlyAfterTh
     engine::WallClock::Advance(engine::TimeSpan::FromMinutes(2));
     offer->ChooseCandidate();
     EXPECT_TRUE(offer->CanOffer());
-}
-
-// Another language: the offer switches itself off before it starts, and keeps no record.
-TEST(SHOfferVideoToUnlockLanguage, AGermanPlayerIsNeverOffered) {
-    const auto previousAssets = engine::Folders::AssetsPath();
-    engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
-    engine::Resources::ClearCache();
-    Localisation::Load(engine::SystemLanguage::German);
-    ASSERT_FALSE(Localisation::IsLanguageEnglish());
-    {
-        World world;
-        auto* offer = world.Add<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
-        world.Frames(3);
-        EXPECT_FALSE(offer->gameObject()->ActiveSelf());
-        EXPECT_EQ(offer->gameSaveData, nullptr) << "no save record prepared";
-    }
-    Localisation::Load(engine::SystemLanguage::English);
-    engine::Folders::SetAssetsPath(previousAssets);
-    engine::Resources::ClearCache();
 }
 
 } // namespace

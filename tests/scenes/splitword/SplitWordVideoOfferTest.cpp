@@ -4,6 +4,7 @@
 #include "SplitWordFixture.h"
 
 #include "ads/SHOfferVideoToUnlock.h"
+#include "foundation/text/Localisation.h"
 #include "game/support/TestAdverts.h"
 #include "puzzle/UIMap2Chapter.h"
 #include "puzzle/UIMap2PuzzleButton.h"
@@ -14,6 +15,10 @@ namespace {
 
 class SplitWordVideoOfferTest : public SplitWordFixture {
 protected:
+    void TearDown() override {
+        Localisation::Load(engine::SystemLanguage::English);
+        SplitWordFixture::TearDown();
+    }
     UIMap2PuzzleButton* Button(int puzzle) const {
         UIMap2Chapter* chapter = map2->FindChapter(15);
         return chapter ? chapter->FindButton(puzzle) : nullptr;
@@ -57,6 +62,18 @@ TEST_F(SplitWordVideoOfferTest, AWatchedVideoOpensThePuzzleOnTheMapAtOnce) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->PriceShown()) << "the map shows it open in the same run";
     EXPECT_EQ(button->CurrentSprite().name, button->openSprite.name);
+}
+
+// Another language: the offer switches itself off before it starts, and keeps no record.
+TEST_F(SplitWordVideoOfferTest, AGermanPlayerIsNeverOffered) {
+    Localisation::Load(engine::SystemLanguage::German);
+    ASSERT_FALSE(Localisation::IsLanguageEnglish());
+    auto* offer = Manager<SHOfferVideoToUnlock>("SHOfferVideoToUnlock");
+    BuildOpen(500, 0);
+    StepSeconds(10);
+    EXPECT_FALSE(offer->gameObject()->ActiveSelf());
+    EXPECT_EQ(offer->gameSaveData, nullptr) << "no save record prepared";
+    EXPECT_EQ(Active(), nullptr);
 }
 
 } // namespace
