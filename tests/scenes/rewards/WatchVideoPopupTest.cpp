@@ -58,10 +58,10 @@ TEST(WatchVideoPopupTest, TheRemoteFlagPicksTheLook) {
         EXPECT_EQ(p.noThanksButton->ActiveSelf(), r.alt);
         if (r.alt) {
             EXPECT_FLOAT_EQ(p.panelImage->SizeDelta().y, 900);
-            EXPECT_FLOAT_EQ(p.messageText->fontSize, 70);
+            EXPECT_EQ(p.messageText->fontSize, 70);
             EXPECT_FLOAT_EQ(p.coinsButton->SizeDelta().y, 300);
             EXPECT_FLOAT_EQ(p.coinIconImage->SizeDelta().x, 150);
-            EXPECT_FLOAT_EQ(p.tokensText->fontSize, 50);
+            EXPECT_EQ(p.tokensText->fontSize, 50);
         }
         p.Show();
         const int coins = v.w.economy->GetVideoExtraCoinReward();
