@@ -51,14 +51,24 @@ void DesktopQAdsSdkFacade::StartMediation(QAdsMediation mediation, const std::op
         initialisationCallback = std::move(callback);
     }
     auto* sdk = NativeAdsService::Instance();
-    if (!sdk) return;
+    if (!sdk) {
+        Fail("No native ads SDK - mediation can't start");
+        return;
+    }
     if (auto* gdpr = dynamic_cast<const GDPRDataProtection*>(&policy))
         SetGDPRDataProtectionPolicy(*gdpr);
     else if (auto* doNotSell = dynamic_cast<const DoNotSellDataProtection*>(&policy))
         SetDoNotSellDataProtectionPolicy(*doNotSell);
     const int children = childrenProtection ? (*childrenProtection ? 1 : 0) : -1;
-    sdk->startMediation(shared_from_this(), static_cast<int>(mediation), children, appKey, contentRating,
-                        interstitialPreloadIds, rewardedVideoPreloadIds, segmentName, AsMap(segments));
+    if (!sdk->startMediation(shared_from_this(), static_cast<int>(mediation), children, appKey, contentRating,
+                             interstitialPreloadIds, rewardedVideoPreloadIds, segmentName, AsMap(segments)))
+        Fail("The native SDK refused to start mediation");
+}
+
+void DesktopQAdsSdkFacade::Fail(const std::string& reason) {
+    // No answer will come from the SDK: the start ends here, as a failure the caller hears of.
+    QLAdsDebug::LogError("QAdsSDK - " + reason);
+    if (StartCallback callback = Callback()) callback(false, reason);
 }
 
 void DesktopQAdsSdkFacade::SetTestMode(const std::vector<std::string>& deviceIds) {

@@ -37,6 +37,8 @@ public:
 
 private:
     StartCallback Callback();
+    // Ends a start that the SDK will never answer: an error line and a failed answer.
+    void Fail(const std::string& reason);
 
     // Written on the main thread at the start, read on the SDK's thread at its answer.
     std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "adclient/QAdsSDK.h"
 
 #include "adclient/QAdsInstanceFactories.h"
+#include "adclient/QLAdsDebug.h"
 
 #include <mutex>
 
@@ -53,7 +54,13 @@ void QAdsSDK::StartQAds(const InitParameters& parameters, IQAdsSdkFacade::StartC
     auto facade = QAdsSdkFacade();
     if (parameters.TestModeDeviceIds && facade) facade->SetTestMode(Clean(parameters.TestModeDeviceIds));
     const int rating = parameters.ContentRating ? static_cast<int>(*parameters.ContentRating) : -1;
-    if (!facade) return;
+    if (!facade) {
+        // Adverts can't start on this platform; say so rather than leave the caller waiting.
+        const std::string reason = "No QAds facade - mediation can't start";
+        QLAdsDebug::LogError("QAdsSDK - " + reason);
+        if (callback) callback(false, reason);
+        return;
+    }
     facade->StartMediation(parameters.Mediation, parameters.AppKey, *parameters.Policy,
                            parameters.IsChildrenPrivacyProtectionEnabled, rating,
                            Clean(parameters.InterstitialPreloadAdUnitIds),

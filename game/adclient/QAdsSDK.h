@@ -1,6 +1,7 @@
 #pragma once
 // The static door to the native SDK: picks the platform's facade on first use and turns a start request
-// into native calls in a fixed order. Every call does nothing (or answers false) without a facade.
+// into native calls in a fixed order. Every call does nothing (or answers false) without a facade; a
+// start then answers its callback with a failure.
 #include "adclient/GDPRDataProtection.h"
 #include "adclient/IQAdsSdkFacade.h"
 #include "adclient/InitParameters.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Sends the revenue of each advert impression to attribution and to analytics, always in "USD".
+// Sends the revenue of each advert impression to attribution and to analytics, in the currency the
+// network reported ("USD" when it reported none).
 #include "adclient/ImpressionData.h"
 
 #include <string>

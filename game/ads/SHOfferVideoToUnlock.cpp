@@ -7,6 +7,7 @@
 #include "economy/Currency.h"
 #include "economy/DailyReward.h"
 #include "economy/Economy.h"
+#include "economy/Sale.h"
 #include "foundation/Boot.h"
 #include "foundation/Settings.h"
 #include "foundation/audio/Music.h"
@@ -19,6 +20,7 @@
 #include "online/FacebookConnect.h"
 #include "puzzle/Map2.h"
 #include "puzzle/Progress.h"
+#include "puzzle/UIMap2.h"
 #include "puzzle/UIScreens.h"
 #include "telemetry/Analytics.h"
 #include "telemetry/FrbsAnalytics.h"
@@ -103,7 +105,7 @@ bool SHOfferVideoToUnlock::CanOffer() const {
     if (puzzleCost <= 0 || tokens >= puzzleCost / 2) return false;
     if (UIPopup::activePopup) return false;
     if (!RewardedVideoHelper::CanShow(VideoPlacement)) return false;
-    // No currency sale runs in this game yet, so offerWhenSaleOn never holds an offer back.
+    if (Sale::isOn() && !config.offerWhenSaleOn) return false;
     return puzzleNumber > 0 && !progress->IsUnlockedPuzzleSH(puzzleNumber) &&
            !progress->IsCompletedPuzzleSH(puzzleNumber);
 }
@@ -158,6 +160,8 @@ void SHOfferVideoToUnlock::Unlock(int offered) {
         return;
     progress->SetUnlockedPuzzleSH(offered);
     FacebookConnect::ProgressUpdated();
+    // The map shows the puzzle open at once, where it stands.
+    if (UIMap2* map = UIMap2::Find(); map && map->gameObject()->ActiveInHierarchy()) map->Refresh(false);
     if (SHOfferVideoToUnlock* offer = SHOfferVideoToUnlock::Find())
         offer->puzzleNumber = 0, offer->puzzleCost = 0;
 }

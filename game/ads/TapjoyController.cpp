@@ -7,6 +7,7 @@
 #include "ads/TJ.h"
 #include "ads/TapjoyAssistant.h"
 #include "economy/Currency.h"
+#include "economy/Sale.h"
 #include "foundation/Boot.h"
 #include "foundation/audio/Music.h"
 #include "foundation/config/RemoteConfig.h"
@@ -170,11 +171,11 @@ bool TapjoyController::PromotionHoldsBack() {
         ads && (ads->IsShowingRewardedVideo() || ads->IsShowingInterstitial()))
         return true;
     if (HSX* desk = HSX::Instance(); desk && desk->IsSessionActive()) return true;
-    // Sales are not in this game: they never hold it back.
     if (MoreGames::IsVisible()) return true;
     if (TJ::IsShowing()) return true;
     UIHomeScreen* home = UIScreens::FindHomeScreen();
     if (!home || !home->visible() || home->IsDropdownPanelVisible()) return true;
+    if (Sale::isOn()) return true;
     if (UIPopup::activePopup) return true;
     return PrivacyFlow::IsDoingOnStart();
 }

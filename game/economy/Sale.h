@@ -1,7 +1,7 @@
 #pragma once
-// A timed currency sale: on from Begin until its end time (saved), off after End. The shop reads
-// isOn; the sale's own popup and offers are not in this game yet, so nothing begins one but the debug
-// page.
+// A timed currency sale: on from Begin until its end time (saved), off after End. The shop, the
+// offer-wall promotion and the split-word video offer read isOn; the sale's own popup and offers are not
+// in this game yet, so nothing begins one but the debug page.
 #include "devtools/IControlPanelDrawer.h"
 #include "foundation/Singleton.h"
 #include "foundation/save/GameSaveObject.h"

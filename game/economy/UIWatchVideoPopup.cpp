@@ -4,6 +4,7 @@
 #include "foundation/config/RemoteConfig.h"
 #include "foundation/text/StringTable.h"
 #include "telemetry/Analytics.h"
+#include "telemetry/FrbsAnalytics.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -72,12 +73,12 @@ void UIWatchVideoPopup::InvokeAction(int result) {
     Analytics::AddParam("popup.watchForCurrency", name);
     Analytics::LogEvent(Analytics::EVENT::VideoAds);
     if (result == COINS || result == TOKENS) {
-        // The choice is recorded before the video runs.
-        Analytics::ClearParams();
-        Analytics::LogEvent("WatchedVideoForExtraReward");
-        Analytics::ClearParams();
-        Analytics::LogEvent(result == COINS ? "WatchedVideoForExtraCoinReward"
-                                            : "WatchedVideoForExtraTokenReward");
+        // The choice is recorded on the analytics platform before the video runs.
+        if (Common::FrbsAnalytics* platform = Common::FrbsAnalytics::Instance()) {
+            platform->LogEvent("WatchedVideoForExtraReward");
+            platform->LogEvent(result == COINS ? "WatchedVideoForExtraCoinReward"
+                                               : "WatchedVideoForExtraTokenReward");
+        }
     }
     UIPopup::InvokeAction(result);
 }

@@ -1,5 +1,7 @@
 #include "platform/attribution/ScriptedAttributionService.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 void ScriptedAttributionService::Init(const std::string& key, const std::string& appId,
@@ -32,6 +34,7 @@ void ScriptedAttributionService::Start() {
 
 void ScriptedAttributionService::LogAdRevenue(const AttributionAdRevenue& revenue,
                                               const std::map<std::string, std::string>& values) {
+    if (failing_) throw std::runtime_error("the attribution service failed");
     revenues.push_back(revenue);
     calls.push_back({"LogAdRevenue", revenue.monetizationNetwork, values});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Attribution for tests: every call recorded; the test queues conversion data, a conversion failure or
-// a deep link, delivered at the next DeliverPending.
+// a deep link, delivered at the next DeliverPending. Fail() makes every later revenue report throw.
 #include "platform/attribution/AttributionService.h"
 
 #include <deque>
@@ -19,6 +19,7 @@ public:
     void QueueConversionSuccess(std::string json);
     void QueueConversionFailure(std::string error);
     void QueueDeepLink(AttributionDeepLink link);
+    void Fail(bool fail = true) { failing_ = fail; }
 
     std::vector<Call> calls;
     AttributionConsent consent;
@@ -53,6 +54,7 @@ public:
 private:
     AttributionCallbacks callbacks_;
     std::deque<std::function<void()>> pending_;
+    bool failing_ = false;
 };
 
 } // namespace platform

@@ -136,6 +136,7 @@ bool ScriptedNativeAds::startMediation(std::shared_ptr<NativeAdsInitialisationCa
         start = start_;
         startCallback_ = callback;
     }
+    if (!start.answer) return false;
     if (start.outcome == StartOutcome::Never || start.outcome == StartOutcome::AlreadyStarted || !callback)
         return true;
     const double due = static_cast<double>(engine::Time::FrameCount() + start.delayFrames);

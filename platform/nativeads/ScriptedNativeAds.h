@@ -41,6 +41,7 @@ public:
         std::string error = "Mediation failed to start";
         int delayFrames = 1;
         NativeAdsThread thread = NativeAdsThread::Worker;
+        bool answer = true; // what "startMediation" answers; false sends nothing
     };
 
     enum class LoadOutcome { Loaded, Failed, Never };

@@ -3,6 +3,8 @@
 #include "adclient/DoNotSellDataProtection.h"
 #include "adclient/GDPRDataProtection.h"
 
+#include <functional>
+
 using platform::ScriptedNativeAds;
 
 namespace {
@@ -139,6 +141,57 @@ TEST_F(AdStartThreadsTest, TheAnswerComesFromTheWorkerAndReachesTheListenerOnThe
     // A null listener is the one that ignores every answer.
     Configurator::SetListener(nullptr);
     EXPECT_NE(Configurator::Listener(), nullptr);
+}
+
+// A start that cannot begin (no platform facade, no native SDK, the SDK refusing the call) is told to
+// the listener once, as a failure with its reason, and logged as an error.
+TEST_F(AdStartThreadsTest, AStartThatCannotBeginIsReportedAsAFailure) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"no facade for the platform",
+         [] {
+             QAdsInstanceFactories::RuntimePlatform("");
+             QAdsInstanceFactories::Reset();
+             QAdsSDK::Reset();
+         },
+         "false,No QAds facade - mediation can't start"},
+        {"no native SDK", [] { platform::NativeAdsService::Install(nullptr); },
+         "false,No native ads SDK - mediation can't start"},
+        {"the SDK refuses the start",
+         [this] {
+             ScriptedNativeAds::Start refused;
+             refused.answer = false;
+             sdk->SetStart(refused);
+         },
+         "false,The native SDK refused to start mediation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAdsInstanceFactories::RuntimePlatform("desktop");
+        QAdsInstanceFactories::Reset();
+        QAdsSDK::Reset();
+        auto scripted = std::make_unique<ScriptedNativeAds>(player.get());
+        sdk = scripted.get();
+        platform::NativeAdsService::Install(std::move(scripted));
+        c.arrange();
+        auto listener = std::make_shared<StartListener>();
+        Configurator::SetListener(listener);
+        log.lines.clear();
+        Configurator::StartQAds(InitParameters::Builder(QAdsMediation::AppLovin, nullptr).Build());
+        Frames(3);
+        ASSERT_EQ(listener->answers, std::vector<std::string>{c.answer});
+        EXPECT_EQ(listener->threads[0], std::this_thread::get_id());
+        const std::string reason = c.answer.substr(6);
+        EXPECT_TRUE(log.Contains(reason)) << "the failure is logged";
+        EXPECT_GE(log.Count(engine::LogType::Error), 1);
+    }
+    QAdsInstanceFactories::RuntimePlatform("desktop");
+    QAdsInstanceFactories::Reset();
+    QAdsSDK::Reset();
 }
 
 TEST_F(AdStartThreadsTest, ASecondStartOnlyLogsItsLineAndAStartThatNeverEndsTellsNobody) {

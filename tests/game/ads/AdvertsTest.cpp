@@ -1,5 +1,6 @@
 #include "game/puzzle/ProgressWorld.h"
 #include "game/support/MapOfChapters.h"
+#include "game/support/TelemetryStandIns.h"
 #include "game/support/TestAdverts.h"
 
 #include "game/LogCapture.h"
@@ -11,7 +12,11 @@
 #include "ads/VideoAds.h"
 #include "ads/VideoAdsThrottle.h"
 #include "puzzle/Tutorial.h"
+#include "telemetry/Analytics.h"
 #include "telemetry/FenSave.h"
+#include "telemetry/Frbs.h"
+#include "telemetry/FrbsAnalytics.h"
+#include "telemetry/InternalAnalytics.h"
 #include "telemetry/PrivacyFlow.h"
 
 #include "engine/io/Folders.h"
@@ -20,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -407,6 +414,128 @@ TEST(AdvertsTest, AdvertsWaitForTwoPuzzlesAndStayOffForGoodOnceSwitchedOff) {
     Ads* again = next.world->Add<Ads>("Ads");
     next.Start();
     EXPECT_FALSE(again->canShow()) << "still off after a restart";
+}
+
+// A network that never fills: the video is asked for at once, again 10 s after the failure, then 20 s
+// after the next one.
+TEST(AdvertsTest, AFailedLoadIsRetriedAfterTenThenTwentySeconds) {
+    LogCapture quiet;
+    ProgressWorld w;
+    w.Build();
+    TestAdverts adverts(w.world->player);
+    ScriptedNativeAds::Load never;
+    never.outcome = ScriptedNativeAds::LoadOutcome::Failed;
+    adverts.sdk->SetLoad(TestAdverts::RewardedId, never);
+    w.Start();
+    const auto loads = [&] {
+        std::vector<std::int64_t> frames;
+        for (const auto& c : adverts.sdk->CallsNamed("loadAd"))
+            if (!c.args.empty() && c.args[0] == TestAdverts::RewardedId) frames.push_back(c.frame);
+        return frames;
+    };
+    for (int i = 0; i < 600 && loads().empty(); ++i)
+        w.world->Frames(1);
+    ASSERT_EQ(loads().size(), 1u) << "the first load";
+    w.world->Frames(static_cast<int>(40 * 60));
+    const std::vector<std::int64_t> frames = loads();
+    ASSERT_EQ(frames.size(), 3u) << "the next try would be 40 s after the third";
+    const double step = w.world->step;
+    EXPECT_NEAR((frames[1] - frames[0]) * step, 10.0, 0.1);
+    EXPECT_NEAR((frames[2] - frames[0]) * step, 30.0, 0.1);
+    EXPECT_FALSE(adverts.facade->CanShowRewardedVideo());
+}
+
+// The day after: the previous day's count reported once the analytics managers are up, with the
+// zero-view details and the milestone days as the first-launch version allows.
+TEST(AdvertsTest, TheDailyReportOfThePreviousDay) {
+    LogCapture quiet;
+    TelemetryStandIns telemetry;
+    engine::WallClock::SetLocalNow(engine::DateTime(2026, 3, 10, 12, 0, 0), engine::TimeSpan());
+    struct Row {
+        const char* name;
+        int videos, days;
+        const char* firstVersion;
+        bool shOpen;
+        std::vector<std::string> events;
+        std::map<std::string, std::string> zeroViews; // of "ZeroDailyVideoViews", when sent
+        bool limited;
+    };
+    const Row rows[] = {
+        {"no videos, day 5, recent player",
+         0,
+         5,
+         "4.8.0",
+         false,
+         {"dev.VideoAds", "dev.ZeroDailyVideoViews", "dev.DailyVideosDay5"},
+         {{"chapter", "1"},
+          {"puzzlesCompleted", "2"},
+          {"averageVideosPerDay", "2"},
+          {"coins", "100-999"},
+          {"tokens", "10-49"},
+          {"dayCount", "5-9"},
+          {"maxDailyVideos", "7"}},
+         false},
+        {"three videos, day 6", 3, 6, "4.8.0", false, {"dev.VideoAds"}, {}, true},
+        {"no videos, day 10, early player with split-word puzzles",
+         0,
+         10,
+         "4.7.0",
+         true,
+         {"dev.VideoAds", "dev.ZeroDailyVideoViews"},
+         {{"chapter", "1"},
+          {"puzzlesCompleted", "2"},
+          {"averageVideosPerDay", "2"},
+          {"coins", "100-999"},
+          {"tokens", "10-49"},
+          {"dayCount", "10-49"},
+          {"shChapter", "1"}},
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        telemetry.events->Clear();
+        ProgressWorld w;
+        w.Stored("Progress.8",
+                 std::string(R"({"currentChapter":1,"completedPuzzles":[1,2],"shardplay":{"open":)") +
+                     (r.shOpen ? "true" : "false") + "}}");
+        w.Stored("Currency.5", R"({"coins":500,"tokens":20})");
+        // Yesterday, after 2 past days of 6 videos in all.
+        w.Stored("VideoAdsThrottle.1", R"({"dayOfYear":68,"year":2026,"dailyCount":)" +
+                                           std::to_string(r.videos) +
+                                           R"(,"maxDailyCount":7,"stats":{"total":6,"count":2}})");
+        w.Build();
+        w.world->Add<Common::Frbs>("Frbs");
+        w.world->Add<Common::FrbsAnalytics>("FrbsAnalytics");
+        auto* stats = w.world->Add<InternalAnalytics>("InternalAnalytics");
+        w.world->Add<Analytics>("Analytics");
+        Analytics::ClearLoggedEvents();
+        auto* throttle = w.world->Add<VideoAdsThrottle>("VideoAdsThrottle");
+        throttle->noLimitDays = 5;
+        w.world->Frames(1);
+        stats->gameSaveData()->dayCount = r.days;
+        stats->gameSaveData()->firstLaunchVersion = r.firstVersion;
+        w.world->Frames(4);
+        std::vector<std::string> names;
+        const Analytics::LoggedEvent* zero = nullptr;
+        for (const auto& e : Analytics::LoggedEvents()) {
+            if (e.name == "dev.VideoAds") {
+                EXPECT_EQ(e.parameters, (std::map<std::string, std::string>{
+                                            {"hasNotSpent.dailyCount", std::to_string(r.videos)},
+                                            {"zeroDailyCount", r.videos == 0 ? "True" : "False"}}));
+            }
+            if (e.name == "dev.ZeroDailyVideoViews") zero = &e;
+            if (e.name.find("Video") != std::string::npos) names.push_back(e.name);
+        }
+        EXPECT_EQ(names, r.events);
+        if (zero) {
+            EXPECT_EQ(zero->parameters, r.zeroViews);
+        }
+        const auto platform = telemetry.events->EventNames();
+        EXPECT_EQ(std::count(platform.begin(), platform.end(), "VideosAreLimited"), r.limited ? 1 : 0);
+        EXPECT_EQ(throttle->gameSaveData->stats.count, 3);
+        EXPECT_EQ(throttle->gameSaveData->stats.total, 6 + r.videos);
+    }
+    engine::WallClock::UseSystemClock();
 }
 
 } // namespace

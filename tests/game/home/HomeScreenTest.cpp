@@ -2,11 +2,14 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
+#include "ads/TapjoyController.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
 #include "economy/Currency.h"
 #include "economy/Economy.h"
+#include "economy/Sale.h"
 #include "economy/UIChapterRewardsPopup.h"
+#include "economy/WOTD.h"
 #include "game/support/TestAdverts.h"
 #include "online/FacebookConnectAssistant.h"
 #include "puzzle/BonusPuzzles.h"
@@ -254,6 +257,40 @@ TEST_F(HomeScreenTest, TheChapterRewardsBadgeShowsUntilThePerkIsSeenFromHome) {
     rewards->gameSaveData->popupCount = 1;
     FacebookConnectAssistant::OnDidSyncProgressEvent.Raise();
     EXPECT_TRUE(home->chapterRewardsBadge->ActiveSelf());
+}
+
+TEST_F(HomeScreenTest, TheWordOfTheDayBadgeGoesOffOnceTheWordIsSolved) {
+    Stored(Progress::GameSaveKey, R"({"currentChapter":2,"completedPuzzles":[],"unlockedPuzzles":[]})");
+    auto* wotd = Manager<WOTD>("WOTD");
+    auto list = std::make_shared<WOTDAsset>();
+    WOTDWord word;
+    word.id = 1001;
+    word.letters = u"CAT";
+    word.lettersLength = 3;
+    list->obj.words.push_back(word);
+    wotd->wotdAsset = list;
+    Build();
+    home->wotdBadge = MakeRect("WOTDBadge", home->gameObject())->gameObject();
+    PastStartUp();
+    ASSERT_TRUE(home->visible());
+    ASSERT_TRUE(wotd->HasWord());
+    EXPECT_TRUE(home->wotdBadge->ActiveSelf()) << "today's word waits";
+    wotd->SetComplete();
+    Step();
+    EXPECT_FALSE(home->wotdBadge->ActiveSelf()) << "solved while home shows";
+}
+
+TEST_F(HomeScreenTest, TheOfferWallPromotionHoldsBackWhileASaleRuns) {
+    Stored(Progress::GameSaveKey, R"({"currentChapter":2,"completedPuzzles":[],"unlockedPuzzles":[]})");
+    auto* sale = Manager<Sale>("Sale");
+    Build();
+    PastStartUp();
+    ASSERT_TRUE(home->visible());
+    EXPECT_FALSE(TapjoyController::PromotionHoldsBack());
+    sale->Begin();
+    EXPECT_TRUE(TapjoyController::PromotionHoldsBack());
+    sale->End();
+    EXPECT_FALSE(TapjoyController::PromotionHoldsBack());
 }
 
 class HomeBonusBadgeTest : public HomeFixture {};

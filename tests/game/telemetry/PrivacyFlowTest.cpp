@@ -2,8 +2,10 @@
 // and kill switch; the gate's arithmetic; adoption of configurations; the location rules; answers kept
 // across launches; the consent-form path and what partners are told.
 #include "telemetry/PrivacyFlow.h"
+#include "ads/VideoAds.h"
 #include "telemetry/FenSave.h"
 #include "telemetry/PrivacyFlowPopup.h"
+#include "ui/UIMain.h"
 #include "ui/UISettingsPopup.h"
 
 #include "game/config/ConfigFixture.h"
@@ -14,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -440,6 +443,28 @@ TEST_F(PrivacyFlowTest, ViewFlowAsksOnlyWhereConsentIsOpenAndAlwaysRunsTheAction
     world->Frames(1);
     EXPECT_EQ(Shown(), -1);
     EXPECT_EQ(views, 2);
+}
+
+// A currency video asked for while touch input is off: the privacy popup before it can be tapped, and
+// input is off again once the privacy step is over, before the video is tried.
+TEST_F(PrivacyFlowTest, InputIsOnForThePrivacyStepBeforeACurrencyVideoAndRestoredAfter) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Launch(kGermany);
+    UIMain::EventSystemEnabled(false);
+    ASSERT_FALSE(UIMain::IsEventSystemEnabled());
+    std::vector<bool> answers;
+    bool inputAtTheAnswer = true;
+    VideoAds::ShowVideoForCurrencyReward(0, CurrencyType::Coins, false, [&](bool watched) {
+        answers.push_back(watched);
+        inputAtTheAnswer = UIMain::IsEventSystemEnabled();
+    });
+    world->Frames(1);
+    ASSERT_EQ(Shown(), VIEW);
+    EXPECT_TRUE(UIMain::IsEventSystemEnabled()) << "the privacy popup takes taps";
+    Answer(true);
+    EXPECT_EQ(answers, std::vector<bool>{false}) << "no advert facade: no video";
+    EXPECT_FALSE(inputAtTheAnswer);
+    EXPECT_FALSE(UIMain::IsEventSystemEnabled()) << "input is as it was";
 }
 
 TEST_F(PrivacyFlowTest, TextsByLanguageAndColour) {
