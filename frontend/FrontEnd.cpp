@@ -106,9 +106,12 @@ Vector2 FrontEnd::CanvasToScreen(Vector2 p) {
         if (!scaler || !scaler->Enabled() ||
             scaler->uiScaleMode != engine::CanvasScaler::ScaleMode::ScaleWithScreenSize)
             continue;
-        Vector2 ref = scaler->referenceResolution, screen = engine::Display::Size();
+        Vector2 ref = scaler->referenceResolution;
         if (ref.x <= 0 || ref.y <= 0) continue;
-        return {p.x * screen.x / ref.x, p.y * screen.y / ref.y};
+        // The canvas may cover only the safe area (a banner strip kept clear above it).
+        engine::Rect area{0, 0, engine::Display::Width(), engine::Display::Height()};
+        if (scaler->fitSafeArea) area = engine::Display::SafeArea();
+        return {area.x + p.x * area.width / ref.x, area.y + p.y * area.height / ref.y};
     }
     return p; // no scaled canvas: canvas points are screen points
 }

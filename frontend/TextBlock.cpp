@@ -2,6 +2,9 @@
 
 #include "frontend/FontLibrary.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,16 +86,21 @@ std::string TextBlock::Key(const std::vector<engine::TextRun>& runs, const Layou
     return key;
 }
 
-TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine::TextRun>& runs,
-                                    const Layout& l) {
-    std::vector<Line> lines(1);
+namespace {
+
+// Breaks the runs into lines as they are drawn and keeps the lines that fit the rect's height.
+// Returns false when a font can't be opened.
+bool BreakLines(FontLibrary& fonts, const std::vector<engine::TextRun>& runs, const TextBlock::Layout& l,
+                std::vector<Line>& lines, std::vector<float>& tops, float& blockHeight, std::size_t& total,
+                float& widest) {
+    lines.assign(1, Line{});
     float maxWidth = l.width;
     for (const auto& run : runs) {
         int px = run.size ? int(std::lround(*run.size * l.scale)) : l.size;
         // <b> in the game's own font takes its bold cut; other fonts are thickened by SDL_ttf
         bool boldCut = run.bold && l.font.empty();
         TTF_Font* font = fonts.Get(boldCut ? FontLibrary::kBoldFont : l.font, std::max(px, 1));
-        if (!font) return {};
+        if (!font) return false;
         int style = (run.bold && !boldCut ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
         TTF_SetFontStyle(font, style);
         engine::Color c = run.color ? *run.color : l.color;
@@ -124,10 +132,12 @@ TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine
             TTF_SetFontStyle(p.font, TTF_STYLE_NORMAL);
     // empty lines keep the height of the text's own size
     TTF_Font* base = fonts.Get(l.font, std::max(l.size, 1));
-    if (!base) return {};
+    if (!base) return false;
     float y = 0;
-    std::vector<float> tops;
     std::size_t kept = 0;
+    total = lines.size();
+    widest = 0;
+    tops.clear();
     for (auto& line : lines) {
         Finish(line);
         if (line.skip == 0) {
@@ -135,6 +145,7 @@ TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine
             line.descent = -TTF_FontDescent(base);
             line.skip = TTF_FontLineSkip(base);
         }
+        widest = std::max(widest, float(line.width));
         float height = line.skip * (tops.empty() ? 1.0f : l.lineSpacing);
         if (l.truncate && kept > 0 && y + height > l.height + 0.5f) break;
         tops.push_back(y + (tops.empty() ? 0 : line.skip * (l.lineSpacing - 1)));
@@ -142,7 +153,50 @@ TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine
         ++kept;
     }
     lines.resize(kept);
-    float blockHeight = y;
+    blockHeight = y;
+    return true;
+}
+
+} // namespace
+
+TextBlock::Layout TextBlock::LayoutOf(const engine::Text& text, engine::Color color) {
+    const auto* rt = text.rectTransform();
+    const engine::Canvas* canvas = text.canvas();
+    // Laid out at the canvas's scale, which holds still; scale tweens stretch the finished texture instead.
+    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    Layout layout;
+    layout.font = text.font;
+    layout.scale = scale;
+    layout.size = std::max(1, int(std::lround(text.ResolvedFontSize() * scale)));
+    layout.color = color;
+    layout.width = rt ? rt->Width() * scale : 0;
+    layout.height = rt ? rt->Height() * scale : 0;
+    layout.alignment = text.alignment;
+    layout.wrap = text.horizontalOverflow == engine::Text::HorizontalOverflow::Wrap;
+    layout.truncate = text.verticalOverflow == engine::Text::VerticalOverflow::Truncate;
+    layout.lineSpacing = text.lineSpacing;
+    return layout;
+}
+
+TextBlock::Fit TextBlock::Measure(FontLibrary& fonts, const std::vector<engine::TextRun>& runs,
+                                  const Layout& layout) {
+    std::vector<Line> lines;
+    std::vector<float> tops;
+    Fit fit;
+    std::size_t total = 0;
+    if (!BreakLines(fonts, runs, layout, lines, tops, fit.height, total, fit.width)) return fit;
+    fit.lines = int(total);
+    fit.keptLines = int(lines.size());
+    return fit;
+}
+
+TextBlock::Result TextBlock::Render(FontLibrary& fonts, const std::vector<engine::TextRun>& runs,
+                                    const Layout& l) {
+    std::vector<Line> lines;
+    std::vector<float> tops;
+    float blockHeight = 0, widest = 0;
+    std::size_t total = 0;
+    if (!BreakLines(fonts, runs, l, lines, tops, blockHeight, total, widest)) return {};
 
     float ax = 0, ay = 0;
     switch (l.alignment) {

@@ -37,6 +37,17 @@ public:
     };
 
     static Result Render(FontLibrary& fonts, const std::vector<engine::TextRun>& runs, const Layout& layout);
+
+    // How the text breaks without drawing it: its lines (wrapped and at breaks), how many of them the
+    // rect's height keeps, its widest line and the kept lines' height, in pixels. No lines: no font.
+    struct Fit {
+        int lines = 0, keptLines = 0;
+        float width = 0, height = 0;
+    };
+    static Fit Measure(FontLibrary& fonts, const std::vector<engine::TextRun>& runs, const Layout& layout);
+
+    // The layout a UI text is drawn with: at its canvas's scale, so pixel sizes are the window's.
+    static Layout LayoutOf(const engine::Text& text, engine::Color color);
     // Identifies a layout and its runs, for caching what Render made.
     static std::string Key(const std::vector<engine::TextRun>& runs, const Layout& layout);
 };

@@ -324,21 +324,8 @@ void UiRenderer::DrawRawImage(const engine::DrawItem& item, const engine::RawIma
 
 void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text) {
     const auto* rt = text.rectTransform();
-    const engine::Canvas* canvas = text.canvas();
     if (!rt || rt->Width() <= 0 || rt->Height() <= 0) return;
-    // Laid out at the canvas's scale, which holds still; scale tweens stretch the finished texture instead.
-    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    TextBlock::Layout layout;
-    layout.font = text.font;
-    layout.scale = scale;
-    layout.size = std::max(1, int(std::lround(text.ResolvedFontSize() * scale)));
-    layout.color = item.color;
-    layout.width = rt->Width() * scale;
-    layout.height = rt->Height() * scale;
-    layout.alignment = text.alignment;
-    layout.wrap = text.horizontalOverflow == engine::Text::HorizontalOverflow::Wrap;
-    layout.truncate = text.verticalOverflow == engine::Text::VerticalOverflow::Truncate;
-    layout.lineSpacing = text.lineSpacing;
+    TextBlock::Layout layout = TextBlock::LayoutOf(text, item.color);
     auto runs = text.Runs();
     std::string key = TextBlock::Key(runs, layout);
     auto it = texts_.find(key);

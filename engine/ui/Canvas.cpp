@@ -264,6 +264,8 @@ float Canvas::ScaleFactor() const {
 float Canvas::RootScale(const CanvasScaler* scaler) const {
     ScaleInputs in;
     in.screen = Display::Size();
+    if (scaler && scaler->Enabled() && scaler->fitSafeArea)
+        in.screen = Vector2{Display::SafeArea().width, Display::SafeArea().height};
     if (scaler && scaler->Enabled()) {
         in.scaled = true;
         in.mode = static_cast<int>(scaler->uiScaleMode);
@@ -299,13 +301,19 @@ void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Vector2 screen = Display::Size();
+    Vector2 centre = screen * 0.5f;
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    if (scaler && scaler->Enabled() && scaler->fitSafeArea) {
+        Rect safe = Display::SafeArea();
+        screen = {safe.width, safe.height};
+        centre = safe.Center();
+    }
     float scale = ScaleFactor();
     Vector2 size = screen / scale;
     // Only touch what changed, so a still screen leaves the tree's cached matrices alone.
     if (rt->AnchorMin() != Vector2{0, 0} || rt->AnchorMax() != Vector2{0, 0} ||
-        rt->Pivot() != Vector2{0.5f, 0.5f} || rt->AnchoredPosition() != screen * 0.5f ||
-        rt->SizeDelta() != size)
-        rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, screen * 0.5f, size);
+        rt->Pivot() != Vector2{0.5f, 0.5f} || rt->AnchoredPosition() != centre || rt->SizeDelta() != size)
+        rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size);
     if (rt->LocalScale() != Vector3{scale, scale, 1.0f}) rt->LocalScale({scale, scale, 1.0f});
     if (rt->LocalEulerAngles() != Vector3{}) rt->LocalEulerAngles({});
 }

@@ -17,7 +17,11 @@ public:
     Vector2 referenceResolution{800.0f, 600.0f};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
+    // The canvas covers the screen's safe area (what the device leaves to the app: below a notch or a
+    // banner strip) instead of the whole screen, and scales to that area.
+    bool fitSafeArea = false;
     template <class V> void Fields(V& v) {
+        v("fitSafeArea", fitSafeArea);
         v("uiScaleMode", uiScaleMode);
         v("referenceResolution", referenceResolution);
         v("matchWidthOrHeight", matchWidthOrHeight);

@@ -6,11 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EmptyGraphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -53,6 +55,8 @@ void RegisterEngineTypes() {
         ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
         ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
         ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+        ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+        ComponentRegistry::Register<LayoutElement>("LayoutElement");
         ComponentRegistry::Register<ScrollRect>("ScrollRect");
         // Its states and clips come from a style (a preset the game registers by name).
         ComponentRegistry::Register<Animator>("Animator");

@@ -11,6 +11,15 @@ public:
     float minWidth = -1.0f, minHeight = -1.0f;
     float preferredWidth = -1.0f, preferredHeight = -1.0f;
     float flexibleWidth = -1.0f, flexibleHeight = -1.0f;
+    template <class V> void Fields(V& v) {
+        v("ignoreLayout", ignoreLayout);
+        v("minWidth", minWidth);
+        v("minHeight", minHeight);
+        v("preferredWidth", preferredWidth);
+        v("preferredHeight", preferredHeight);
+        v("flexibleWidth", flexibleWidth);
+        v("flexibleHeight", flexibleHeight);
+    }
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/ui/ContentSizeFitter.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -77,6 +79,13 @@ bool LayoutGroup::Changed() const {
 
 void LayoutGroup::Rebuild() {
     if (!gameObject() || !Own()) return;
+    if (auto* fitter = gameObject()->GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+        using Fit = ContentSizeFitter::FitMode;
+        if (fitter->horizontalFit == Fit::PreferredSize)
+            Own()->SetSizeWithCurrentAnchors(Axis::Horizontal, PreferredSize(0));
+        if (fitter->verticalFit == Fit::PreferredSize)
+            Own()->SetSizeWithCurrentAnchors(Axis::Vertical, PreferredSize(1));
+    }
     Arrange();
     dirty_ = false;
     activations_ = gameObject()->ChildActivations();

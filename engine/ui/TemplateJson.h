@@ -6,6 +6,7 @@
 #include "engine/math/ColorJson.h"
 #include "engine/math/Vector2Json.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,6 +62,7 @@ inline constexpr std::array<const char*, 2> kTransitionNames = {"None", "ColorTi
 inline constexpr std::array<const char*, 3> kConstraintNames = {"Flexible", "FixedColumnCount",
                                                                 "FixedRowCount"};
 inline constexpr std::array<const char*, 2> kScaleModeNames = {"ConstantPixelSize", "ScaleWithScreenSize"};
+inline constexpr std::array<const char*, 2> kFitModeNames = {"Unconstrained", "PreferredSize"};
 inline constexpr std::array<const char*, 3> kMovementTypeNames = {"Unrestricted", "Elastic", "Clamped"};
 
 template <> struct JsonCodec<TextAnchor> : NamedEnumJson<TextAnchor, 9, kTextAnchorNames> {};
@@ -78,6 +80,8 @@ struct JsonCodec<GridLayoutGroup::Constraint>
     : NamedEnumJson<GridLayoutGroup::Constraint, 3, kConstraintNames> {};
 template <>
 struct JsonCodec<CanvasScaler::ScaleMode> : NamedEnumJson<CanvasScaler::ScaleMode, 2, kScaleModeNames> {};
+template <>
+struct JsonCodec<ContentSizeFitter::FitMode> : NamedEnumJson<ContentSizeFitter::FitMode, 2, kFitModeNames> {};
 template <>
 struct JsonCodec<ScrollRect::MovementType> : NamedEnumJson<ScrollRect::MovementType, 3, kMovementTypeNames> {
 };

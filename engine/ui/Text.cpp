@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeasurer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -52,12 +54,20 @@ std::vector<std::string> Text::WrapLines(float width, int size) const {
 }
 
 bool Text::Fits(int size, float width, float height) const {
+    // Measured at the pixel size the text is drawn at on its canvas: a font's metrics don't scale
+    // exactly, and a text that fits at 52 units may need a second line at the 19 pixels it gets.
+    const Canvas* c = canvas();
+    const float scale = c ? c->ScaleFactor() : 1.0f;
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    // A pixel to spare on each side: the renderer places words one by one, which can round a pixel wider.
+    width = width * scale - 1.0f;
+    height = height * scale - 1.0f;
     const TextMeasurer* m = TextMeasurer::Current();
-    auto lines = WrapLines(width, size);
-    float lineHeight = m->LineHeightInFont(font, size) * lineSpacing;
+    auto lines = WrapLines(width, px);
+    float lineHeight = m->LineHeightInFont(font, px) * lineSpacing;
     if (lineHeight * static_cast<float>(lines.size()) > height + 0.01f) return false;
     for (const auto& l : lines)
-        if (m->MeasureInFont(font, l, size).x > width + 0.01f) return false;
+        if (m->MeasureInFont(font, l, px).x > width + 0.01f) return false;
     return true;
 }
 

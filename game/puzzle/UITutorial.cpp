@@ -4,12 +4,17 @@
 #include "foundation/text/Localisation.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIClueImageBig.h"
+#include "puzzle/UIWordGrid.h"
+#include "puzzle/UIWordGridCell.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +65,7 @@ void UITutorial::Show() {
     gfx->SetActive(true);
     engine::Vector3 p = t->LocalPosition();
     t->LocalPosition({p.x, GetYForCurrentStep(), p.z});
+    KeepClearOfStepWord(t);
     KillSlide(t);
     p = t->LocalPosition();
     engine::Tweens::LocalMove(t, {GetX(), p.y, p.z}, duration);
@@ -80,6 +86,38 @@ engine::Routine UITutorial::HideCR() {
     co_await engine::WaitForSeconds(duration);
     // A Show during the slide out keeps the panel up.
     if (shown == showCount_ && gfx) gfx->SetActive(false);
+}
+
+void UITutorial::KeepClearOfStepWord(engine::Transform* t) const {
+    // The panel must not hide the squares the step asks the player to tap (nor the letter a free hint
+    // writes there): when it would, it moves just below them, or above them when below runs off screen.
+    const Tutorial* tutorial = Tutorial::Find();
+    engine::RectTransform* panel = engine::RectTransform::Of(gfx.Get());
+    if (!tutorial || !panel) return;
+    int index = tutorial->GetWordIndexForCurrentStep();
+    if (index < 0) return;
+    const UIWordGrid* grid = nullptr;
+    for (UIWordGrid* g : engine::FindObjectsOfType<UIWordGrid>())
+        if (g->gameObject()->ActiveInHierarchy()) grid = g;
+    if (!grid) return;
+    float top = -1e9f, bottom = 1e9f;
+    for (const UIWordGrid::GridWord& word : grid->gridWords)
+        if (word.index == index)
+            for (const UIWordGridCell* cell : word.cells)
+                if (auto* rt = cell ? engine::RectTransform::Of(cell->gameObject()) : nullptr) {
+                    engine::Rect r = rt->WorldRect();
+                    top = std::max(top, r.yMax());
+                    bottom = std::min(bottom, r.yMin());
+                }
+    if (top < bottom) return;
+    engine::Rect box = panel->WorldRect();
+    if (box.yMax() <= bottom || box.yMin() >= top || panel->Height() <= 0) return;
+    const float perUnit = box.height / panel->Height(); // world pixels per local unit
+    const float margin = 12.0f * perUnit;
+    float down = box.yMax() - bottom + margin, up = top - box.yMin() + margin;
+    float move = box.yMin() - down >= 0.0f ? -down : up;
+    engine::Vector3 p = t->LocalPosition();
+    t->LocalPosition({p.x, p.y + move / perUnit, p.z});
 }
 
 float UITutorial::GetX() const {

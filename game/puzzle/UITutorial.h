@@ -46,6 +46,8 @@ public:
     void Hide();
     float GetX() const;
     float GetYForCurrentStep() const;
+    // Moves the panel (placed at the step's y) off the squares of the step's word.
+    void KeepClearOfStepWord(engine::Transform* t) const;
 
 private:
     engine::Routine HideCR();

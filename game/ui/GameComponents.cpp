@@ -83,12 +83,15 @@
 #include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlowPopup.h"
 #include "ui/BossStarParticles.h"
+#include "ui/ModifyButtonsForSafeArea.h"
+#include "ui/ModifyCanvasScaler.h"
 #include "ui/Palette.h"
 #include "ui/TouchBox.h"
 #include "ui/UIATTPopup.h"
 #include "ui/UIAskForReviewPopup.h"
 #include "ui/UIBadge.h"
 #include "ui/UIBasicPopup.h"
+#include "ui/UIButton.h"
 #include "ui/UICoinRewardPool.h"
 #include "ui/UIConsentPopup.h"
 #include "ui/UICreditsPopup.h"
@@ -307,6 +310,9 @@ void GameComponents::Register() {
         engine::ComponentRegistry::Register<UISIWA>("UISIWA");
         engine::ComponentRegistry::Register<UIBadge>("UIBadge");
         engine::ComponentRegistry::Register<UIDropdownPanel>("UIDropdownPanel");
+        engine::ComponentRegistry::Register<UIButton>("UIButton");
+        engine::ComponentRegistry::Register<ModifyCanvasScaler>("ModifyCanvasScaler");
+        engine::ComponentRegistry::Register<ModifyButtonsForSafeArea>("ModifyButtonsForSafeArea");
         engine::ComponentRegistry::Register<engine::Slider>("Slider");
         engine::ComponentRegistry::Register<engine::Toggle>("Toggle");
 

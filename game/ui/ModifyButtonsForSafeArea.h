@@ -6,6 +6,7 @@
 class ModifyButtonsForSafeArea : public engine::Component {
 public:
     float offset = 20.0f;
+    template <class V> void Fields(V& v) { v("offset", offset); }
 
     void Start() override;
 };

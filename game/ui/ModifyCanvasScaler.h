@@ -18,6 +18,7 @@ public:
 
     // The scaler on the same object.
     engine::Ref<engine::CanvasScaler> canvasScaler;
+    template <class V> void Fields(V& v) { v("canvasScaler", canvasScaler); }
 
     // The match a screen of this size gets, or none to keep the scene's value (also for a screen whose
     // width is not yet known, 0 or less).

@@ -16,6 +16,11 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float nonInteractableAlpha = 0.5f;
+    template <class V> void Fields(V& v) {
+        v("button", button);
+        v("canvasGroup", canvasGroup);
+        v("nonInteractableAlpha", nonInteractableAlpha);
+    }
 
     bool Interactable();
     void Interactable(bool value);

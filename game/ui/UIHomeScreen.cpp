@@ -1,6 +1,7 @@
 #include "ui/UIHomeScreen.h"
 #include "online/MoreGames.h"
 #include "ui/UIBadge.h"
+#include "ui/UIButton.h"
 #include "ui/UIDropdownPanel.h"
 
 #include "ads/AdWrapper.h"
@@ -170,10 +171,15 @@ void UIHomeScreen::Start() {
     if (engine::Button* b = wotdButton.Get()) b->onClick.Subscribe([this] { OnWordOfTheDayButton(); });
     if (engine::Button* b = bonusPuzzlesButton.Get())
         b->onClick.Subscribe([this] { OnBonusPuzzlesButton(); });
-    if (engine::Button* b = chapterRewardsButton.Get())
+    if (engine::Button* b = chapterRewardsButton ? chapterRewardsButton->button.Get() : nullptr)
         b->onClick.Subscribe([this] { OnChapterRewardsButton(); });
-    if (engine::Button* b = moreGamesButton.Get())
+    if (engine::Button* b = moreGamesButton ? moreGamesButton->button.Get() : nullptr)
         b->onClick.Subscribe(this, [this] { OnMoreGamesButton(); });
+    if (UIButton* psi = psiButton.Get()) {
+        if (engine::Button* b = psi->button.Get()) b->onClick.Subscribe(this, [this] { OnPsiButton(); });
+        psi->gameObject()->SetActive(false);
+    }
+    SetActive(psiBadge, false);
     if (engine::Button* b = dropdownButton.Get()) b->onClick.Subscribe([this] { OnDropdownButton(); });
     SetActive(dropdownPanel, false);
     // The dropdown's badge follows the badges inside it.
@@ -315,14 +321,19 @@ void UIHomeScreen::RefreshBadges() {
     RefreshBonusPuzzlesBadge();
     RefreshChapterRewardsBadge();
     RefreshMoreGames();
-    if (engine::Button* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
+    if (UIButton* b = chapterRewardsButton.Get()) b->Interactable(!IsSplitWordMapActive());
     RefreshDropdownBadge();
 }
 
 void UIHomeScreen::RefreshMoreGames() {
     // The button works once the label's catalogue has loaded.
-    if (engine::Button* b = moreGamesButton.Get()) b->Interactable(MoreGames::isLoaded());
+    if (UIButton* b = moreGamesButton.Get()) b->Interactable(MoreGames::isLoaded());
     ShowBadge(moreGamesBadge, MoreGames::isLoaded() && MoreGames::GetNotificationCount() > 0);
+}
+
+void UIHomeScreen::OnPsiButton() {
+    PlaySound("ButtonForward");
+    if (UIDropdownPanel* panel = Dropdown(dropdownPanel)) panel->Hide();
 }
 
 void UIHomeScreen::OnMoreGamesButton() {

@@ -23,6 +23,7 @@ class GameObject;
 class RectTransform;
 } // namespace engine
 class IHomeMapView;
+class UIButton;
 class UIPopup;
 
 class UIHomeScreen : public UIScreen, public IControlPanelDrawer {
@@ -51,10 +52,14 @@ public:
     engine::Ref<engine::GameObject> wotdBadge;
     engine::Ref<engine::Button> bonusPuzzlesButton;
     engine::Ref<engine::GameObject> bonusPuzzlesBadge;
-    engine::Ref<engine::Button> moreGamesButton;
+    // The dropdown panel's buttons dim when they can't be pressed.
+    engine::Ref<UIButton> moreGamesButton;
     engine::Ref<engine::GameObject> moreGamesBadge;
-    engine::Ref<engine::Button> chapterRewardsButton;
+    engine::Ref<UIButton> chapterRewardsButton;
     engine::Ref<engine::GameObject> chapterRewardsBadge;
+    // Hidden from the start step on; its badge never shows.
+    engine::Ref<UIButton> psiButton;
+    engine::Ref<engine::GameObject> psiBadge;
     engine::Ref<engine::Button> dropdownButton;
     engine::Ref<engine::GameObject> dropdownBadge;
     engine::Ref<engine::GameObject> dropdownPanel;
@@ -70,6 +75,8 @@ public:
         v("moreGamesBadge", moreGamesBadge);
         v("chapterRewardsButton", chapterRewardsButton);
         v("chapterRewardsBadge", chapterRewardsBadge);
+        v("psiButton", psiButton);
+        v("psiBadge", psiBadge);
         v("dropdownButton", dropdownButton);
         v("dropdownBadge", dropdownBadge);
         v("dropdownPanel", dropdownPanel);
@@ -157,6 +164,7 @@ private:
     void RefreshDropdownBadge();
     void RefreshMoreGames();
     void OnMoreGamesButton();
+    void OnPsiButton();
     void RefreshChapterRewardsBadge();
     void OnMapModeChanged(Settings::MapMode mode);
     void OnPopupHidden(UIPopup* popup);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
@@ -195,6 +196,7 @@ bool LocalNativeAds::showBanner(const std::string& id, const std::string& entryP
     }
     banner_.entryPoint = entryPoint;
     banner_.root->SetActive(true);
+    KeepBannerStripClear();
     ads_[id].state = AdState::Showing;
     SendShown(id, entryPoint);
     return true;
@@ -203,6 +205,7 @@ bool LocalNativeAds::showBanner(const std::string& id, const std::string& entryP
 bool LocalNativeAds::hideBanner(const std::string& id) {
     if (!banner_.root || banner_.id != id) return false;
     banner_.root->SetActive(false);
+    KeepBannerStripClear();
     return true;
 }
 
@@ -210,6 +213,7 @@ bool LocalNativeAds::removeBanner(const std::string& id) {
     if (!banner_.root || banner_.id != id) return false;
     DestroyRoot(banner_.root);
     banner_ = {};
+    KeepBannerStripClear();
     ads_[id].state = AdState::Created;
     return true;
 }
@@ -222,6 +226,7 @@ void LocalNativeAds::destroyAd(const std::string& id) {
     if (banner_.id == id) {
         DestroyRoot(banner_.root);
         banner_ = {};
+        KeepBannerStripClear();
     }
     ads_.erase(id);
 }
@@ -289,7 +294,28 @@ void LocalNativeAds::OnInput() {
     }
 }
 
+void LocalNativeAds::KeepBannerStripClear() {
+    const engine::Vector2 screen = engine::Display::Size();
+    engine::GameObject* strip =
+        banner_.root && banner_.root->ActiveSelf() ? banner_.root->Find("Strip") : nullptr;
+    auto* rect = strip ? strip->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        // Only a strip this stand-in kept clear is given back; another safe area stays as it is.
+        if (reservesStrip_) engine::Display::SafeArea({0, 0, screen.x, screen.y});
+        reservesStrip_ = false;
+        return;
+    }
+    auto* scaler = banner_.root->GetComponent<engine::CanvasScaler>();
+    const float height = rect->SizeDelta().y * (scaler ? scaler->ComputeScaleFactor(screen) : 1.0f);
+    const bool top = rect->AnchorMin().y > 0.5f;
+    const engine::Rect safe{0, top ? 0 : height, screen.x, std::max(0.0f, screen.y - height)};
+    if (!(engine::Display::SafeArea() == safe)) engine::Display::SafeArea(safe);
+    reservesStrip_ = true;
+}
+
 void LocalNativeAds::OnFrame() {
+    // A window resize gives the whole screen back; the strip is kept clear again.
+    if (reservesStrip_ || (banner_.root && banner_.root->ActiveSelf())) KeepBannerStripClear();
     if (closeDebugger_) {
         closeDebugger_ = false;
         engine::Gui::RemoveDrawer(debuggerDrawer_);

@@ -100,6 +100,10 @@ private:
     };
 
     double Now() const;
+    // While the banner shows, the screen's safe area leaves out its strip, as a phone keeps the
+    // banner's space apart from the app's; the game's canvases lay out in what is left.
+    void KeepBannerStripClear();
+    bool reservesStrip_ = false;
     void After(double seconds, std::function<void()> apply);
     void Send(NativeAdsAdEvent event);
     NativeAdsAdEvent Event(NativeAdsAdEvent::Kind kind, const std::string& id,

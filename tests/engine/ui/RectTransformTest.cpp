@@ -156,15 +156,15 @@ TEST_F(RectTransformTest, TextBestFitAndRichTextRuns) {
     EXPECT_EQ(runs[3].size, 20);
     EXPECT_EQ(text->PlainText(), "Hello red big");
 
-    // Headless metrics: 0.5 x size per character, 1.15 x size per line.
+    // Headless metrics: 0.5 x size per character, 1.15 x size per line; best fit keeps a pixel spare.
     text->text = "ABCDEFGHIJ"; // 10 characters
     text->bestFit = true;
     text->minSize = 8;
     text->maxSize = 60;
     text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
-    EXPECT_EQ(text->ResolvedFontSize(), 34); // 10 x 17 = 170 wide would be 40; height 40 / 1.15 = 34.7
+    EXPECT_EQ(text->ResolvedFontSize(), 33); // 10 x 17 = 170 wide would be 40; height 39 / 1.15 = 33.9
     rt->SizeDelta({60, 400});
-    EXPECT_EQ(text->ResolvedFontSize(), 12); // width-bound: 10 x 6 = 60
+    EXPECT_EQ(text->ResolvedFontSize(), 11); // width-bound: 10 x 5.5 = 55 fits 59, 10 x 6 = 60 doesn't
     text->bestFit = false;
     EXPECT_EQ(text->ResolvedFontSize(), text->fontSize);
 
