@@ -14,24 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void UseScratchFolder() {
-    static const bool once = [] {
-        char pattern[] = "/tmp/pictogrid-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) fuzz::Fail("no scratch folder");
-        engine::Folders::SetPersistentDataPath(made);
-        return true;
-    }();
-    (void)once;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Quiet();
-    UseScratchFolder();
+    // The data folder, where a second start leaves its links.
+    static const bool once = (engine::Folders::SetPersistentDataPath(fuzz::ScratchFolder()), true);
+    (void)once;
     if (size == 0) return 0;
     const std::string text(fuzz::Text(data + 1, size - 1));
     const std::filesystem::path file = engine::Application::LinkControlFile();

@@ -21,19 +21,8 @@
 
 namespace {
 
-// A folder of this process's own for the files.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/pictogrid-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) fuzz::Fail("no scratch folder");
-        return std::filesystem::path(made);
-    }();
-    return folder;
-}
-
 std::filesystem::path Written(const char* name, std::string_view text) {
-    const auto file = Folder() / name;
+    const auto file = fuzz::ScratchFolder() / name;
     if (!engine::Files::WriteText(file, std::string(text))) fuzz::Fail("the scratch file can't be written");
     return file;
 }
