@@ -155,9 +155,10 @@ void LocalGameBackendService::UpdateUserDataIf(const GameBackendData& expected, 
     auto holds = [&]() -> std::optional<bool> {
         auto rows = db_.Query("SELECT key, value FROM backend_data WHERE player = ?1", {player_});
         if (!rows) return std::nullopt;
-        for (const auto& [key, text] : expected) {
+        for (const auto& entry : expected) {
+            const std::string& key = entry.first;
             auto row = std::find_if(rows->begin(), rows->end(), [&](const auto& r) { return r[0] == key; });
-            if ((row == rows->end() ? std::string() : (*row)[1]) != text) return false;
+            if ((row == rows->end() ? std::string() : (*row)[1]) != entry.second) return false;
         }
         return true;
     };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,26 @@ inline void Quiet() {
 [[noreturn]] inline void Fail(const char* what) {
     __builtin_fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+// A folder of this process's own for the files a target writes, removed when the run ends.
+inline const std::filesystem::path& ScratchFolder() {
+    // Never destroyed, so the removal at exit can still name it.
+    static const std::filesystem::path* folder = [] {
+        char pattern[] = "/tmp/pictogrid-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        if (!made) Fail("no scratch folder");
+        return new std::filesystem::path(made);
+    }();
+    static const bool removed = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*folder, ec);
+        });
+        return true;
+    }();
+    (void)removed;
+    return *folder;
 }
 
 // Reads the text into a fresh T as a loaded asset or record is read (OnLoaded included). When it reads,
