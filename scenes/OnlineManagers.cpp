@@ -5,6 +5,7 @@
 #include "online/FacebookConnectAssistant.h"
 #include "online/PlayFabAssistant.h"
 #include "online/PlayFabPlayer.h"
+#include "online/SIWA.h"
 #include "online/SIWAAssistant.h"
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@ void BuildOnlineManagers() {
     engine::GameObject::Create("PlayFabAssistant")->AddComponent<PlayFabAssistant>();
     engine::GameObject::Create("FacebookAssistant")->AddComponent<FacebookAssistant>();
     engine::GameObject::Create("SIWAAssistant")->AddComponent<SIWAAssistant>();
+    // The Apple sign-in module, driven only by its debug page.
+    engine::GameObject::Create("SIWA")->AddComponent<Common::SIWA>();
     engine::GameObject::Create("FacebookConnect")->AddComponent<FacebookConnect>();
     engine::GameObject::Create("FacebookConnectAssistant")->AddComponent<FacebookConnectAssistant>();
 }
