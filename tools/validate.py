@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks the game's content: its hand-written sources, catalogues, map, bonus table, split-word
-puzzles, economy rows, pictures and sounds. Prints every fault as "file: record: what is wrong" and exits non-zero on any.
+puzzles, economy rows, pictures, sounds and the register of its French texts. Prints every fault as
+"file: record: what is wrong" and exits non-zero on any.
 
     tools/validate.py [--root REPO]
 """
@@ -14,7 +15,7 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from contentlib import moregames, paths  # noqa: E402
+from contentlib import moregames, paths, register  # noqa: E402
 from contentlib.catalogue import TUTORIAL_WORDS  # noqa: E402 (word indices by language, in step order)
 from contentlib.rules import ALPHABET, MAX_LETTERS, MIN_LETTERS, joins  # noqa: E402
 
@@ -819,6 +820,7 @@ def validate(root):
     check_wotd_and_albums(report, root, classic_by_lang, chapter_of, images)
     check_sounds(report, root)
     moregames.validate(report, root)
+    register.check(report, root)
     return report.faults
 
 

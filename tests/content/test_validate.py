@@ -13,6 +13,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(REPO, "tools"))
 
 import validate  # noqa: E402
+from contentlib import register  # noqa: E402
 
 RES = os.path.join("assets", "Resources")
 CLASSIC = os.path.join(RES, "PuzzlesAsset", "english.json")
@@ -23,6 +24,8 @@ WOTD_DE = os.path.join(RES, "WOTDAsset", "german.json")
 WOTD_FR = os.path.join(RES, "WOTDAsset", "french.json")
 ALBUM_EN = os.path.join(RES, "StickerCollectionAsset", "english.json")
 ALBUM_IT = os.path.join(RES, "StickerCollectionAsset", "italian.json")
+STRINGS_FR = os.path.join(RES, "StringTable", "french.json")
+PRIVACY = os.path.join(RES, "TextAsset", "PrivacyFlow", "PrivacyFlow.json")
 CORE = os.path.join("tools", "content", "themes", "00_core.json")
 MAP_WORDS = os.path.join("tools", "content", "mapwords.json")
 
@@ -181,6 +184,14 @@ def group_of_two(d):
     d["stickerCollection"]["stickerGroups"][2]["stickers"].pop()
 
 
+def text_says_vous(d):
+    d["strings"][d["ids"].index("sign_in_hint")] = "Connectez-vous pour garder votre progression."
+
+
+def privacy_text_says_vous(d):
+    d["revokePopupConfig"]["localisations"]["french"]["strings"][2] = "Gardez-les"
+
+
 def remove(rel):
     def run(root):
         os.remove(os.path.join(root, rel))
@@ -239,6 +250,9 @@ CASES = [
     ("sticker word outside the catalogue", edit(ALBUM_EN, sticker_word_off_the_catalogue), ALBUM_EN,
      "group 1 sticker 1", "no word of a puzzle on the map"),
     ("group of two", edit(ALBUM_IT, group_of_two), ALBUM_IT, "group 3", "exactly 3"),
+    ("French text says vous", edit(STRINGS_FR, text_says_vous), STRINGS_FR, "sign_in_hint", "vous, votre"),
+    ("French privacy button says vous", edit(PRIVACY, privacy_text_says_vous), PRIVACY,
+     "/revokePopupConfig/localisations/french/strings[2]", "Gardez"),
 ]
 
 
@@ -253,6 +267,24 @@ def _faults_of_case(args):
         return validate.validate(root)
     finally:
         shutil.rmtree(root, ignore_errors=True)
+
+
+class FrenchRegister(unittest.TestCase):
+    def test_formal_words(self):
+        cases = [
+            ("Tu peux changer d'avis à tout moment.", []),
+            ("Chez toi ou en route ? Assez joué, reviens demain !", []),
+            ("Nous te répondrons ici ; touche le lien.", []),
+            ("Pouvons-nous vous montrer des publicités ?", ["vous"]),
+            ("Merci, s'il vous plaît", ["vous"]),
+            ("VOS DONNÉES, VOTRE CHOIX", ["VOS", "VOTRE"]),
+            ("Trouve le mot ; touchez un morceau.", ["touchez"]),
+            ("<color=#3C8DDB>Essayez</color> Galets de mots", ["Essayez"]),
+            ("Dites-nous tout. Faites pousser une forêt.", ["Dites", "Faites"]),
+        ]
+        for text, words in cases:
+            with self.subTest(text):
+                self.assertEqual(register.formal_words(text), words)
 
 
 class ValidatorFindsFaults(unittest.TestCase):
