@@ -375,6 +375,8 @@ engine::Routine UIPuzzleCompletedPopup::RevealCR() {
         SetActive(watchVideoSubGroup, true);
         co_await questionOpen;
         SetActive(watchVideoSubGroup, false);
+        // The message line comes back in the question's place while the rewards wait to be collected.
+        SetActive(infoText, true);
         co_await noOutcome;
         if (*didDoubleRewardForWatchingVideo) {
             co_await engine::WaitForSeconds(0.25f);

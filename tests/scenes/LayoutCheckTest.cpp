@@ -12,15 +12,32 @@
 #include "foundation/Settings.h"
 #include "foundation/StartupHooks.h"
 #include "online/CloudSettings.h"
+#include "online/FacebookConnect.h"
+#include "online/UIFacebookConnect.h"
 #include "puzzle/Tutorial.h"
 #include "puzzle/UIPuzzle.h"
+#include "puzzle/UIPuzzleCompletedPopup.h"
+#include "puzzle/UIPuzzlePopup.h"
+#include "puzzle/UITutorial.h"
+#include "puzzle/UIWordGrid.h"
+#include "puzzle/UIWordGridCell.h"
 #include "telemetry/ConsentFormView.h"
 #include "telemetry/PrivacyFlow.h"
 #include "telemetry/PrivacyFlowPopup.h"
 #include "ui/UIMenuBar.h"
 #include "ui/UIPopup.h"
+#include "ui/UIPopupContent.h"
 #include "ui/UIScreen.h"
 #include "ui/UISettingsPopup.h"
+
+#include "adclient/Banners.h"
+#include "adclient/Configurator.h"
+#include "adclient/Interstitials.h"
+#include "adclient/QAdsAdManagement.h"
+#include "adclient/QAdsAdManagementAux.h"
+#include "adclient/QAdsInstanceFactories.h"
+#include "adclient/QAdsSDK.h"
+#include "adclient/RewardedVideos.h"
 
 #include "platform/consent/LocalConsentService.h"
 #include "platform/gamebackend/LocalGameBackendService.h"
@@ -96,11 +113,13 @@ protected:
     void TearDown() override {
         engine::TextMeasurer::SetCurrent(nullptr);
         platform::NativeAdsService::Install(nullptr);
+        ResetAdClient();
         platform::ConsentService::Install(nullptr);
         platform::GeolocationService::Install(nullptr);
         platform::SocialService::Install(nullptr);
         platform::GameBackendService::Install(nullptr);
         platform::LocalConsentService::SetPresenter(nullptr);
+        platform::LocalSocialService::SetPresenter(nullptr);
         StartupHooks::Reset();
         PrivacyFlow::ResetStatics();
         BootFixture::TearDown();
@@ -110,14 +129,19 @@ protected:
     // and pretend adverts that fill at once.
     void LaunchAs(const Language& language, const char* location, bool returning) {
         player.reset();
+        // The ad client starts afresh with each launch, as it does with each run of the game.
+        platform::NativeAdsService::Install(nullptr);
+        adverts = nullptr;
+        ResetAdClient();
         engine::KeyValueStore::Instance()->DeleteAll();
         std::filesystem::remove_all(data.path);
         std::filesystem::create_directories(data.path);
         ExplainerAnswered();
         store->SetString(Localisation::PreferredLanguageKey, language.name);
+        // A returning player has done the tutorial and two puzzles: the next two are free to open.
         if (returning) {
             Stored("InternalAnalytics.3", R"({"launchCount": 3})");
-            Stored("Progress.8", R"({"currentChapter": 1, "completedPuzzles": [1,2,3,4,5,6,7,8],
+            Stored("Progress.8", R"({"currentChapter": 1, "completedPuzzles": [1,2,8],
                                    "tutorialPuzzleOpened": true, "shardplay": {"open": true}})");
         }
         Localisation::Load(language.language);
@@ -168,6 +192,17 @@ protected:
             Frames(20);
         }
         Frames(30);
+    }
+
+    static void ResetAdClient() {
+        Configurator::Reset();
+        QAdsInstanceFactories::Reset();
+        QAdsSDK::Reset();
+        QAdsAdManagement::Reset();
+        QAdsAdManagementAux::Clear();
+        Ql::Ads::Banners::RemoveAllListeners();
+        Ql::Ads::Interstitials::RemoveAllListeners();
+        RewardedVideos::RemoveAllListeners();
     }
 
     static std::string SizeName(engine::Vector2 size) {
@@ -341,27 +376,144 @@ protected:
 
     void CheckPopups() {
         for (UIPopup* popup : engine::FindObjectsOfType<UIPopup>(true))
-            CheckPopup(popup);
+            if (auto* puzzle = dynamic_cast<UIPuzzlePopup*>(popup))
+                CheckPuzzlePopup(puzzle);
+            else if (auto* completed = dynamic_cast<UIPuzzleCompletedPopup*>(popup))
+                CheckCompletedPopup(completed);
+            else
+                CheckPopup(popup);
     }
 
-    // The settings as a player is shown them where consent is asked (the privacy-options button) and
-    // where adverts may be declined (the personalised-adverts switch).
-    void CheckSettingsInEveryPrivacyKind() {
-        UISettingsPopup* settings = engine::FindObjectOfType<UISettingsPopup>(true);
-        ASSERT_NE(settings, nullptr);
-        for (const char* kind : {"privacy options", "personalised adverts"}) {
+    // The puzzle popup as a map's button opens it: a finished puzzle (view and replay), a free one, one
+    // that costs tokens, and a split-word puzzle.
+    void CheckPuzzlePopup(UIPuzzlePopup* popup) {
+        int priced = 0;
+        for (int number = 1; number <= 40 && !priced; ++number)
+            if (UIPuzzlePopup::TokenCostToPlay(number, false) > 0) priced = number;
+        struct Opened {
+            int puzzle;
+            bool shardplay;
+            const char* what;
+        };
+        for (Opened opened : {Opened{1, false, "finished"}, Opened{3, false, "free"},
+                              Opened{priced, false, "priced"}, Opened{1, true, "split-word"}}) {
+            if (opened.puzzle == 0) continue;
             UIPopup::activePopup.Reset();
-            settings->Show();
-            Frames(2);
-            bool options = kind[0] == 'p' && kind[1] == 'r';
-            settings->privacyOptionsButton->gameObject()->SetActive(options);
-            settings->targetedAdsToggle->gameObject()->SetActive(!options);
+            popup->SetAction([](int) {});
+            popup->chapterNumber = 1;
+            popup->puzzleNumber = opened.puzzle;
+            popup->shardplay = opened.shardplay;
+            popup->Show();
             Settle();
-            Check(std::string("SettingsPopup (") + kind + ")", {settings->gameObject()});
-            settings->Hide();
+            Check(std::string("PuzzlePopup (") + opened.what + ")", {popup->gameObject()});
+            popup->Hide();
             Settle();
         }
         UIPopup::activePopup.Reset();
+    }
+
+    // The completed popup of a split-word puzzle, which asks whether to double the rewards for a video:
+    // at the question, and after "No, thanks" (the message line is back while collect waits).
+    void CheckCompletedPopup(UIPuzzleCompletedPopup* popup) {
+        UIPopup::activePopup.Reset();
+        popup->SetAction([](int) {});
+        popup->videoSettings.enabled = true;
+        popup->videoSettings.coinChance = popup->videoSettings.tokenChance = 1.0f;
+        popup->chapterNumber = 1;
+        popup->puzzleNumber = 2;
+        popup->shardplay = true;
+        popup->coins = 40;
+        popup->tokens = 2;
+        popup->Show();
+        engine::GameObject* question = popup->watchVideoSubGroup.Get();
+        if (!FramesUntil([&] { return question && question->ActiveInHierarchy(); }, 300)) {
+            faults.push_back(where + " PuzzleCompletedPopup: the video question never shows");
+        } else {
+            Frames(30);
+            Check("PuzzleCompletedPopup (video question)", {popup->gameObject()});
+            question->Find("No")->GetComponent<engine::Button>()->Click();
+            FramesUntil([&] { return popup->mainButton->gameObject()->ActiveInHierarchy(); }, 300);
+            Frames(20);
+            engine::Text* info = popup->infoText.Get();
+            if (!info->gameObject()->ActiveInHierarchy() || info->PlainText().empty())
+                faults.push_back(where + " PuzzleCompletedPopup: the message line is blank after \"" +
+                                 popup->watchVideoNoText->PlainText() + "\"");
+            Check("PuzzleCompletedPopup (collect)", {popup->gameObject()});
+        }
+        popup->Hide();
+        Settle();
+        UIPopup::activePopup.Reset();
+    }
+
+    // The settings popup as this launch's player sees it; `privacy` names the privacy control the
+    // player's location shows ("privacy options", "personalised adverts" or none).
+    void CheckSettings(const std::string& variant, const char* privacy) {
+        UISettingsPopup* settings = engine::FindObjectOfType<UISettingsPopup>(true);
+        ASSERT_NE(settings, nullptr);
+        UIPopup::activePopup.Reset();
+        settings->Show();
+        Settle();
+        bool options = settings->privacyOptionsButton->gameObject()->ActiveInHierarchy();
+        bool adverts = settings->targetedAdsToggle->gameObject()->ActiveInHierarchy();
+        std::string expected = privacy ? privacy : "";
+        if (options != (expected == "privacy options") || adverts != (expected == "personalised adverts"))
+            faults.push_back(where + " SettingsPopup (" + variant + "): shows " +
+                             (options   ? "the privacy options"
+                              : adverts ? "the personalised-adverts switch"
+                                        : "no privacy control") +
+                             ", expected " + (privacy ? privacy : "none"));
+        Check("SettingsPopup (" + variant + ")", {settings->gameObject()});
+        // The version line sits above the card's inner line (popup_panel draws it 46 units above its bottom).
+        constexpr float kCardInnerLine = 46.0f;
+        auto* card = engine::RectTransform::Of(settings->content->gameObject());
+        Rect cardRect = card->WorldRect(),
+             info = engine::RectTransform::Of(settings->infoText->gameObject())->WorldRect();
+        if (card->Height() > 0 &&
+            (info.yMin() - cardRect.yMin()) * card->Height() / cardRect.height < kCardInnerLine)
+            faults.push_back(where + " SettingsPopup (" + variant +
+                             "): the version line lies on the card's border");
+        settings->Hide();
+        Settle();
+        UIPopup::activePopup.Reset();
+    }
+
+    // Signs in from the settings popup as a player does, the local account's dialog answered, and closes
+    // what follows (the settings and the signed-in message).
+    void SignIn() {
+        platform::LocalSocialService::SetPresenter(
+            [](const std::string&, std::function<void(std::optional<std::string>)> answer) {
+                answer(std::string("Robin"));
+            });
+        UISettingsPopup* settings = engine::FindObjectOfType<UISettingsPopup>(true);
+        ASSERT_NE(settings, nullptr);
+        UIPopup::activePopup.Reset();
+        settings->Show();
+        Settle();
+        auto* connect = settings->facebookConnectUI->GetComponent<UIFacebookConnect>();
+        ASSERT_NE(connect, nullptr);
+        connect->button->Click();
+        ASSERT_TRUE(
+            FramesUntil([] { return FacebookConnect::state() == FacebookConnect::State::Connected; }));
+        Frames(60);
+        for (UIPopup* popup : engine::FindObjectsOfType<UIPopup>(false))
+            if (popup->CanHide()) popup->Hide();
+        Settle();
+        UIPopup::activePopup.Reset();
+    }
+
+    // A returning player where the location shows a privacy control in the settings, signed out and
+    // signed in.
+    void CheckSettingsAt(const Language& language, const char* location, const char* privacy) {
+        LaunchAs(language, location, true);
+        ASSERT_TRUE(MainLoaded());
+        for (bool signedIn : {false, true}) {
+            if (signedIn) SignIn();
+            for (engine::Vector2 size : kSizes) {
+                where = std::string(language.name) + " " + location + " " + SizeName(size);
+                Size(size);
+                CheckSettings(signedIn ? "signed in" : "signed out", privacy);
+            }
+        }
     }
 
     // The consent SDK's form, as a player in Europe meets it.
@@ -375,28 +527,34 @@ protected:
         Frames(1);
     }
 
+    // The tutorial's first step in its puzzle: the speech bubble's text whole, and the bubble clear of
+    // the squares of the word the step asks for.
     void CheckTutorial() {
+        Tutorial* tutorial = Tutorial::Find();
+        UITutorial* ui = tutorial ? tutorial->ui.Get() : nullptr;
+        if (!Tutorial::isOn || !ui || !ui->visible()) {
+            faults.push_back(where + " TutorialPanel: the tutorial's bubble is not shown");
+            return;
+        }
         for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(false))
             if (canvas->gameObject()->Name() == "TutorialCanvas")
                 Check("TutorialPanel", {canvas->gameObject()});
+        Rect bubble = engine::RectTransform::Of(ui->gfx.Get())->WorldRect();
+        int index = tutorial->GetWordIndexForCurrentStep(), squares = 0;
+        for (UIWordGrid* grid : engine::FindObjectsOfType<UIWordGrid>(false))
+            for (const UIWordGrid::GridWord& word : grid->gridWords)
+                if (word.index == index)
+                    for (const UIWordGridCell* cell : word.cells) {
+                        if (!cell) continue;
+                        ++squares;
+                        if (Intersect(bubble, engine::RectTransform::Of(cell->gameObject())->WorldRect()))
+                            faults.push_back(where + " TutorialPanel: the bubble covers " +
+                                             Name(cell->gameObject()) + " of the step's word");
+                    }
+        if (squares == 0) faults.push_back(where + " TutorialPanel: the step's word is not on screen");
     }
 
-    // Faults known and not mended here, by the part of the message that names them (every language and
-    // size): the top bar's mode button over the token counter's "+" (its own place comes with the "+"
-    // buttons' work), the split-word screen's letter button under the top bar's gear and home button, and
-    // the puzzle popup, which this check opens without a puzzle so all four of its buttons show at once.
-    static constexpr const char* kNotYetMended[] = {
-        "Canvas/UIMenuBar/TokensButton overlaps Canvas/UIMenuBar/ModeButton",
-        "Canvas/PuzzleScreen2/Body/AddButton overlaps Canvas/UIMenuBar/",
-        "PuzzlePopup: Canvas/PuzzlePopup/Body/Content/",
-    };
-
     void Report() {
-        std::erase_if(faults, [](const std::string& f) {
-            for (const char* known : kNotYetMended)
-                if (f.find(known) != std::string::npos) return true;
-            return false;
-        });
         std::set<std::string> unique(faults.begin(), faults.end());
         std::string all;
         for (const auto& f : unique)
@@ -423,12 +581,21 @@ TEST_F(LayoutCheck, EveryTextIsWholeAndEveryControlReachable) {
             CheckHomeInBothMapModes();
             CheckScreens();
             CheckPopups();
-            CheckSettingsInEveryPrivacyKind();
             CheckConsentForm();
         }
-        // A new player: the privacy questions of a first launch and the tutorial's first step.
+        // Where consent is asked (the settings offer its options) and in California (the settings offer
+        // the personalised-adverts switch).
+        CheckSettingsAt(language, "DE", "privacy options");
+        CheckSettingsAt(language, "US-CA", "personalised adverts");
+        // A new player: the privacy questions of a first launch and the tutorial's first step in its
+        // puzzle, once the bubble has slid in.
         LaunchAs(language, "none", false);
         if (!MainLoaded()) continue;
+        FramesUntil([] {
+            Tutorial* tutorial = Tutorial::Find();
+            return Tutorial::isOn && tutorial && tutorial->ui && tutorial->ui->visible();
+        });
+        Frames(60);
         for (engine::Vector2 size : kSizes) {
             where = std::string(language.name) + " new player " + SizeName(size);
             Size(size);

@@ -98,6 +98,8 @@ def screens():
         {"file": "notification-permission.png", "frames": 260, "explainer": True},
         # more than one picture from one run: "shots" maps a frame to a file
         {"file": "tutorial.png", "script": script_lines(TUTORIAL_SCRIPT), "frames": 296},
+        # the tutorial's first step in Italian, whose bubble has the most to say
+        {"file": "tutorial-italian.png", "frames": 296, "language": "Italian"},
         {"file": "home-map.png", **road, "frames": 1630,
          "shots": {76: "boot-second-launch.png", 240: "home-map.png", 290: "puzzle-popup.png",
                    358: "crossword-open.png", 380: "crossword-word-selected.png", 1000: "crossword-solved.png",
