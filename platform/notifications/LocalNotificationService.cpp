@@ -106,10 +106,9 @@ void LocalNotificationService::Write() const {
         list.push_back(std::move(item));
     }
     json tree = {{"channels", channels}, {"nextId", nextId_}, {"notifications", list}};
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    if (!engine::Files::WriteText(file_, tree.dump(2) + "\n"))
-        engine::Debug::LogWarning(std::string(kTag) + "could not write " + file_.string());
+    // Rewritten on every schedule and cancel: the writer thread syncs it, and keeps only the last one of
+    // a burst. A failure is logged there.
+    engine::Files::WriteTextLater(file_, tree.dump(2) + "\n");
 }
 
 void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {
