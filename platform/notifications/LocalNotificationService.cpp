@@ -42,8 +42,7 @@ LocalNotificationService::LocalNotificationService(std::filesystem::path file, s
 }
 
 void LocalNotificationService::Read() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    if (!engine::Files::Exists(file_)) return; // on the disk, or still on its way there
     auto text = engine::Files::ReadText(file_);
     json tree = text ? json::parse(*text, nullptr, false) : json();
     if (!tree.is_object()) {
