@@ -82,6 +82,8 @@ public:
 
     // None until the first write is handed over; then alive until the program ends.
     static Writer* Started() { return started_.load(std::memory_order_acquire); }
+    // True once the writer is gone, at the program's end: what is handed over then is written at once.
+    static bool Gone() { return gone_.load(std::memory_order_acquire); }
     static Writer& Get() {
         static Writer writer;
         started_.store(&writer, std::memory_order_release);
@@ -142,6 +144,7 @@ public:
         }
         if (thread_.joinable()) thread_.join(); // what is still queued is written first
         started_.store(nullptr, std::memory_order_release);
+        gone_.store(true, std::memory_order_release);
     }
 
 private:
@@ -172,6 +175,7 @@ private:
     }
 
     static inline std::atomic<Writer*> started_{nullptr};
+    static inline std::atomic<bool> gone_{false};
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::unordered_map<std::string, Job> queued_;
@@ -300,15 +304,23 @@ bool Files::WriteBytes(const std::filesystem::path& path, std::span<const std::u
 }
 
 void Files::WriteTextLater(const std::filesystem::path& path, std::string text) {
+    if (Writer::Gone()) {
+        WriteAll(path, text.data(), text.size());
+        return;
+    }
     Writer::Get().Queue(path, std::make_shared<const std::string>(std::move(text)));
 }
 
 void Files::WriteBytesLater(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (Writer::Gone()) {
+        WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return;
+    }
     Writer::Get().Queue(path, std::make_shared<const std::string>(bytes.begin(), bytes.end()));
 }
 
 void Files::HoldWrites(bool held) {
-    Writer::Get().Hold(held);
+    if (!Writer::Gone()) Writer::Get().Hold(held);
 }
 
 void Files::FlushWrites() {
