@@ -1,5 +1,7 @@
 #include "frontend/FrontEnd.h"
 
+#include "engine/io/Files.h"
+
 #include "frontend/FrameFingerprint.h"
 #include "frontend/GuiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
@@ -23,6 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIServices.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -38,6 +42,7 @@ FrontEnd::~FrontEnd() {
                            std::to_string(frame_) + " frames");
     for (auto token : hooks_)
         player_.RemoveFrameHook(token);
+    if (playerSleep_) player_.sleepFor = std::move(playerSleep_);
     engine::ScreenCapture::Install({});
     engine::AppFacts::InstallResolutionHandler({});
     engine::TextMeasurer::SetCurrent(nullptr);
@@ -91,6 +96,9 @@ bool FrontEnd::Start() {
         engine::FramePhase::Input, [this] { OnInput(); }, 0));
     hooks_.push_back(player_.AddFrameHook(
         engine::FramePhase::Draw, [this] { OnDraw(); }, 100));
+    if (window_) {
+        playerSleep_ = std::exchange(player_.sleepFor, [this](double seconds) { WaitForFrame(seconds); });
+    }
     engine::Audio::Install(player_);
     return true;
 }
@@ -190,6 +198,7 @@ void FrontEnd::Dispatch(InputEvent e) {
         // At play speed the store's writer keeps up with the frames; a script runs frames far faster, so
         // the writes of the frames played are waited for first.
         engine::KeyValueStore::FlushInstalled();
+        engine::Files::FlushWrites();
         std::raise(e.signal);
         break;
     case K::Screenshot:
@@ -271,6 +280,7 @@ void FrontEnd::OnDraw() {
         bool withGui = gui_->DrawData() != nullptr;
         bool same = fingerprint == shownFingerprint_ && !withGui && !shownWithGui_;
         bool resting = now - lastInputAt_ > 2.0 && frame_ % 2 == 1;
+        if (redraw_ || !same) lastChangeAt_ = now;
         if (redraw_ || (!same && !resting)) {
             SDL_Renderer* r = window_->Renderer();
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -286,6 +296,19 @@ void FrontEnd::OnDraw() {
     }
     for (const auto& file : std::exchange(pendingShots_, {}))
         Screenshot(file);
+}
+
+void FrontEnd::WaitForFrame(double seconds) {
+    // How long a frame of a still picture lasts, at most: a timer that fires meanwhile shows this late.
+    constexpr double kStillFrameSeconds = 0.25;
+    const double now = engine::Time::RealtimeSinceStartup();
+    const bool scripted = script_ && frame_ <= script_->LastFrame() + 1; // frames the script counts on
+    const bool still = options_.restWhenStill && !redraw_ && !scripted && pendingShots_.empty() &&
+                       now - lastInputAt_ > 2.0 && now - lastChangeAt_ > 1.0;
+    if (still) seconds = std::max(seconds, kStillFrameSeconds);
+    if (seconds <= 0) return;
+    // Wakes at the first event, which stays queued for the next frame's input.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
 
 engine::Texture FrontEnd::Capture() {

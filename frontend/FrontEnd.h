@@ -9,6 +9,10 @@
 // the end the log tells how many frames the window presented.
 // Two seconds after the player's last input, a screen that only animates (a pulsing button) is drawn at
 // half the frame rate.
+// Between frames the window waits on its events, not on a timer: a touch, a key or the window's own
+// request wakes the next frame at once. Once the picture has stood still for a second with no input
+// and no script events to come, frames slow down to a few a second until something moves or an event
+// arrives; a running animation changes the picture and keeps the full frame rate.
 // Screenshots never need a display: they are drawn by SDL's software renderer into a surface of the
 // game's screen size.
 #include "frontend/FontLibrary.h"
@@ -20,6 +24,7 @@
 #include "engine/gui/GuiContext.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +43,9 @@ public:
         bool headless = false;
         std::filesystem::path screenshot; // written by Finish
         std::filesystem::path input;      // input script
+        // Frames slow down while the picture stands still (off for a run on a fixed step, whose frames
+        // stand for game time, not the clock's).
+        bool restWhenStill = true;
     };
     // The headless screen: the window's default size.
     static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
@@ -72,6 +80,8 @@ private:
     void FailScript(const InputEvent& event, const std::string& why);
     void OnInput();
     void OnDraw();
+    // The player's wait between two window frames.
+    void WaitForFrame(double seconds);
 
     engine::Player& player_;
     Options options_;
@@ -92,8 +102,11 @@ private:
     bool shownWithGui_ = false; // the debug GUI was drawn over it
     long presents_ = 0;
     bool redraw_ = true;
-    double lastInputAt_ = 0; // the player's last touch, click, wheel or key in the window
-    int guiPointer_ = -1;    // the pointer the debug GUI follows
+    double lastInputAt_ = 0;  // the player's last touch, click, wheel or key in the window
+    double lastChangeAt_ = 0; // the last frame whose picture changed (or was drawn again)
+    // The player's own wait, put back at the end.
+    std::function<void(double)> playerSleep_;
+    int guiPointer_ = -1; // the pointer the debug GUI follows
 };
 
 } // namespace frontend

@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
         if (quitSignal) player.RequestQuit();
     });
 
-    frontend::FrontEnd frontEnd(player, {options.headless, options.screenshot, options.input});
+    frontend::FrontEnd frontEnd(player,
+                                {options.headless, options.screenshot, options.input, !options.fixedStep});
     if (!frontEnd.Start()) {
         if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
         return 1;

@@ -48,7 +48,10 @@ AppServices::Outcome AppServices::Start(Player& player, const Settings& settings
         Application::PollLinks();
     });
     // A normal quit keeps everything set so far.
-    player.onShutdown.Subscribe([] { KeyValueStore::FlushInstalled(); });
+    player.onShutdown.Subscribe([] {
+        KeyValueStore::FlushInstalled();
+        Files::FlushWrites();
+    });
     return Outcome::Run;
 }
 

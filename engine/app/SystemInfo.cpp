@@ -57,7 +57,7 @@ std::string SystemInfo::DeviceUniqueIdentifier() {
         id.clear();
         for (int i = 0; i < 32; ++i)
             id += hex[entropy() & 15];
-        Files::WriteText(file, id + "\n");
+        Files::WriteTextLater(file, id + "\n");
     }
     known[file] = id;
     return id;

@@ -111,9 +111,12 @@ void Player::Run(double fixedStep, bool paced) {
         if (quitRequested_ || targetFrameRate_ <= 0) continue;
         deadline += frame;
         double after = monotonicClock();
-        if (deadline > after)
+        if (deadline > after) {
             sleepFor(deadline - after);
-        else if (after - deadline > 0.25)
+            // A wait may end early (the window heard an event) or run long (its picture stands still):
+            // the frames go on from where it ended, without racing to make up a long one.
+            deadline = std::max(deadline, monotonicClock());
+        } else if (after - deadline > 0.25)
             deadline = after; // far behind (a stall): don't race to catch up
     }
 }

@@ -97,7 +97,8 @@ public:
     // Frames per second the real-time loop sleeps to; 0 or less: as fast as possible.
     void TargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // The real-time loop's monotonic clock in seconds and its sleep (tests may replace them).
+    // The real-time loop's monotonic clock in seconds and its wait between frames (tests may replace them;
+    // the window waits on its events, and may end the wait early or make it longer).
     std::function<double()> monotonicClock;
     std::function<void(double)> sleepFor;
 

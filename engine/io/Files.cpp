@@ -2,12 +2,19 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace engine {
 
@@ -17,43 +24,6 @@ constexpr const char* kTag = "[Files] ";
 
 std::string ErrnoText() {
     return std::strerror(errno);
-}
-
-// Reads the whole file; none for a missing file or a folder (quietly), none and a log line otherwise.
-// Only regular files are read: a FIFO or a device could block the game or never end. The file is
-// opened without blocking, so a FIFO with no writer is refused at once instead of hanging in open.
-template <class Buffer>
-std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
-    int fd = Files::OpenRegular(path, O_RDONLY);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    ::fstat(fd, &st);
-    auto tooLarge = [&] {
-        Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": larger than " +
-                        std::to_string(maxBytes) + " bytes");
-        ::close(fd);
-        return std::nullopt;
-    };
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
-    Buffer out;
-    out.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    for (;;) {
-        if (done == out.size()) out.resize(out.size() + 4096); // the file grew, or reports size 0 (procfs)
-        ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Debug::LogError(std::string(kTag) + "Could not read " + path.string() + ": " + ErrnoText());
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-        if (done > maxBytes) return tooLarge();
-    }
-    ::close(fd);
-    out.resize(done);
-    return out;
 }
 
 bool WriteAll(const std::filesystem::path& path, const char* data, std::size_t size) {
@@ -92,8 +62,177 @@ bool WriteAll(const std::filesystem::path& path, const char* data, std::size_t s
     if (!ok) {
         ::unlink(temp.c_str());
         Debug::LogError(std::string(kTag) + "Could not write " + path.string() + ": " + why);
+        return false;
     }
-    return ok;
+    // The rename itself is durable once the folder is synced.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// The thread that does the writes handed over with WriteTextLater and WriteBytesLater, in the order they
+// were handed over. A file handed over again before its turn keeps its place and takes the new content.
+class Writer {
+public:
+    using Content = std::shared_ptr<const std::string>;
+
+    // None until the first write is handed over; then alive until the program ends.
+    static Writer* Started() { return started_.load(std::memory_order_acquire); }
+    // True once the writer is gone, at the program's end: what is handed over then is written at once.
+    static bool Gone() { return gone_.load(std::memory_order_acquire); }
+    static Writer& Get() {
+        static Writer writer;
+        started_.store(&writer, std::memory_order_release);
+        return writer;
+    }
+
+    void Queue(const std::filesystem::path& path, Content content) {
+        std::string key = Key(path);
+        std::lock_guard lock(mutex_);
+        auto [it, added] = queued_.try_emplace(key, Job{path, nullptr});
+        it->second.content = std::move(content);
+        if (added) order_.push_back(std::move(key));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+        wake_.notify_one();
+    }
+
+    // What the file holds once the writes handed over are done, when one of them is still to finish.
+    Content Pending(const std::filesystem::path& path) {
+        const std::string key = Key(path);
+        std::lock_guard lock(mutex_);
+        if (auto it = queued_.find(key); it != queued_.end()) return it->second.content;
+        if (busy_ == key) return busyContent_;
+        return nullptr;
+    }
+
+    // Returns once no write of the file is in the writer's hands. With drop, a write still waiting is
+    // forgotten (what the caller does next replaces it); otherwise it is waited for.
+    void Settle(const std::filesystem::path& path, bool drop) {
+        const std::string key = Key(path);
+        std::unique_lock lock(mutex_);
+        if (drop && queued_.erase(key)) order_.erase(std::find(order_.begin(), order_.end(), key));
+        if (queued_.contains(key)) { // waited for: the writer can't stay held
+            held_ = false;
+            wake_.notify_one();
+        }
+        done_.wait(lock, [&] { return !queued_.contains(key) && busy_ != key; });
+    }
+
+    void Hold(bool held) {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+        wake_.notify_one();
+    }
+
+    void Flush() {
+        std::unique_lock lock(mutex_);
+        held_ = false;
+        wake_.notify_one();
+        done_.wait(lock, [&] { return order_.empty() && busy_.empty(); });
+    }
+
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            held_ = false;
+            wake_.notify_one();
+        }
+        if (thread_.joinable()) thread_.join(); // what is still queued is written first
+        started_.store(nullptr, std::memory_order_release);
+        gone_.store(true, std::memory_order_release);
+    }
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        Content content;
+    };
+
+    static std::string Key(const std::filesystem::path& path) { return path.lexically_normal().native(); }
+
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || (!held_ && !order_.empty()); });
+            if (order_.empty()) return; // stopping, and everything is written
+            busy_ = std::move(order_.front());
+            order_.pop_front();
+            auto node = queued_.extract(busy_);
+            Job job = std::move(node.mapped());
+            busyContent_ = job.content;
+            lock.unlock();
+            WriteAll(job.path, job.content->data(), job.content->size());
+            lock.lock();
+            busy_.clear();
+            busyContent_.reset();
+            done_.notify_all();
+        }
+    }
+
+    static inline std::atomic<Writer*> started_{nullptr};
+    static inline std::atomic<bool> gone_{false};
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::unordered_map<std::string, Job> queued_;
+    std::deque<std::string> order_;
+    std::string busy_;
+    Content busyContent_;
+    bool stop_ = false, held_ = false;
+    std::thread thread_;
+};
+
+// Waits for (or, with drop, forgets) a background write of the file, if the writer ever ran.
+void Settle(const std::filesystem::path& path, bool drop) {
+    if (Writer* writer = Writer::Started()) writer->Settle(path, drop);
+}
+
+// Reads the whole file; none for a missing file or a folder (quietly), none and a log line otherwise.
+// Only regular files are read: a FIFO or a device could block the game or never end. The file is
+// opened without blocking, so a FIFO with no writer is refused at once instead of hanging in open.
+template <class Buffer>
+std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    int fd = -1;
+    auto tooLarge = [&] {
+        Debug::LogError(std::string(kTag) + "Not reading " + path.string() + ": larger than " +
+                        std::to_string(maxBytes) + " bytes");
+        if (fd >= 0) ::close(fd);
+        return std::nullopt;
+    };
+    // A write still in the writer's hands is what the file holds by now.
+    if (Writer* writer = Writer::Started())
+        if (Writer::Content pending = writer->Pending(path)) {
+            if (pending->size() > maxBytes) return tooLarge();
+            return Buffer(pending->begin(), pending->end());
+        }
+    fd = Files::OpenRegular(path, O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    ::fstat(fd, &st);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
+    Buffer out;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == out.size()) out.resize(out.size() + 4096); // the file grew, or reports size 0 (procfs)
+        ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Debug::LogError(std::string(kTag) + "Could not read " + path.string() + ": " + ErrnoText());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (done > maxBytes) return tooLarge();
+    }
+    ::close(fd);
+    out.resize(done);
+    return out;
 }
 
 // Component-wise: is `path` the folder itself or inside it?
@@ -109,6 +248,7 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
 } // namespace
 
 int Files::OpenRegular(const std::filesystem::path& path, int flags, unsigned mode) {
+    Settle(path, false); // what opens the file sees the writes handed over before
     int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         const int why = errno;
@@ -138,6 +278,8 @@ int Files::OpenRegular(const std::filesystem::path& path, int flags, unsigned mo
 }
 
 bool Files::Exists(const std::filesystem::path& path) {
+    if (Writer* writer = Writer::Started())
+        if (writer->Pending(path)) return true;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
@@ -152,14 +294,41 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::filesystem:
 }
 
 bool Files::WriteText(const std::filesystem::path& path, std::string_view text) {
+    Settle(path, true);
     return WriteAll(path, text.data(), text.size());
 }
 
 bool Files::WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    Settle(path, true);
     return WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+void Files::WriteTextLater(const std::filesystem::path& path, std::string text) {
+    if (Writer::Gone()) {
+        WriteAll(path, text.data(), text.size());
+        return;
+    }
+    Writer::Get().Queue(path, std::make_shared<const std::string>(std::move(text)));
+}
+
+void Files::WriteBytesLater(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (Writer::Gone()) {
+        WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return;
+    }
+    Writer::Get().Queue(path, std::make_shared<const std::string>(bytes.begin(), bytes.end()));
+}
+
+void Files::HoldWrites(bool held) {
+    if (!Writer::Gone()) Writer::Get().Hold(held);
+}
+
+void Files::FlushWrites() {
+    if (Writer* writer = Writer::Started()) writer->Flush();
+}
+
 bool Files::Delete(const std::filesystem::path& path) {
+    Settle(path, true);
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     Debug::LogError(std::string(kTag) + "Could not delete " + path.string() + ": " + ErrnoText());
     return false;

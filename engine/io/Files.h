@@ -1,7 +1,13 @@
 #pragma once
 // Whole-file reads and writes. A missing file reads as none without a log line; every other failure
-// logs one line and answers none or false. Writes go to a temporary file that is renamed into place,
-// so a crash never leaves a half-written file behind.
+// logs one line and answers none or false. Writes go to a temporary file that is synced and renamed into
+// place (and the folder synced), so a crash never leaves a half-written file behind.
+//
+// Writes that need no answer are handed to one writer thread (WriteTextLater, WriteBytesLater), so the
+// disk's syncs never hold up a frame. Writes of one file still waiting are merged (the last one wins); a
+// read, Exists or Delete of such a file sees it as written already, and an immediate write or delete
+// takes its place. A failed background write logs its line like any other. FlushWrites waits for all of
+// them: quit calls it.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +32,14 @@ public:
     // Creates the parent folders when needed.
     static bool WriteText(const std::filesystem::path& path, std::string_view text);
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same, on the writer thread: returns at once.
+    static void WriteTextLater(const std::filesystem::path& path, std::string text);
+    static void WriteBytesLater(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Returns once every write handed over so far is on the disk (or has failed and been logged).
+    static void FlushWrites();
+    // While held, the writer takes no write (tests hold it to see writes pile up); FlushWrites (or an open
+    // of a file held back) lets go.
+    static void HoldWrites(bool held);
     // The one safe open for a file of the data or cloud folder: never through a link (in the last part
     // of the path), only a regular file, never waiting (a FIFO is refused at once, not blocked on).
     // `flags` are open(2)'s (O_RDONLY, O_RDWR, O_WRONLY | O_APPEND | O_CREAT ...); the descriptor

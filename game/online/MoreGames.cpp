@@ -220,7 +220,7 @@ void MoreGames::ReadLocalState() {
     engine::KeyValueStore* store = engine::KeyValueStore::Instance();
     if (store->HasKey(LegacyKey)) {
         text = store->GetString(LegacyKey);
-        engine::Files::WriteText(file, *text);
+        engine::Files::WriteTextLater(file, *text);
         store->DeleteKey(LegacyKey);
     } else {
         text = engine::Files::ReadText(file, 64 * 1024);
@@ -241,7 +241,7 @@ void MoreGames::ReadLocalState() {
 }
 
 void MoreGames::SaveLocalState() {
-    engine::Files::WriteText(engine::Folders::PersistentDataPath() / StateFile, engine::Json::Write(state));
+    engine::Files::WriteTextLater(engine::Folders::PersistentDataPath() / StateFile, engine::Json::Write(state));
 }
 
 void MoreGames::FailLoad(const std::string& why) {
@@ -345,7 +345,10 @@ engine::Routine MoreGames::LoadingRoutine() {
                     co_await engine::NextFrame();
                 if (got->ok) {
                     std::vector<std::uint8_t> bytes(got->body.begin(), got->body.end());
-                    if (engine::Files::WriteBytes(file, bytes)) cached.iconVersion = remote;
+                    // Written in the background; should that fail (logged), the next start finds no
+                    // icon to show and downloads it again.
+                    engine::Files::WriteBytesLater(file, bytes);
+                    cached.iconVersion = remote;
                     co_await engine::NextFrame();
                     game.iconTexture = engine::ImageCodec::Decode(bytes);
                     co_await engine::NextFrame();

@@ -42,8 +42,7 @@ LocalNotificationService::LocalNotificationService(std::filesystem::path file, s
 }
 
 void LocalNotificationService::Read() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    if (!engine::Files::Exists(file_)) return; // on the disk, or still on its way there
     auto text = engine::Files::ReadText(file_);
     json tree = text ? json::parse(*text, nullptr, false) : json();
     if (!tree.is_object()) {
@@ -106,10 +105,9 @@ void LocalNotificationService::Write() const {
         list.push_back(std::move(item));
     }
     json tree = {{"channels", channels}, {"nextId", nextId_}, {"notifications", list}};
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    if (!engine::Files::WriteText(file_, tree.dump(2) + "\n"))
-        engine::Debug::LogWarning(std::string(kTag) + "could not write " + file_.string());
+    // Rewritten on every schedule and cancel: the writer thread syncs it, and keeps only the last one of
+    // a burst. A failure is logged there.
+    engine::Files::WriteTextLater(file_, tree.dump(2) + "\n");
 }
 
 void LocalNotificationService::RegisterChannel(const NotificationChannel& channel) {

@@ -305,6 +305,29 @@ TEST_F(LifecycleTest, RealTimeLoopSleepsToTheTargetFrameRateUntilQuit) {
     EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
 }
 
+// The window's wait may run long (its picture stands still) or end early (an event): the frames after a
+// long wait keep their pace instead of racing to make it up, and an early end starts the next frame at once.
+TEST_F(LifecycleTest, TheLoopGoesOnFromWhereAWaitEnded) {
+    double now = 100.0;
+    std::vector<double> sleeps;
+    const std::vector<double> waited = {0.25, 0.015, 0.002, 0.015, 0.015}; // long, as asked, early ...
+    player.monotonicClock = [&] { return now; };
+    player.sleepFor = [&](double s) {
+        sleeps.push_back(s);
+        now += waited.at(sleeps.size() - 1);
+    };
+    player.TargetFrameRate(50);
+    player.AddFrameHook(FramePhase::EarlyUpdate, [&] {
+        now += 0.005;
+        if (Time::FrameCount() == 6) player.RequestQuit();
+    });
+    player.Run();
+    ASSERT_EQ(sleeps.size(), 5u); // every frame waited: none ran back to back after the long wait
+    EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
+    EXPECT_NEAR(sleeps[1], 0.015, 1e-9); // a full frame after the long wait ended
+    EXPECT_NEAR(sleeps[3], 0.028, 1e-9); // after the early end: up to the frame's own deadline
+}
+
 TEST_F(LifecycleTest, AnUnpacedLoopOnAVirtualClockNeverSleeps) {
     int sleeps = 0;
     std::vector<float> deltas;

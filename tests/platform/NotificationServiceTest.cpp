@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::WallClock::UseSystemClock();
+        engine::Files::FlushWrites(); // the list is written in the background
         std::filesystem::remove_all(dir);
     }
     static LocalNotification At(double seconds, std::optional<std::string> data = {},

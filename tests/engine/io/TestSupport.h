@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the io tests: a temporary folder per test and a log listener.
 #include "engine/core/Debug.h"
+#include "engine/io/Files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@ public:
         path_ = mkdtemp(pattern.data());
     }
     ~TempFolder() {
+        engine::Files::FlushWrites(); // nothing of this test is written into the folder once it is gone
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it afterwards.
+#include "engine/io/Files.h"
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,6 +14,7 @@ struct TempFolder {
         std::filesystem::create_directories(path);
     }
     ~TempFolder() {
+        engine::Files::FlushWrites(); // nothing of this test is written into the folder once it is gone
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }

@@ -273,7 +273,7 @@ TEST_F(MoreGamesScreenTest, DeletingThePersistentDataRemovesTheStateFileToo) {
     Serve(Small());
     ASSERT_TRUE(LoadAndWait());
     MoreGames::ResetNotificationCount();
-    ASSERT_TRUE(std::filesystem::exists(data.path / "moregames.json"));
+    ASSERT_TRUE(engine::Files::Exists(data.path / "moregames.json")); // written, or about to be
     MoreGames::Debug_DeletePersistentData();
     EXPECT_FALSE(std::filesystem::exists(data.path / "moregames.json"));
     EXPECT_EQ(MoreGames::GetNotificationCount(), 2) << "every revision is news again";
