@@ -34,13 +34,14 @@ class GuiRenderer;
 
 class FrontEnd {
 public:
+    // The headless screen: the window's default size.
+    static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
     struct Options {
         bool headless = false;
         std::filesystem::path screenshot; // written by Finish
         std::filesystem::path input;      // input script
+        engine::Vector2 headlessSize{kHeadlessWidth, kHeadlessHeight};
     };
-    // The headless screen: the window's default size.
-    static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
 
     FrontEnd(engine::Player& player, Options options);
     ~FrontEnd();

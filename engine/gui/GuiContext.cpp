@@ -5,12 +5,16 @@
 
 #include <imgui.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
 GuiContext* current = nullptr;
-// The TrueType font is baked large once and scaled down per control, so every size stays sharp enough.
-constexpr float kBakedFontSize = 32.0f;
+// The TrueType font is baked at a ladder of sizes, and each control takes the one nearest its own size:
+// renderers sample the atlas without filtering, so a glyph scaled down far loses its thin strokes (a
+// "t" drawn from a large bake at a third of its size is a dot).
+constexpr float kBakedFontSizes[] = {10, 12, 13, 14, 16, 18, 20, 23, 26, 30, 34, 40, 48};
 } // namespace
 
 GuiContext::GuiContext(float width, float height, const std::filesystem::path& fontFile)
@@ -47,11 +51,19 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
     style.ItemSpacing = ImVec2(4, 4);
 
     std::error_code ec;
-    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), kBakedFontSize);
-    if (!font_) {
+    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec)) {
+        ImFontConfig config;
+        config.OversampleH = 1; // drawn texel for pixel: oversampling only blurs
+        config.PixelSnapH = true;
+        for (float size : kBakedFontSizes) {
+            ImFont* font = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), size, &config);
+            if (!font) break;
+            fonts_.push_back(font);
+        }
+    }
+    if (fonts_.empty()) {
         if (!fontFile.empty()) Debug::LogWarning("[Gui] Can't read the font " + fontFile.string());
-        font_ = io.Fonts->AddFontDefault();
+        fonts_.push_back(io.Fonts->AddFontDefault());
     }
     unsigned char* pixels;
     int w, h;
@@ -72,8 +84,24 @@ GuiContext* GuiContext::Current() {
     return current;
 }
 
-float GuiContext::FontBaseSize() const {
-    return font_->FontSize;
+ImFont* GuiContext::FontFor(float pixels) const {
+    // the bake whose size is nearest by ratio, so the scale left to apply is smallest
+    ImFont* best = fonts_.front();
+    for (ImFont* font : fonts_)
+        if (std::abs(std::log(font->FontSize / pixels)) < std::abs(std::log(best->FontSize / pixels)))
+            best = font;
+    return best;
+}
+
+void GuiContext::PointerDown(bool down) {
+    if (down) {
+        pointerDown_ = pressUnseen_ = true;
+        releaseAfterPass_ = false;
+    } else if (pressUnseen_) {
+        releaseAfterPass_ = true;
+    } else {
+        pointerDown_ = false;
+    }
 }
 
 void GuiContext::Key(GuiKey key, bool down) {
@@ -110,6 +138,8 @@ void GuiContext::Frame(float deltaSeconds) {
     drew_ = false;
     if (!Gui::HasDrawers()) {
         items_.clear();
+        pressUnseen_ = false; // no pass to see a tap: it's gone
+        if (releaseAfterPass_) pointerDown_ = releaseAfterPass_ = false;
         return;
     }
     if (resumed && pointerDown_) heldFromBefore_ = true;
@@ -120,8 +150,13 @@ void GuiContext::Frame(float deltaSeconds) {
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
     io.MousePos = ImVec2(pointer_.x, pointer_.y);
     io.MouseDown[0] = pointerDown_ && !heldFromBefore_;
+    pressUnseen_ = false;
+    if (releaseAfterPass_) {
+        pointerDown_ = releaseAfterPass_ = false;
+    }
     io.MouseWheel = scroll_;
-    scroll_ = 0;
+    io.MouseWheelH = scrollSideways_;
+    scroll_ = scrollSideways_ = 0;
     items_.clear();
 
     ImGui::NewFrame();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Takes a screenshot of each of the game's main screens, headless, at the window's 540 x 960 (the
-1080 x 1920 canvas at half), each run in its own fresh data folder:
+1080 x 1920 canvas at half; a screen's --screen-size gives another), each run in its own fresh data folder:
 
     tools/screens/capture                      # build/pictogrid -> docs/screens/*.png
     tools/screens/capture --game PATH --out DIR
@@ -163,6 +163,13 @@ def screens():
          "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -12",
                                                      "264 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},
+        # the panel in the 388 x 691 window a 768-pixel-high screen gives: readable, and the Progress page
+        # wider than the window with its scroll bar
+        {"file": "control-panel-small.png", "setup": ROAD_SETUP, "frames": 280,
+         "args": ["--screen-size", "388x691"],
+         "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -20",
+                                                     "264 gui Progress\\n<Progress>"],
+         "shots": {258: "control-panel-small.png", 275: "control-panel-small-progress.png"}},
     ]
     # the sticker album, scrolled to the group waiting to be collected, in every language
     for language in LANGUAGES:
