@@ -259,6 +259,15 @@ def answer_explainer(data):
     db.close()
 
 
+def screen_size(screen):
+    """The screen's size in pixels: SIZE unless its options give another (--screen-size WxH)."""
+    args = screen.get("args", [])
+    if "--screen-size" in args:
+        w, h = args[args.index("--screen-size") + 1].split("x")
+        return int(w), int(h)
+    return SIZE
+
+
 def capture(game, out, work):
     out.mkdir(parents=True, exist_ok=True)
     failed = []
@@ -308,11 +317,15 @@ def main():
     parser.add_argument("--game", type=Path, default=ROOT / "build" / "pictogrid", help="the game's executable")
     parser.add_argument("--out", type=Path, default=ROOT / "docs" / "screens", help="folder for the PNGs")
     parser.add_argument("--list", action="store_true", help="print the file names and exit")
+    parser.add_argument("--sizes", action="store_true", help="with --list: each name followed by WxH")
     options = parser.parse_args()
     if options.list:
         for screen in screens():
             for name in list(screen.get("shots", {}).values()) or [screen["file"]]:
-                print(name)
+                if options.sizes:
+                    print(name, "x".join(map(str, screen_size(screen))))
+                else:
+                    print(name)
         return 0
     if not options.game.exists():
         sys.exit(f"no game at {options.game}: build it first (scripts/test or cmake --build build)")
