@@ -5,16 +5,16 @@
 
 #include <imgui.h>
 
-#include <cmath>
-
 namespace engine {
 
 namespace {
 GuiContext* current = nullptr;
-// The TrueType font is baked at a ladder of sizes, and each control takes the one nearest its own size:
-// renderers sample the atlas without filtering, so a glyph scaled down far loses its thin strokes (a
-// "t" drawn from a large bake at a third of its size is a dot).
-constexpr float kBakedFontSizes[] = {10, 12, 13, 14, 16, 18, 20, 23, 26, 30, 34, 40, 48};
+// The TrueType font is baked at a ladder of sizes (every pixel size of the usual text, sparser above), and
+// each control takes the largest bake not above its own size: renderers sample the atlas without
+// filtering, so a glyph scaled down loses rows and columns (the bar of an "F" or "H", the whole of a "t"
+// drawn from a large bake at a third of its size), while one scaled up only repeats some.
+constexpr float kBakedFontSizes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                     22, 23, 24, 26, 28, 30, 32, 34, 36, 40, 44, 48};
 } // namespace
 
 GuiContext::GuiContext(float width, float height, const std::filesystem::path& fontFile)
@@ -85,11 +85,9 @@ GuiContext* GuiContext::Current() {
 }
 
 ImFont* GuiContext::FontFor(float pixels) const {
-    // the bake whose size is nearest by ratio, so the scale left to apply is smallest
-    ImFont* best = fonts_.front();
+    ImFont* best = fonts_.front(); // below the smallest bake: that one, scaled down
     for (ImFont* font : fonts_)
-        if (std::abs(std::log(font->FontSize / pixels)) < std::abs(std::log(best->FontSize / pixels)))
-            best = font;
+        if (font->FontSize <= pixels + 0.01f) best = font;
     return best;
 }
 

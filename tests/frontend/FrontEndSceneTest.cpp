@@ -23,6 +23,7 @@
 #include "support/WavWriter.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <fstream>
 
@@ -325,6 +326,38 @@ TEST_F(FrontEndScene, RawImagesShowTheirPictureAndTheDebugGuiDrawsOverTheUi) {
     Rgb button = At(shot, 100, 910);
     EXPECT_GT(button.r + button.g + button.b, 60); // the button's face isn't the black screen
     ASSERT_NE(front->Gui().Find("HIDE"), nullptr);
+}
+
+// Renderers sample the debug GUI's atlas without filtering: a glyph drawn smaller than it was baked loses
+// strokes (a small "t" becomes a dot), so every size is drawn from a bake no larger than itself.
+TEST_F(FrontEndScene, DebugGuiTextIsNeverShrunkFromALargerBake) {
+    auto page = Gui::AddDrawer([] {
+        for (float size : {10.0f, 11.0f, 14.0f, 15.0f, 21.0f, 43.0f, 60.0f}) {
+            Gui::FontSize(size);
+            Gui::Label("t");
+        }
+    });
+    Start();
+    player.RunFrames(1);
+    Gui::RemoveDrawer(page);
+    const unsigned char* rgba = nullptr;
+    int atlasWidth = 0, atlasHeight = 0;
+    front->Gui().FontPixels(&rgba, &atlasWidth, &atlasHeight);
+    ImDrawData* data = front->Gui().DrawData();
+    ASSERT_NE(data, nullptr);
+    int glyphs = 0;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        for (int i = 0; i + 3 < list->VtxBuffer.Size; i += 4) { // a glyph is a quad of four corners
+            const ImDrawVert& top = list->VtxBuffer[i];
+            const ImDrawVert& bottom = list->VtxBuffer[i + 2];
+            float drawn = bottom.pos.y - top.pos.y;
+            float baked = (bottom.uv.y - top.uv.y) * float(atlasHeight);
+            EXPECT_GE(drawn, baked - 0.01f) << "glyph " << glyphs;
+            ++glyphs;
+        }
+    }
+    EXPECT_EQ(glyphs, 7);
 }
 
 TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
