@@ -5,6 +5,9 @@
 
 #include <imgui.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace engine {
 
 namespace {
@@ -13,8 +16,7 @@ GuiContext* current = nullptr;
 // each control takes the largest bake not above its own size: renderers sample the atlas without
 // filtering, so a glyph scaled down loses rows and columns (the bar of an "F" or "H", the whole of a "t"
 // drawn from a large bake at a third of its size), while one scaled up only repeats some.
-constexpr float kBakedFontSizes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                     22, 23, 24, 26, 28, 30, 32, 34, 36, 40, 44, 48};
+constexpr float kBakedFontSizes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 27, 30, 34, 40, 48};
 } // namespace
 
 GuiContext::GuiContext(float width, float height, const std::filesystem::path& fontFile)
@@ -50,13 +52,19 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
     style.FrameRounding = 3;
     style.ItemSpacing = ImVec2(4, 4);
 
-    std::error_code ec;
-    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec)) {
+    // The file is read once and every bake made from that one copy, which goes once the atlas is built.
+    std::vector<unsigned char> ttf;
+    if (!fontFile.empty()) {
+        std::ifstream in(fontFile, std::ios::binary);
+        ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!ttf.empty()) {
         ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
         config.OversampleH = 1; // drawn texel for pixel: oversampling only blurs
         config.PixelSnapH = true;
         for (float size : kBakedFontSizes) {
-            ImFont* font = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), size, &config);
+            ImFont* font = io.Fonts->AddFontFromMemoryTTF(ttf.data(), int(ttf.size()), size, &config);
             if (!font) break;
             fonts_.push_back(font);
         }
@@ -68,6 +76,9 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
     unsigned char* pixels;
     int w, h;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // builds the atlas, which every pass needs
+    io.Fonts->ClearInputData();                    // the built fonts no longer need the file
+    ImGui::MemFree(io.Fonts->TexPixelsAlpha8);     // nor the atlas its one-channel copy
+    io.Fonts->TexPixelsAlpha8 = nullptr;
     ImGui::SetCurrentContext(previousImgui);
 
     previous_ = current;
