@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -44,6 +45,16 @@ const std::vector<Option>& Options() {
         {"--headless", nullptr, "run without a window",
          [](CommandLineOptions& o, const std::string&) {
              o.headless = true;
+             return std::string();
+         }},
+        {"--screen-size", "WxH", "headless: the screen's size in pixels (default 540x960)",
+         [](CommandLineOptions& o, const std::string& v) {
+             int w = 0, h = 0;
+             char x = 0, rest = 0;
+             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 100 ||
+                 h < 100 || w > 8192 || h > 8192)
+                 return "needs a width and height from 100 to 8192 (388x691), not '" + v + "'";
+             o.screenSize = std::make_pair(w, h);
              return std::string();
          }},
         {"--frames", "N", "stop after N frames and exit 0",

@@ -3,11 +3,13 @@
 // option table in CommandLine.cpp (name, value name, help text, how to store it).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CommandLineOptions {
-    bool headless = false;           // --headless: no window
-    std::optional<long> frames;      // --frames N: stop after N frames and exit 0
+    bool headless = false;                         // --headless: no window
+    std::optional<std::pair<int, int>> screenSize; // --screen-size WxH: the headless screen's pixels
+    std::optional<long> frames;                    // --frames N: stop after N frames and exit 0
     std::optional<double> fixedStep; // --fixed-step S: virtual clock advancing S seconds per frame
     std::string dataDir;             // --data-dir DIR: persistent-data folder (empty: the default)
     std::string assetsDir;           // --assets-dir DIR: assets folder (empty: beside the executable)

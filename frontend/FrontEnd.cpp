@@ -52,7 +52,7 @@ FrontEnd::~FrontEnd() {
 }
 
 Vector2 FrontEnd::ScreenSize() const {
-    return window_ ? window_->Box().ScreenSize() : Vector2{kHeadlessWidth, kHeadlessHeight};
+    return window_ ? window_->Box().ScreenSize() : options_.headlessSize;
 }
 
 bool FrontEnd::Start() {
@@ -174,7 +174,10 @@ void FrontEnd::Dispatch(InputEvent e) {
         if (e.pointer == guiPointer_ || (e.pointer == 0 && guiPointer_ < 0)) {
             Vector2 screen = ScreenSize();
             gui_->PointerPosition({e.position.x, screen.y - e.position.y});
-            gui_->PointerDown(e.kind != K::PointerUp);
+            // Only a press and a release change the button: a mouse moving with none held hovers (were it
+            // taken as held, the GUI would see a press wherever the motion began, and a click there later
+            // would only highlight).
+            if (e.kind != K::PointerMove) gui_->PointerDown(e.kind == K::PointerDown);
             if (e.kind == K::PointerUp) guiPointer_ = -1;
         }
         break;

@@ -39,6 +39,8 @@ class GuiRenderer;
 
 class FrontEnd {
 public:
+    // The headless screen: the window's default size.
+    static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
     struct Options {
         bool headless = false;
         std::filesystem::path screenshot; // written by Finish
@@ -46,9 +48,8 @@ public:
         // Frames slow down while the picture stands still (off for a run on a fixed step, whose frames
         // stand for game time, not the clock's).
         bool restWhenStill = true;
+        engine::Vector2 headlessSize{kHeadlessWidth, kHeadlessHeight};
     };
-    // The headless screen: the window's default size.
-    static constexpr float kHeadlessWidth = 540, kHeadlessHeight = 960;
 
     FrontEnd(engine::Player& player, Options options);
     ~FrontEnd();

@@ -107,7 +107,10 @@ void SdlEventPump::Translate(const SDL_Event& ev, const Letterbox& box, std::vec
             Pointer(K::PointerMove, 0, box.WindowToScreen({float(ev.motion.x), float(ev.motion.y)})));
         break;
     case SDL_MOUSEWHEEL: {
-        if (gui_) gui_->Scroll(float(ev.wheel.y));
+        if (gui_) {
+            gui_->Scroll(float(ev.wheel.y));
+            gui_->ScrollSideways(float(-ev.wheel.x)); // SDL's x grows to the right
+        }
         if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
         // a touchpad's swipe comes in fractions of a notch
         float step = WheelStep(box.ScreenSize());

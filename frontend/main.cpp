@@ -186,8 +186,11 @@ int main(int argc, char** argv) {
         if (quitSignal) player.RequestQuit();
     });
 
-    frontend::FrontEnd frontEnd(player,
-                                {options.headless, options.screenshot, options.input, !options.fixedStep});
+    frontend::FrontEnd::Options frontOptions{options.headless, options.screenshot, options.input,
+                                             !options.fixedStep};
+    if (options.screenSize)
+        frontOptions.headlessSize = {float(options.screenSize->first), float(options.screenSize->second)};
+    frontend::FrontEnd frontEnd(player, frontOptions);
     if (!frontEnd.Start()) {
         if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
         return 1;

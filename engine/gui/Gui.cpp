@@ -67,11 +67,14 @@ bool Horizontal() {
     return pass.scopes.back().kind == Scope::Horizontal;
 }
 
-// Sets the current window's font scale so text comes out at the pass's font size.
+// Takes the baked font nearest the pass's font size and sets the current window's font scale so text
+// comes out at that size exactly. Pair with ImGui::PopFont.
 void ApplyFontSize() {
+    ImFont* font = pass.context->FontFor(pass.fontSize);
+    ImGui::PushFont(font);
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     float parent = window->ParentWindow ? window->ParentWindow->FontWindowScale : 1.0f;
-    ImGui::SetWindowFontScale(pass.fontSize / (pass.context->FontBaseSize() * parent));
+    ImGui::SetWindowFontScale(pass.fontSize / (font->FontSize * parent));
 }
 
 // Everything one control needs around it: its place in a row, a unique id, font, colour and enabled state.
@@ -91,6 +94,7 @@ public:
     ~Control() {
         ImGui::EndDisabled();
         ImGui::PopStyleColor();
+        ImGui::PopFont();
         ImGui::PopID();
     }
     Control(const Control&) = delete;
@@ -431,18 +435,10 @@ void Gui::EndArea() {
     PopScope(Scope::Area, "Gui::EndArea");
 }
 
-Vector2 Gui::BeginScrollView(Vector2 scroll, GuiOptions options, bool boxed) {
-    if (!InPass("Gui::BeginScrollView")) return scroll;
-    { Control control; }
-    ImVec2 size(options.width > 0 ? options.width : 0, options.height > 0 ? options.height : 0);
-    if (boxed) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(kBoxPadding, kBoxPadding));
-    ImGui::BeginChild(ChildId(pass.sequence), size, boxed, ImGuiWindowFlags_HorizontalScrollbar);
-    if (boxed) ImGui::PopStyleVar();
-    pass.scopes.push_back({Scope::ScrollView});
-    ImVec2 pos = ImGui::GetWindowPos(), wsize = ImGui::GetWindowSize();
-    Record(GuiItem::Kind::ScrollView, "", Rect(pos.x, pos.y, wsize.x, wsize.y));
+namespace {
 
-    // The caller holds the position: when it hands back something else than we last gave, it moved the view.
+// The caller holds the position: when it hands back something else than we last gave, it moved the view.
+Vector2 FollowCaller(Vector2 scroll) {
     auto& known = pass.context->ScrollPositions();
     unsigned id = ImGui::GetCurrentWindow()->ID;
     Vector2 now{ImGui::GetScrollX(), ImGui::GetScrollY()};
@@ -454,6 +450,37 @@ Vector2 Gui::BeginScrollView(Vector2 scroll, GuiOptions options, bool boxed) {
     }
     known[id] = now;
     return now;
+}
+
+} // namespace
+
+Vector2 Gui::BeginScrollView(Vector2 scroll, GuiOptions options, bool boxed) {
+    if (!InPass("Gui::BeginScrollView")) return scroll;
+    { Control control; }
+    ImVec2 size(options.width > 0 ? options.width : 0, options.height > 0 ? options.height : 0);
+    if (boxed) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(kBoxPadding, kBoxPadding));
+    ImGui::BeginChild(ChildId(pass.sequence), size, boxed, ImGuiWindowFlags_HorizontalScrollbar);
+    if (boxed) ImGui::PopStyleVar();
+    pass.scopes.push_back({Scope::ScrollView});
+    ImVec2 pos = ImGui::GetWindowPos(), wsize = ImGui::GetWindowSize();
+    Record(GuiItem::Kind::ScrollView, "", Rect(pos.x, pos.y, wsize.x, wsize.y));
+    return FollowCaller(scroll);
+}
+
+Vector2 Gui::BeginScrollArea(Rect rect, Vector2 scroll) {
+    if (!InPass("Gui::BeginScrollArea")) return scroll;
+    Scope scope{Scope::Area, 0, -1, ImGui::GetCursorScreenPos()};
+    ImGui::SetCursorScreenPos(ImVec2(rect.x, rect.y));
+    ImGui::BeginChild(ChildId(++pass.sequence),
+                      ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)), false,
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_HorizontalScrollbar);
+    pass.scopes.push_back(scope);
+    Record(GuiItem::Kind::ScrollView, "", rect);
+    return FollowCaller(scroll);
+}
+
+void Gui::EndScrollArea() {
+    PopScope(Scope::Area, "Gui::EndScrollArea");
 }
 
 void Gui::EndScrollView() {

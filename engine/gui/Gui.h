@@ -70,6 +70,10 @@ public:
     // Lays the controls out inside a screen rectangle, leaving the surrounding layout where it was.
     static void BeginArea(Rect rect);
     static void EndArea();
+    // An area that scrolls (wheel, shift and wheel sideways, scroll bars) when its controls reach past it;
+    // returns its scroll position after this pass, held by the caller like a scroll view's.
+    static Vector2 BeginScrollArea(Rect rect, Vector2 scroll);
+    static void EndScrollArea();
     // A scrolling region; returns its scroll position after this pass (set a different one to move it).
     static Vector2 BeginScrollView(Vector2 scroll, GuiOptions options = {}, bool boxed = false);
     static void EndScrollView();

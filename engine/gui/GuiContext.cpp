@@ -5,12 +5,18 @@
 
 #include <imgui.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace engine {
 
 namespace {
 GuiContext* current = nullptr;
-// The TrueType font is baked large once and scaled down per control, so every size stays sharp enough.
-constexpr float kBakedFontSize = 32.0f;
+// The TrueType font is baked at a ladder of sizes (every pixel size of the usual text, sparser above), and
+// each control takes the largest bake not above its own size: renderers sample the atlas without
+// filtering, so a glyph scaled down loses rows and columns (the bar of an "F" or "H", the whole of a "t"
+// drawn from a large bake at a third of its size), while one scaled up only repeats some.
+constexpr float kBakedFontSizes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 22, 24, 27, 30, 34, 40, 48};
 } // namespace
 
 GuiContext::GuiContext(float width, float height, const std::filesystem::path& fontFile)
@@ -46,16 +52,33 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
     style.FrameRounding = 3;
     style.ItemSpacing = ImVec2(4, 4);
 
-    std::error_code ec;
-    if (!fontFile.empty() && std::filesystem::is_regular_file(fontFile, ec))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.string().c_str(), kBakedFontSize);
-    if (!font_) {
+    // The file is read once and every bake made from that one copy, which goes once the atlas is built.
+    std::vector<unsigned char> ttf;
+    if (!fontFile.empty()) {
+        std::ifstream in(fontFile, std::ios::binary);
+        ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!ttf.empty()) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
+        config.OversampleH = 1; // drawn texel for pixel: oversampling only blurs
+        config.PixelSnapH = true;
+        for (float size : kBakedFontSizes) {
+            ImFont* font = io.Fonts->AddFontFromMemoryTTF(ttf.data(), int(ttf.size()), size, &config);
+            if (!font) break;
+            fonts_.push_back(font);
+        }
+    }
+    if (fonts_.empty()) {
         if (!fontFile.empty()) Debug::LogWarning("[Gui] Can't read the font " + fontFile.string());
-        font_ = io.Fonts->AddFontDefault();
+        fonts_.push_back(io.Fonts->AddFontDefault());
     }
     unsigned char* pixels;
     int w, h;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // builds the atlas, which every pass needs
+    io.Fonts->ClearInputData();                    // the built fonts no longer need the file
+    ImGui::MemFree(io.Fonts->TexPixelsAlpha8);     // nor the atlas its one-channel copy
+    io.Fonts->TexPixelsAlpha8 = nullptr;
     ImGui::SetCurrentContext(previousImgui);
 
     previous_ = current;
@@ -72,8 +95,22 @@ GuiContext* GuiContext::Current() {
     return current;
 }
 
-float GuiContext::FontBaseSize() const {
-    return font_->FontSize;
+ImFont* GuiContext::FontFor(float pixels) const {
+    ImFont* best = fonts_.front(); // below the smallest bake: that one, scaled down
+    for (ImFont* font : fonts_)
+        if (font->FontSize <= pixels + 0.01f) best = font;
+    return best;
+}
+
+void GuiContext::PointerDown(bool down) {
+    if (down) {
+        pointerDown_ = pressUnseen_ = true;
+        releaseAfterPass_ = false;
+    } else if (pressUnseen_) {
+        releaseAfterPass_ = true;
+    } else {
+        pointerDown_ = false;
+    }
 }
 
 void GuiContext::Key(GuiKey key, bool down) {
@@ -110,6 +147,8 @@ void GuiContext::Frame(float deltaSeconds) {
     drew_ = false;
     if (!Gui::HasDrawers()) {
         items_.clear();
+        pressUnseen_ = false; // no pass to see a tap: it's gone
+        if (releaseAfterPass_) pointerDown_ = releaseAfterPass_ = false;
         return;
     }
     if (resumed && pointerDown_) heldFromBefore_ = true;
@@ -120,8 +159,13 @@ void GuiContext::Frame(float deltaSeconds) {
     io.DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
     io.MousePos = ImVec2(pointer_.x, pointer_.y);
     io.MouseDown[0] = pointerDown_ && !heldFromBefore_;
+    pressUnseen_ = false;
+    if (releaseAfterPass_) {
+        pointerDown_ = releaseAfterPass_ = false;
+    }
     io.MouseWheel = scroll_;
-    scroll_ = 0;
+    io.MouseWheelH = scrollSideways_;
+    scroll_ = scrollSideways_ = 0;
     items_.clear();
 
     ImGui::NewFrame();

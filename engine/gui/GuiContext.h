@@ -38,8 +38,12 @@ public:
     void PointerPosition(Vector2 position) { pointer_ = position; }
     // The pointer leaves the screen (no hover).
     void PointerGone() { pointer_ = {-1e9f, -1e9f}; }
-    void PointerDown(bool down) { pointerDown_ = down; }
+    // A press and its release before the next pass (a quick tap) still make one press: the pass sees the
+    // pointer down where it went down, the next one sees it up.
+    void PointerDown(bool down);
     void Scroll(float lines) { scroll_ += lines; }
+    // A sideways wheel (a touchpad, a tilting wheel); positive moves the view to the left.
+    void ScrollSideways(float lines) { scrollSideways_ += lines; }
     void Key(GuiKey key, bool down);
     void Modifiers(bool ctrl, bool shift);
     void InputText(std::string_view utf8);
@@ -61,21 +65,24 @@ public:
 
     // ---- For Gui ----
     ImGuiContext* Imgui() const { return imgui_; }
-    ImFont* Font() const { return font_; }
-    float FontBaseSize() const;
+    // The baked font to draw text of this many pixels with (scaled by what is left over).
+    ImFont* FontFor(float pixels) const;
     void Record(GuiItem item) { items_.push_back(std::move(item)); }
     // Scroll positions by scroll view, so a view can tell whether its caller moved it.
     std::map<unsigned, Vector2>& ScrollPositions() { return scrollPositions_; }
 
 private:
     ImGuiContext* imgui_ = nullptr;
-    ImFont* font_ = nullptr;
+    std::vector<ImFont*> fonts_; // one font at several baked sizes, smallest first
     Vector2 screen_;
     Vector2 pointer_{-1e9f, -1e9f};
     bool pointerDown_ = false;
+    bool pressUnseen_ = false;      // went down since the last pass
+    bool releaseAfterPass_ = false; // came up again before a pass saw the press
     // Held down since before the pass came back (a panel opened under a finger): not a press on a control.
     bool heldFromBefore_ = false;
     float scroll_ = 0;
+    float scrollSideways_ = 0;
     bool drew_ = false;
     std::vector<GuiItem> items_;
     std::map<unsigned, Vector2> scrollPositions_;

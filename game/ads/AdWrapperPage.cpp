@@ -15,7 +15,7 @@ void AdWrapper::Draw(const engine::Rect& /*rect*/) {
     auto hidePanel = [] {
         if (ControlPanel* panel = ControlPanel::Instance()) panel->Hide();
     };
-    Gui::FontSize(std::trunc(Gui::ScreenHeight() * 0.013f));
+    Gui::FontSize(std::trunc(ControlPanel::LayoutSize().y * 0.013f));
     const auto third = CP::LO(0.33f, 0.05f);
     Gui::Label("IsInitialised=" + tf(IsInitialised()), third);
     if (!IsInitialised()) return;

@@ -68,7 +68,7 @@ void ApplicationControlPanel::Init() {
 }
 
 void ApplicationControlPanel::Draw(const engine::Rect& /*rect*/) {
-    float H = Gui::ScreenHeight();
+    float H = ControlPanel::LayoutSize().y; // the panel's layout screen, so text stays readable
     Gui::FontSize(std::trunc(H * 0.01f));
     Gui::Box(staticInfoString_, CP::LO(0.99f, 0.4f));
     engine::Player* player = engine::Player::Current();

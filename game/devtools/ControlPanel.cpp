@@ -73,11 +73,23 @@ float ControlPanel::HorizontalSpace() const {
     return columns <= 1 ? 0 : columns == 2 ? 0.005f : 0.001f;
 }
 
+engine::Vector2 ControlPanel::LayoutSize() {
+    return {std::max(engine::Gui::ScreenWidth(), MinLayoutWidth),
+            std::max(engine::Gui::ScreenHeight(), MinLayoutHeight)};
+}
+
 void ControlPanel::SetDrawerRect() {
     const ControlPanelSettings& s = Settings();
-    float w = engine::Gui::ScreenWidth(), h = engine::Gui::ScreenHeight();
+    engine::Vector2 layout = LayoutSize();
     float top = s.TopPadding + s.NavigationButtonHeight + s.VerticalSpace;
-    drawerRect = engine::Rect(0, top * h, w, (1 - top - s.BottomPadding) * h);
+    drawerRect = engine::Rect(0, top * layout.y, layout.x, (1 - top - s.BottomPadding) * layout.y);
+}
+
+engine::Rect ControlPanel::VisiblePageRect() const {
+    float bottom = Settings().BottomPadding * LayoutSize().y;
+    float w = engine::Gui::ScreenWidth(), h = engine::Gui::ScreenHeight();
+    return {drawerRect.x, drawerRect.y, std::min(drawerRect.width, w),
+            std::max(std::min(drawerRect.height, h - bottom - drawerRect.y), 1.0f)};
 }
 
 void ControlPanel::Awake() {
@@ -224,13 +236,15 @@ bool ControlPanel::IsControlPanelDrawerCurrent(const void* drawer) const {
            static_cast<const void*>(current_->cpEventHandler) == drawer;
 }
 
+// Widths are shares of the window (the list and the navigation bar fit it), heights of the layout screen.
 bool ControlPanel::Button(const std::string& text, float w, float h) {
-    return engine::Gui::Button(
-        text, engine::GuiOptions::Size(w * engine::Gui::ScreenWidth(), h * engine::Gui::ScreenHeight()));
+    return engine::Gui::Button(text,
+                               engine::GuiOptions::Size(w * engine::Gui::ScreenWidth(), h * LayoutSize().y));
 }
 
 void ControlPanel::Open(const Drawer& drawer) {
     current_ = drawer;
+    pageScroll_ = {};
     TriggerEvent(ControlPanelEvent::ChangePage);
 }
 
@@ -238,11 +252,11 @@ void ControlPanel::Draw() {
     if (!setup_ || !Enabled() || drawing_) return;
     drawing_ = true;
     const ControlPanelSettings& s = Settings();
-    float W = engine::Gui::ScreenWidth(), H = engine::Gui::ScreenHeight();
+    float W = engine::Gui::ScreenWidth(), H = LayoutSize().y;
     SetDrawerRect();
     engine::Gui::Enabled(true);
     engine::Gui::ScrollBarWidth(s.ScrollBarSize * W);
-    engine::Gui::DrawTexture(engine::Rect(0, 0, W, H), Background());
+    engine::Gui::DrawTexture(engine::Rect(0, 0, W, engine::Gui::ScreenHeight()), Background());
     engine::Gui::Space(s.TopPadding * H);
 
     // Navigation bar
@@ -256,12 +270,13 @@ void ControlPanel::Draw() {
 
     if (current_ && current_->Alive()) {
         engine::Gui::FontSize(std::trunc(H * 0.015f));
-        engine::Gui::BeginArea(drawerRect);
+        // The page lays out on its whole rectangle; the window shows what fits and scrolls to the rest.
+        pageScroll_ = engine::Gui::BeginScrollArea(VisiblePageRect(), pageScroll_);
         IControlPanelDrawer* page = current_->cpDrawer;
         page->Draw(drawerRect);
-        engine::Gui::EndArea();
+        engine::Gui::EndScrollArea();
     } else {
-        float height = (1 - s.TopPadding - s.BottomPadding - s.NavigationButtonHeight - s.VerticalSpace) * H;
+        float height = VisiblePageRect().height;
         scrollPos_ = engine::Gui::BeginScrollView(scrollPos_, engine::GuiOptions::Size(W, height));
         if (!s.showGroups) {
             engine::Gui::FontSize(std::trunc(s.FontSize * H));
@@ -299,13 +314,14 @@ void ControlPanel::Draw() {
         Hide();
     } else if (back) {
         current_.reset();
+        pageScroll_ = {};
         TriggerEvent(ControlPanelEvent::ChangePage);
     }
 }
 
 void ControlPanel::DrawPageGrid(const std::vector<Drawer>& pages) {
     const ControlPanelSettings& s = Settings();
-    float W = engine::Gui::ScreenWidth(), H = engine::Gui::ScreenHeight();
+    float W = engine::Gui::ScreenWidth(), H = LayoutSize().y;
     int columns = std::max(1, s.NumColumns);
     const Drawer* chosen = nullptr;
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -76,7 +76,14 @@ public:
     float HorizontalSpace() const;
     float NavigationButtonWidth() const { return 0.497f; }
     float NavigationFontSize() const { return Settings().NavigationButtonHeight * 0.65f; }
+    // The panel lays out on a screen at least as large as the window it was made for, so its text stays
+    // readable in a small window; what lies beyond the window scrolls. The fractions above are of this.
+    static constexpr float MinLayoutWidth = 540, MinLayoutHeight = 960;
+    static engine::Vector2 LayoutSize();
+    // The page rectangle, on the layout screen (pages size themselves as shares of it).
     void SetDrawerRect();
+    // The part of the page rectangle that the window shows.
+    engine::Rect VisiblePageRect() const;
 
     engine::Rect drawerRect;
     // The panel's own scene events, raised from the static ones.
@@ -103,6 +110,7 @@ private:
     std::optional<ControlPanelSettings> settings_;
     float timeScale_ = 1;
     engine::Vector2 scrollPos_;
+    engine::Vector2 pageScroll_; // of the open page, back at the top whenever another opens
     bool setup_ = false;
     bool duplicate_ = false;
     std::vector<Drawer> drawers_;

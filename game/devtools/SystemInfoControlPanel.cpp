@@ -1,6 +1,7 @@
 #include "devtools/SystemInfoControlPanel.h"
 
 #include "devtools/CP.h"
+#include "devtools/ControlPanel.h"
 
 #include "engine/app/SystemInfo.h"
 #include "engine/gui/Gui.h"
@@ -63,6 +64,6 @@ void SystemInfoControlPanel::Init() {
 }
 
 void SystemInfoControlPanel::Draw(const engine::Rect& /*rect*/) {
-    Gui::FontSize(std::trunc(Gui::ScreenHeight() * 0.012f));
+    Gui::FontSize(std::trunc(ControlPanel::LayoutSize().y * 0.012f));
     Gui::Box(staticInfoString_, CP::LO(0.99f, 0.99f));
 }

@@ -1,6 +1,7 @@
 // The game backend's debug page: the client's state and the last sign-in, and every operation started
 // by hand with its answer in the page's log. The session ticket is never shown: only whether one is held.
 #include "devtools/CP.h"
+#include "devtools/ControlPanel.h"
 #include "foundation/helpers/DateTimeExtensions.h"
 #include "online/FacebookAssistant.h"
 #include "online/PlayFabAssistant.h"
@@ -47,7 +48,7 @@ void PlayFabAssistant::DebugFailed(const std::string& what, const Error& error) 
 void PlayFabAssistant::Draw(const engine::Rect& /*rect*/) {
     using engine::Gui;
     if (!scrollView_) Init();
-    Gui::FontSize(std::trunc(Gui::ScreenHeight() * 0.01f));
+    Gui::FontSize(std::trunc(ControlPanel::LayoutSize().y * 0.01f));
     const auto cell = CP::LO(0.245f, 0.04f);
     bool signedIn = IsClientLoggedIn();
     bool idle = !IsDoingOperation();

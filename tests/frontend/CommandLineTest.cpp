@@ -9,9 +9,10 @@
 #include <string>
 
 TEST(CommandLine, AcceptsEveryOptionInBothForms) {
-    auto r = CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir",
-                                 "/tmp/x", "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline",
-                                 "--verbose", "--location=US-CA", "--privacy-popup", "view"});
+    auto r =
+        CommandLine::Parse({"--headless", "--frames", "120", "--fixed-step=0.016", "--data-dir", "/tmp/x",
+                            "--link=pictogrid://a?b", "--assets-dir", "/opt/a", "--offline", "--verbose",
+                            "--location=US-CA", "--privacy-popup", "view", "--screen-size=388x691"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -23,6 +24,7 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
     EXPECT_TRUE(r.options.verbose);
     EXPECT_EQ(r.options.location, "US-CA");
     EXPECT_EQ(r.options.privacyPopup, "view");
+    EXPECT_EQ(r.options.screenSize, std::make_pair(388, 691));
     EXPECT_FALSE(CommandLine::Parse({}).options.frames);
 }
 
@@ -42,6 +44,9 @@ TEST(CommandLine, RejectsUnknownAndMalformedOptions) {
         {"--location", "U-CA"},
         {"--location", ""},
         {"--privacy-popup", "policy"},
+        {"--screen-size", "388"},
+        {"--screen-size", "388x691x2"},
+        {"--screen-size", "20x30"},
     };
     for (const auto& args : bad) {
         auto r = CommandLine::Parse(args);

@@ -23,6 +23,7 @@
 #include "support/WavWriter.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <fstream>
 
@@ -226,6 +227,39 @@ TEST_F(FrontEndScene, InputScriptTapsAButtonByNameAndByCanvasPointThenQuits) {
     ExpectNear(*end, 270, 480, {255, 255, 255});
 }
 
+// A mouse that moves over the debug GUI with no button held only hovers: the click after it presses what
+// it lands on. A press counts where it lands, on the game's buttons and the GUI's, when the pointer jumped
+// there in the same frame, and a GUI press released in the frame it went down still presses.
+TEST_F(FrontEndScene, PressesCountWhereTheyLandAfterHoversAndJumps) {
+    auto* image = Add("Play", {0, 0}, {300, 120}, Color::White());
+    int plays = 0;
+    image->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++plays; });
+    std::vector<std::string> pressed;
+    auto page = Gui::AddDrawer([&] {
+        Gui::BeginArea(Rect(0, 0, 540, 300));
+        if (Gui::Button("A", GuiOptions::Size(200, 80))) pressed.push_back("A");
+        if (Gui::Button("B", GuiOptions::Size(200, 80))) pressed.push_back("B");
+        Gui::EndArea();
+    });
+    // canvas points: A's centre is (200, 1840), B's (200, 1672), the play button's (540, 960)
+    auto script = dir.Path() / "presses.txt";
+    std::ofstream(script) << "2 move 0 200 1840\n"
+                             "4 move 0 200 1672\n"
+                             "6 down 0 200 1672\n"
+                             "7 up 0 200 1672\n"
+                             "9 move 0 540 960\n"
+                             "9 down 0 540 960\n"
+                             "10 up 0 540 960\n"
+                             "12 down 0 200 1840\n"
+                             "12 up 0 200 1840\n"
+                             "16 quit\n";
+    Start({false, {}, script});
+    player.RunFrames(100);
+    Gui::RemoveDrawer(page);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(plays, 1);
+}
+
 TEST_F(FrontEndScene, InputScriptTapOnAHiddenWidgetStopsTheRunNamingTheLine) {
     Add("Hidden", {0, 0}, {300, 120}, Color::White())->gameObject()->SetActive(false);
     Add("Play", {0, 300}, {300, 120}, Color::White());
@@ -294,6 +328,38 @@ TEST_F(FrontEndScene, RawImagesShowTheirPictureAndTheDebugGuiDrawsOverTheUi) {
     ASSERT_NE(front->Gui().Find("HIDE"), nullptr);
 }
 
+// Renderers sample the debug GUI's atlas without filtering: a glyph drawn smaller than it was baked loses
+// strokes (a small "t" becomes a dot), so every size is drawn from a bake no larger than itself.
+TEST_F(FrontEndScene, DebugGuiTextIsNeverShrunkFromALargerBake) {
+    auto page = Gui::AddDrawer([] {
+        for (float size : {10.0f, 11.0f, 14.0f, 15.0f, 21.0f, 43.0f, 60.0f}) {
+            Gui::FontSize(size);
+            Gui::Label("t");
+        }
+    });
+    Start();
+    player.RunFrames(1);
+    Gui::RemoveDrawer(page);
+    const unsigned char* rgba = nullptr;
+    int atlasWidth = 0, atlasHeight = 0;
+    front->Gui().FontPixels(&rgba, &atlasWidth, &atlasHeight);
+    ImDrawData* data = front->Gui().DrawData();
+    ASSERT_NE(data, nullptr);
+    int glyphs = 0;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        for (int i = 0; i + 3 < list->VtxBuffer.Size; i += 4) { // a glyph is a quad of four corners
+            const ImDrawVert& top = list->VtxBuffer[i];
+            const ImDrawVert& bottom = list->VtxBuffer[i + 2];
+            float drawn = bottom.pos.y - top.pos.y;
+            float baked = (bottom.uv.y - top.uv.y) * float(atlasHeight);
+            EXPECT_GE(drawn, baked - 0.01f) << "glyph " << glyphs;
+            ++glyphs;
+        }
+    }
+    EXPECT_EQ(glyphs, 7);
+}
+
 TEST_F(FrontEndScene, TheEnginesScreenCaptureIsWrittenOnceTheFrameIsDrawn) {
     Add("Panel", {0, 0}, {1080, 1920}, {0, 1, 0, 1});
     Start();
@@ -333,9 +399,10 @@ TEST_F(FrontEndScene, ADamagedFontFallsBackInsteadOfAborting) {
     std::ofstream(fonts / "Regular.ttf", std::ios::binary | std::ios::trunc)
         << "GARBAGE FONT " << std::string(4000, '\x7f');
     std::vector<std::string> warnings;
-    auto t = Debug::logMessageReceived.Subscribe([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Warning) warnings.push_back(text);
-    });
+    auto t =
+        Debug::logMessageReceived.Subscribe([&](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Warning) warnings.push_back(text);
+        });
     Debug::SetConsoleEnabled(false);
     Start();
     player.RunFrames(2);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs tools/screens/capture into a fresh folder and checks that every screen it lists was written as a
-540 x 960 PNG (the picture itself is not compared: the screens change as the game's look does)."""
+PNG of its size (540 x 960 unless the screen asks for another; the picture itself is not compared: the
+screens change as the game's look does)."""
 import shutil
 import struct
 import subprocess
@@ -10,7 +11,13 @@ from pathlib import Path
 tool, game, work = sys.argv[1], sys.argv[2], Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
-names = subprocess.run([tool, "--list"], capture_output=True, text=True, check=True).stdout.split()
+listed = subprocess.run([tool, "--list", "--sizes"], capture_output=True, text=True, check=True).stdout.split("\n")
+sizes = {}
+for line in listed:
+    if line.strip():
+        name, size = line.split()
+        sizes[name] = tuple(int(v) for v in size.split("x"))
+names = list(sizes)
 if not names:
     sys.exit("the capture tool lists no screens")
 run = subprocess.run([tool, "--game", game, "--out", str(work)], capture_output=True, text=True, timeout=540)
@@ -27,8 +34,8 @@ for name in names:
         faults.append(f"{name}: not a PNG")
         continue
     size = struct.unpack(">II", head[16:24])
-    if size != (540, 960):
-        faults.append(f"{name}: {size[0]} x {size[1]}, not 540 x 960")
+    if size != sizes[name]:
+        faults.append(f"{name}: {size[0]} x {size[1]}, not {sizes[name][0]} x {sizes[name][1]}")
 if faults:
     sys.exit("\n".join(faults))
-print(f"{len(names)} screens written at 540 x 960")
+print(f"{len(names)} screens written at their sizes")

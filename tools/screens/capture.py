@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Takes a screenshot of each of the game's main screens, headless, at the window's 540 x 960 (the
-1080 x 1920 canvas at half), each run in its own fresh data folder:
+1080 x 1920 canvas at half; a screen's --screen-size gives another), each run in its own fresh data folder:
 
     tools/screens/capture                      # build/pictogrid -> docs/screens/*.png
     tools/screens/capture --game PATH --out DIR
@@ -165,6 +165,13 @@ def screens():
          "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -12",
                                                      "264 gui Progress\\n<Progress>"],
          "shots": {258: "control-panel.png", 275: "control-panel-progress.png"}},
+        # the panel in the 388 x 691 window a 768-pixel-high screen gives: readable, and the Progress page
+        # wider than the window with its scroll bar
+        {"file": "control-panel-small.png", "setup": ROAD_SETUP, "frames": 280,
+         "args": ["--screen-size", "388x691"],
+         "script": script_lines(PANEL_SCRIPT)[:2] + ["259 up 0 540 960", "260 gui-wheel -20",
+                                                     "264 gui Progress\\n<Progress>"],
+         "shots": {258: "control-panel-small.png", 275: "control-panel-small-progress.png"}},
     ]
     # the sticker album, scrolled to the group waiting to be collected, in every language
     for language in LANGUAGES:
@@ -254,6 +261,15 @@ def answer_explainer(data):
     db.close()
 
 
+def screen_size(screen):
+    """The screen's size in pixels: SIZE unless its options give another (--screen-size WxH)."""
+    args = screen.get("args", [])
+    if "--screen-size" in args:
+        w, h = args[args.index("--screen-size") + 1].split("x")
+        return int(w), int(h)
+    return SIZE
+
+
 def capture(game, out, work):
     out.mkdir(parents=True, exist_ok=True)
     failed = []
@@ -303,11 +319,15 @@ def main():
     parser.add_argument("--game", type=Path, default=ROOT / "build" / "pictogrid", help="the game's executable")
     parser.add_argument("--out", type=Path, default=ROOT / "docs" / "screens", help="folder for the PNGs")
     parser.add_argument("--list", action="store_true", help="print the file names and exit")
+    parser.add_argument("--sizes", action="store_true", help="with --list: each name followed by WxH")
     options = parser.parse_args()
     if options.list:
         for screen in screens():
             for name in list(screen.get("shots", {}).values()) or [screen["file"]]:
-                print(name)
+                if options.sizes:
+                    print(name, "x".join(map(str, screen_size(screen))))
+                else:
+                    print(name)
         return 0
     if not options.game.exists():
         sys.exit(f"no game at {options.game}: build it first (scripts/test or cmake --build build)")

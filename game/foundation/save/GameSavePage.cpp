@@ -1,5 +1,6 @@
 // The save store's debug page: the last flush, the three store-wide buttons, the records four to a row,
 // and an editor for the selected record's JSON.
+#include "devtools/ControlPanel.h"
 #include "foundation/helpers/DateTimeExtensions.h"
 #include "foundation/helpers/JsonHelper.h"
 #include "foundation/save/GameSave.h"
@@ -76,7 +77,7 @@ void GameSave::Draw(const engine::Rect& rect) {
     using engine::Gui;
     using engine::GuiOptions;
     const float w = rect.width, h = rect.height;
-    Gui::FontSize(Gui::ScreenHeight() / 50);
+    Gui::FontSize(ControlPanel::LayoutSize().y / 50);
     Gui::BeginArea(rect);
     Gui::Label("Last saved: " + PageLastSavedText(), GuiOptions::Size(w, h * 0.04f));
     Gui::BeginHorizontal();

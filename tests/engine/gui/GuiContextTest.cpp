@@ -208,3 +208,31 @@ TEST(Gui, HiddenOrEmptyDrawersLeaveNoPass) {
     Gui::RemoveDrawer(empty);
     Gui::RemoveDrawer(panel);
 }
+
+// A tap lands where the pointer jumped to in that frame, and a press released before the next pass (a
+// quick tap, a script's one-frame press) still presses.
+TEST_F(HeadlessGui, ATapCountsWhereItLandsEvenWhenItEndsBeforeThePass) {
+    Frame();
+    gui.PointerPosition(Item("Play").rect.Center());
+    Frame(); // the pointer rests elsewhere first
+    page.canPlay = true;
+    Frame();
+    gui.PointerPosition(Item("Mute").rect.Center());
+    gui.PointerDown(true);
+    gui.PointerDown(false);
+    Frame();
+    Frame();
+    EXPECT_TRUE(page.muted);
+    EXPECT_EQ(page.plays, 0);
+
+    gui.PointerPosition(Item("Play").rect.Center());
+    gui.PointerDown(true);
+    gui.PointerDown(false);
+    gui.PointerDown(true); // down again before the pass: held, not released
+    Frame();
+    Frame();
+    EXPECT_EQ(page.plays, 0);
+    gui.PointerDown(false);
+    Frame();
+    EXPECT_EQ(page.plays, 1);
+}

@@ -40,6 +40,22 @@ public:
     void Draw(const engine::Rect&) override {}
 };
 
+// A page wider than a small window: a caption and a row of eight cells, each a fifth of the page wide.
+class WidePage : public engine::Component, public IControlPanelDrawer {
+public:
+    void Init() override {}
+    void Draw(const engine::Rect& rect) override {
+        drawnIn = rect;
+        engine::Gui::Label("Pick a puzzle", CP::LO(1, 0));
+        engine::Gui::BeginHorizontal();
+        for (int i = 1; i <= 8; ++i)
+            if (engine::Gui::Button("cell " + std::to_string(i), CP::LO(0.2f, 0.05f))) clicked = i;
+        engine::Gui::EndHorizontal();
+    }
+    engine::Rect drawnIn;
+    int clicked = 0;
+};
+
 class ControlPanelTest : public ConfigFixture {
 protected:
     void SetUp() override {
@@ -206,6 +222,51 @@ TEST_F(ControlPanelTest, ListsFivePagesInTwoColumnsAndOpensOne) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     panel->Show(); // reopens on the page it showed
     EXPECT_EQ(panel->currentDrawer()->name, "Alpha");
+}
+
+// A 768-pixel-high screen gives a 388 x 691 window: the panel lays out as on the window it was made for,
+// so its text keeps a readable size, and what lies past the window's edge scrolls into view.
+TEST_F(ControlPanelTest, ASmallWindowKeepsReadableTextAndScrollsAWidePage) {
+    auto* wide = world->Add<WidePage>("Wide");
+    ControlPanel* panel = MakePanel();
+    engine::GuiContext small{388, 691};
+    panel->Show();
+    small.Frame(1.0f / 60);
+    const engine::GuiItem* hide = small.Find("HIDE", engine::GuiItem::Kind::Button);
+    ASSERT_NE(hide, nullptr);
+    EXPECT_LE(hide->rect.xMax(), 388); // the navigation bar and the list fit the window's width
+    PressGuiControl(small, "Wide\n<WidePage>");
+    ASSERT_NE(panel->currentDrawer(), nullptr);
+    small.Frame(1.0f / 60);
+    EXPECT_EQ(wide->drawnIn.width, ControlPanel::MinLayoutWidth);
+    const engine::GuiItem* caption = small.Find("Pick a puzzle");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->rect.height, 14) << "the caption's line, as tall as its text";
+    const engine::GuiItem* last = small.Find("cell 8");
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->rect.x, 388) << "the row reaches past the window";
+
+    // Shift and the wheel move the page sideways until its last cell shows; a tap on it acts.
+    small.PointerPosition({200, 400});
+    small.Modifiers(false, true);
+    for (int i = 0; i < 20; ++i) {
+        small.Scroll(-3);
+        small.Frame(1.0f / 60);
+    }
+    small.Modifiers(false, false);
+    last = small.Find("cell 8");
+    ASSERT_NE(last, nullptr);
+    EXPECT_LE(last->rect.xMax(), 388);
+    EXPECT_GE(last->rect.x, 0);
+    PressGuiControl(small, "cell 8");
+    EXPECT_EQ(wide->clicked, 8);
+
+    // Another page opens at its start.
+    PressGuiControl(small, "BACK");
+    PressGuiControl(small, "Wide\n<WidePage>");
+    small.Frame(1.0f / 60);
+    EXPECT_LT(small.Find("cell 1")->rect.x, 10);
+    panel->Hide();
 }
 
 TEST_F(ControlPanelTest, SearchListsAPageOnceAndDropsPagesThatWent) {
