@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <map>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -93,6 +94,8 @@ protected:
     frontend::FontLibrary fonts{std::filesystem::path(PICTOGRID_BINARY_DIR) / "assets" / "Fonts"};
     TempFolder data;
     std::vector<std::string> faults;
+    // What the consent SDK's file says at the next launch (nothing: it decides by the location).
+    std::string consentSdkFile;
     std::string where; // language, size and variant of what is checked
     platform::LocalNativeAds* adverts = nullptr;
 
@@ -137,6 +140,7 @@ protected:
         std::filesystem::remove_all(data.path);
         std::filesystem::create_directories(data.path);
         ExplainerAnswered();
+        if (!consentSdkFile.empty()) std::ofstream(data.path / "consent-sdk.json") << consentSdkFile;
         store->SetString(Localisation::PreferredLanguageKey, language.name);
         // A returning player has done the tutorial and two puzzles: the next two are free to open.
         if (returning) {
@@ -587,6 +591,11 @@ TEST_F(LayoutCheck, EveryTextIsWholeAndEveryControlReachable) {
         // the personalised-adverts switch).
         CheckSettingsAt(language, "DE", "privacy options");
         CheckSettingsAt(language, "US-CA", "personalised adverts");
+        // A new player where consent is asked but the consent SDK finds no European player: the game's
+        // own question about personalised adverts, with its policy and terms links.
+        consentSdkFile = R"({"debugGeography": "NotEEA"})";
+        LaunchAs(language, "DE", false);
+        consentSdkFile.clear();
         // A new player: the privacy questions of a first launch and the tutorial's first step in its
         // puzzle, once the bubble has slid in.
         LaunchAs(language, "none", false);
