@@ -7,6 +7,7 @@
 #include "online/PlayFabPlayer.h"
 #include "online/SIWA.h"
 #include "online/SIWAAssistant.h"
+#include "online/SocialShare.h"
 
 #include "engine/core/GameObject.h"
 
@@ -21,6 +22,7 @@ void BuildOnlineManagers() {
     engine::GameObject::Create("SIWA")->AddComponent<Common::SIWA>();
     engine::GameObject::Create("FacebookConnect")->AddComponent<FacebookConnect>();
     engine::GameObject::Create("FacebookConnectAssistant")->AddComponent<FacebookConnectAssistant>();
+    engine::GameObject::Create("SocialShare")->AddComponent<SocialShare>();
 }
 
 } // namespace scenes

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from contentlib import moregames, paths  # noqa: E402
 from contentlib.catalogue import TUTORIAL_WORDS  # noqa: E402 (word indices by language, in step order)
-from contentlib.rules import ALPHABET, joins  # noqa: E402
+from contentlib.rules import ALPHABET, MAX_LETTERS, MIN_LETTERS, joins  # noqa: E402
 
 PUZZLE_MEMBERS = ["image", "number", "width", "height", "minRow", "maxRow", "minCol", "maxCol", "numWords", "words"]
 WORD_MEMBERS = ["letters", "extra", "anagram", "start", "lettersLength", "extraLength", "anagramLength",
@@ -111,8 +111,9 @@ def check_word(report, where, rec, w, position, lang="english"):
     if bad or not letters:
         report.fault(where, rec, "%r: letters %s are outside the %s alphabet" % (letters, "".join(bad), lang))
         ok = False
-    if not 3 <= len(letters) <= 10:
-        report.fault(where, rec, "%s has %d letters, words have 3 to 10" % (letters, len(letters)))
+    if not MIN_LETTERS <= len(letters) <= MAX_LETTERS:
+        report.fault(where, rec, "%s has %d letters, words have %d to %d"
+                     % (letters, len(letters), MIN_LETTERS, MAX_LETTERS))
     for key, text in (("lettersLength", letters), ("extraLength", w["extra"]), ("anagramLength", w["anagram"])):
         if w[key] != len(text):
             report.fault(where, rec, "%s is %d but the text has %d characters" % (key, w[key], len(text)))
@@ -477,8 +478,9 @@ def check_shardplay(report, where, data, lang="english"):
             if "".join(b.get("letters", "") for b in bits if isinstance(b, dict)) != w["letters"]:
                 report.fault(where, wrec, "fragments don't join to %s" % w["letters"])
             bad = sorted(set(w["letters"]) - LETTERS[lang])
-            if bad or not 3 <= len(w["letters"]) <= 10:
-                report.fault(where, wrec, "%r must be 3 to 10 letters of the %s alphabet" % (w["letters"], lang))
+            if bad or not MIN_LETTERS <= len(w["letters"]) <= MAX_LETTERS:
+                report.fault(where, wrec, "%r must be %d to %d letters of the %s alphabet"
+                             % (w["letters"], MIN_LETTERS, MAX_LETTERS, lang))
         for di, b in enumerate(p["extraBits"]):
             if not isinstance(b, dict) or list(b.keys()) != ["letters", "offset"] or not b["letters"]:
                 report.fault(where, "%s decoy %d" % (rec, di), "must be {letters, offset} with letters")

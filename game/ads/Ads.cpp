@@ -33,7 +33,7 @@ engine::Routine Ads::StartPrivacyFlowCR() {
 bool Ads::canShow() {
     if (!InstanceExists()) return false;
     const Ads* self = Instance();
-    const Progress* progress = Progress::InstanceExists() ? Progress::Instance() : nullptr;
+    const Progress* progress = Progress::Find();
     if (!progress || progress->GetTotalNumCompletedPuzzles() < self->config.minPuzzles) return false;
     if (Tutorial::isOn) return false;
     return self->gameSaveData && !self->gameSaveData->disableAds;

@@ -30,7 +30,8 @@ void UIQuickStartPopup::Show() {
     if (engine::GameObject* b = videoButton.Get()) b->SetActive(ButtonFlags & VideoButton);
     if (engine::Text* t = coinsText.Get())
         t->text = StringTable::Get("x_coins", Coins).value_or(std::string());
-    playerCoinsBefore = Currency::InstanceExists() ? Currency::Instance()->coins() : 0;
+    const Currency* currency = Currency::Find();
+    playerCoinsBefore = currency ? currency->coins() : 0;
     UIPopup::Show();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Transform.h"
 
+#include <algorithm>
+
 class UIStickerGroupScrollingListItem : public UIStickerCollectionScrollingListItem {
 public:
     float size = 0;
@@ -28,9 +30,12 @@ public:
         if (!view) return;
         view->canShowCollectButton = true;
         engine::GameObject* parent = canvasGroup ? canvasGroup->gameObject() : gameObject();
-        if (auto* t = engine::Transform::Of(view->gameObject())) {
-            t->SetParent(engine::Transform::Of(parent), false);
-            t->LocalPosition({});
-        }
+        auto* rt = engine::RectTransform::Of(view->gameObject());
+        if (!rt) return;
+        rt->SetParent(engine::Transform::Of(parent), false);
+        // The view hangs from the row's top edge (its anchors and pivot are there), centred in the row's
+        // height: placed at the row's middle it would hang half a row below the list's end, where the
+        // last group can't be scrolled to.
+        rt->AnchoredPosition({0, -std::max(0.0f, size - rt->Height()) / 2});
     }
 };

@@ -149,7 +149,8 @@ void Boot::FillProgressLines() {
     Progress* progress = Progress::Find();
     if (!progress) return;
     if (classicStatsText && classicStatsText->gameObject()->ActiveSelf()) {
-        int chapters = Map::InstanceExists() ? Map::Instance()->GetChapterCount() : 0;
+        const Map* map = Map::Find();
+        int chapters = map ? map->GetChapterCount() : 0;
         classicStatsText->text =
             StringTable::Get("boot_completed_count", progress->GetTotalNumCompletedPuzzles(),
                              Progress::PuzzlesPerChapter * chapters)

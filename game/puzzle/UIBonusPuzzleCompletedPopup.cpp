@@ -220,8 +220,8 @@ engine::Routine UIBonusPuzzleCompletedPopup::RevealCR() {
     engine::WaitWhile collectWaits([this] { return clickCount == 1; });
     engine::WaitWhile continueWaits([this] { return clickCount == 2; });
 
-    const PuzzlesAsset::Puzzle* puzzle =
-        Puzzles::InstanceExists() ? Puzzles::Instance()->FindBonusPuzzleWithNumber(puzzleNumber) : nullptr;
+    Puzzles* puzzles = Puzzles::Find();
+    const PuzzlesAsset::Puzzle* puzzle = puzzles ? puzzles->FindBonusPuzzleWithNumber(puzzleNumber) : nullptr;
     SetActive(watchVideoSubGroup, false);
     SetActive(infoText, false);
     SetActive(coinImage, false);

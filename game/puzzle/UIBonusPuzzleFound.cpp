@@ -66,9 +66,9 @@ void UIBonusPuzzleFound::Show(int bonusPuzzleNumber, std::function<void()> onDon
 }
 
 engine::Routine UIBonusPuzzleFound::ShowCR(int bonusPuzzleNumber, std::function<void()> onDone) {
+    Puzzles* puzzles = Puzzles::Find();
     const PuzzlesAsset::Puzzle* puzzle =
-        Puzzles::InstanceExists() ? Puzzles::Instance()->FindBonusPuzzleWithNumber(bonusPuzzleNumber)
-                                  : nullptr;
+        puzzles ? puzzles->FindBonusPuzzleWithNumber(bonusPuzzleNumber) : nullptr;
     const std::string phrase = puzzle ? puzzle->image : std::string();
     engine::CanvasGroup* group = canvasGroup.Get();
     if (group) group->gameObject()->SetActive(true);

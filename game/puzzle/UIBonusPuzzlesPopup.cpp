@@ -112,8 +112,8 @@ void UIBonusPuzzlesPopup::RefreshSlot(int slot) {
         return;
     }
     int number = bonus->GetSlotBonusPuzzleNumber(slot);
-    const PuzzlesAsset::Puzzle* puzzle =
-        Puzzles::InstanceExists() ? Puzzles::Instance()->FindBonusPuzzleWithNumber(number) : nullptr;
+    Puzzles* puzzles = Puzzles::Find();
+    const PuzzlesAsset::Puzzle* puzzle = puzzles ? puzzles->FindBonusPuzzleWithNumber(number) : nullptr;
     if (button) button->Interactable(true);
     if (image) image->color = usedSlotColor;
     SetText(view->phraseText, puzzle ? puzzle->image : std::string());

@@ -299,7 +299,8 @@ void UIMapChapter::AnimateWord(int wordIndex, float& d) {
         if (button) button->AnimateProgress(Kind::WordCompleted, d);
         last = button;
     }
-    int reward = Economy::InstanceExists() ? Economy::Instance()->GetMapWordReward() : 0;
+    const Economy* economy = Economy::Find();
+    int reward = economy ? economy->GetMapWordReward() : 0;
     engine::Vector3 from;
     if (last)
         if (auto* t = engine::Transform::Of(last->gameObject())) from = t->Position();

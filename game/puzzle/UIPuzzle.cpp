@@ -63,7 +63,8 @@ Progress* ProgressOrNull() {
 }
 
 int WordCoinReward() {
-    return Economy::InstanceExists() ? Economy::Instance()->GetWordCoinReward() : 0;
+    const Economy* economy = Economy::Find();
+    return economy ? economy->GetWordCoinReward() : 0;
 }
 
 // A word's coins are owed from the moment it is recorded: pending until they land on the counter.
@@ -221,8 +222,8 @@ void UIPuzzle::SetPuzzle(int puzzleNumber, bool replay) {
         // solved now rather than left for the player to find nothing to do.
         FindOtherCompletedWords(0.25f, 1.0f);
         if (wordGrid && wordGrid->GetNumWordsRemaining() == 0) StartCompletion();
-        std::string firstVersion =
-            AppHistory::InstanceExists() ? AppHistory::Instance()->GetFirstLaunchVersion() : std::string();
+        const AppHistory* history = AppHistory::Find();
+        std::string firstVersion = history ? history->GetFirstLaunchVersion() : std::string();
         if (!puzzleCompleted && NeedsFirstVersionRepair(firstVersion))
             Toolbox::Routines::surrogate()->StartCoroutine(FirstVersionRepairCR(puzzleNumber));
     }
@@ -556,7 +557,8 @@ void UIPuzzle::OnAddButtonButtonClick() {
     }
     Tutorial* tutorial = RunningTutorial();
     bool free = tutorial && tutorial->AddIsFree();
-    if (!free && !ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetAddCost() : 0)) return;
+    const Economy* economy = Economy::Find();
+    if (!free && !ChargeHint(economy ? economy->GetAddCost() : 0)) return;
     UseAdd();
 }
 
@@ -570,7 +572,8 @@ void UIPuzzle::OnBinButtonButtonClick() {
     if (anagramGrid->numCells <= static_cast<int>(wordGridCells.size())) return;
     Tutorial* tutorial = RunningTutorial();
     bool free = tutorial && tutorial->BinIsFree();
-    if (!free && !ChargeHint(Economy::InstanceExists() ? Economy::Instance()->GetBinCost() : 0)) return;
+    const Economy* economy = Economy::Find();
+    if (!free && !ChargeHint(economy ? economy->GetBinCost() : 0)) return;
     UseBin();
 }
 
@@ -713,7 +716,8 @@ std::optional<UIPuzzle::QuickStartOffer> UIPuzzle::MakeQuickStartOffer() const {
         offer.confirm = true;
         return offer;
     }
-    int coins = Currency::InstanceExists() ? Currency::Instance()->coins() : 0;
+    const Currency* currency = Currency::Find();
+    int coins = currency ? currency->coins() : 0;
     offer.coins = coins > std::max(quickStartConfig.cost, quickStartConfig.threshold);
     offer.video = RewardedVideoHelper::CanShow("quickstart");
     if (!offer.coins && !offer.video) return std::nullopt;

@@ -122,8 +122,8 @@ engine::Routine Analytics::StartCR() {
     }
     platform->SetUserProperty("ClassicProgress", ChapterBucket(progress ? progress->GetCurrentChapter() : 1));
     platform->SetUserProperty("MixUpProgress", ChapterBucket(progress ? progress->GetCurrentChapterSH() : 1));
-    double average =
-        VideoAdsThrottle::InstanceExists() ? VideoAdsThrottle::Instance()->GetAverageVideosPerDay() : 0;
+    const VideoAdsThrottle* throttle = VideoAdsThrottle::Find();
+    double average = throttle ? throttle->GetAverageVideosPerDay() : 0;
     platform->SetUserProperty("AverageDailyVideos", DailyVideosBucket(average));
     platform->SetUserProperty("GameLanguage", engine::ToString(Localisation::Language()));
     platform->SetUserProperty("FinishedClassic", flag(progress && progress->AreAllChaptersComplete()));

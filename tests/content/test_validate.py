@@ -136,6 +136,10 @@ def theme_word_outside_the_language(d):
     d["themes"][2]["words"]["english"][0] = "ÑAM"
 
 
+def theme_word_too_long(d):
+    d["themes"][0]["words"]["french"][2] = "COQUILLAGESS"  # twelve letters
+
+
 def map_word_outside_the_language(d):
     d["chapters"][1]["mapWords"]["english"][0] = "SÜN"
 
@@ -212,6 +216,8 @@ CASES = [
      "tutorial word index 9 (step 5) is past the puzzle's 6 words"),
     ("theme word outside the language", edit(CORE, theme_word_outside_the_language), CORE,
      "theme 3 (breakfast) [english]", "outside the english alphabet"),
+    ("theme word over eleven letters", edit(CORE, theme_word_too_long), CORE, "theme 1 (beach) [french]",
+     "'COQUILLAGESS' must have 3 to 11 letters"),
     ("map word outside the button letters", edit(MAP_WORDS, map_word_outside_the_language), MAP_WORDS,
      "chapter 2 [english]", "can't be spelt with the english button letters"),
     ("split-word grid over 30 slots", edit(SPLIT, split_grid_over_thirty), SPLIT, "puzzle 1", "grid of 31 codes"),

@@ -7,7 +7,9 @@ Device A (chapter 2, puzzles 17 and 18 done, 19 open) solves puzzle 19 and signs
 popup; device B (chapter 2, puzzle 20 done) signs in to the same account. B then holds 17 to 20, and A's
 next run gains 20. The cloud record never holds "saved", "platform", "version", "build" or "device"; 25
 gift coins written into the cloud are paid to A exactly once over two more runs. A's sign-in is logged
-with its origin and its outcome."""
+with its origin and its outcome. Device C plays in Germany, a consent country (its first launch answers the
+consent form), and signs in from the settings popup as B did, where the privacy options stand beside the
+sign-in button: it gains the account's puzzles."""
 import json
 import sqlite3
 import subprocess
@@ -20,22 +22,27 @@ program, script_a, script_b, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(
 fresh_folder(work)
 cloud = work / "cloud"
 dev_a, dev_b = work / "a", work / "b"
-BASE = [program, "--headless", "--fixed-step", "0.016", "--location", "none", "--cloud-dir", str(cloud)]
+dev_c = work / "c"
+BASE = [program, "--headless", "--fixed-step", "0.016", "--cloud-dir", str(cloud)]
+GERMANY = ["--location", "DE"]
+CONSENT_GIVEN = 300
 
 
 def run(data, *extra):
-    done = subprocess.run(BASE + ["--data-dir", str(data)] + list(extra), capture_output=True, text=True, timeout=240)
+    location = [] if "--location" in extra else ["--location", "none"]
+    done = subprocess.run(BASE + location + ["--data-dir", str(data)] + list(extra), capture_output=True, text=True,
+                          timeout=240)
     log = done.stdout + done.stderr
     if done.returncode != 0 or "No widget" in log or "no active widget" in log:
         sys.exit(f"pictogrid exited with {done.returncode} on {data.name}\n{log}")
     return log
 
 
-def prepare(data, completed, unlocked):
+def prepare(data, completed, unlocked, first_launch=("--frames", "200")):
     """A first launch, then the progress of a player at chapter 2."""
     advert_settings(data)
     answer_explainer(data)
-    run(data, "--frames", "200")
+    run(data, *first_launch)
     db = sqlite3.connect(data / "prefs.sqlite")
     progress = json.loads(db.execute("SELECT value FROM prefs WHERE key = 'GameSave.Progress.8'").fetchone()[0])
     progress.update({"currentChapter": 2, "completedPuzzles": completed, "unlockedPuzzles": unlocked, "puzzles": {}})
@@ -43,6 +50,15 @@ def prepare(data, completed, unlocked):
                (json.dumps(progress, separators=(",", ":")),))
     db.commit()
     db.close()
+
+
+def saved_record_of(data, key):
+    db = sqlite3.connect(data / "prefs.sqlite")
+    rows = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchall()
+    db.close()
+    if not rows:
+        sys.exit(f"no {key} record in {data.name}")
+    return json.loads(rows[0][0])
 
 
 def completed(data):
@@ -106,4 +122,21 @@ if paid != 25:
     sys.exit(f"the 25 gift coins were paid as {paid}")
 if cloud_record().get("giftCoins") != "0":
     sys.exit(f"the cloud still offers the gift: {cloud_record()}")
-print(f"A and B merged through the cloud to {completed(dev_b)}; the gift paid once ({coins} -> {coins + paid})")
+
+# C in Germany: the consent form answered on the first launch, then the same sign-in as B's.
+consent = work / "consent-grant.txt"
+consent.write_text("150 tap Grant\n180 quit\n", encoding="utf-8")
+prepare(dev_c, [21], [], first_launch=(*GERMANY, "--input", str(consent)))
+privacy = saved_record_of(dev_c, "Common.Modules.PrivacyFlow.1")
+if privacy.get("consentState") != CONSENT_GIVEN:
+    sys.exit(f"C's consent was not given on its first launch: {privacy}")
+log = run(dev_c, *GERMANY, "--input", script_b)
+events = [(e["name"], e["parameters"]) for e in jsonl(dev_c, "analytics-engine.jsonl") if e["call"] == "CustomEvent"]
+if ("dev.SignIn", {"which": "facebook", "facebook.success": "True"}) not in events:
+    sys.exit(f"C did not sign in from the settings popup in Germany: {events}\n{log}")
+if completed(dev_c) != [17, 18, 19, 20, 21]:
+    sys.exit(f"C did not gain the account's puzzles: {completed(dev_c)}")
+if json.loads(cloud_record()["completedPuzzles"]) != [17, 18, 19, 20, 21]:
+    sys.exit(f"C's puzzle did not reach the cloud: {cloud_record()}")
+print(f"A and B merged through the cloud to {completed(dev_b)}; the gift paid once ({coins} -> {coins + paid}); "
+      f"C signed in from Germany")

@@ -3,11 +3,13 @@
 and checks that the control panel's Currency page set the coins ("Currency.5" holds 9999999) while
 the game under the panel took no tap: a second run that taps the puzzle popup's button while the panel
 still shows finds no popup to tap. Then control-panel-touches.txt opens the panel with three fingers, and
-control-panel-consent.txt (beside control-panel.txt) shows the consent form again from the AdWrapper page.
+control-panel-consent.txt (beside control-panel.txt) shows the consent form again from the AdWrapper page,
+and control-panel-siwa.txt logs in on the SIWA page and asks for the credential state.
 
     check_control_panel.py <pictogrid> <main-road.setup> <control-panel.txt> <control-panel-touches.txt>
                            <work folder>"""
 import json
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -51,3 +53,20 @@ sdk = json.loads((consent_data / "consent-sdk.json").read_text())
 if (sdk.get("status"), sdk.get("granted")) != ("obtained", False):
     sys.exit(f"the consent form from the AdWrapper page did not take the new answer: {sdk}")
 print("the AdWrapper page showed the consent form again")
+
+# The SIWA page: "Log in" answers with the desktop's canned account (its user id is the device's), "Get
+# credential state" asks for its state; the identity token itself never reaches the log, only that there
+# is one.
+siwa_data = fresh_folder(work / "siwa")
+prepare(setup, program, siwa_data)
+log = play(program, siwa_data, Path(script).with_name("control-panel-siwa.txt"))
+login = [line for line in log.splitlines() if line.startswith("Login: ")]
+state = [line for line in log.splitlines() if line.startswith("GetCredentialState: ")]
+if len(login) != 1 or not re.match(r"Login: success=True args=credentialState: Authorized userInfo\.userId: \S+ ",
+                                   login[0]) or " userInfo.idToken: (present) " not in login[0]:
+    sys.exit(f"the SIWA page's login did not answer with the canned account\n{log}")
+if len(state) != 1 or not state[0].startswith("GetCredentialState: success=True args=credentialState: Authorized "):
+    sys.exit(f"the SIWA page's credential-state query did not answer Authorized\n{log}")
+if "eyJ" in log:
+    sys.exit(f"the identity token reached the log\n{log}")
+print("the SIWA page logged in and read the credential state")

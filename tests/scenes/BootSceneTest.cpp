@@ -27,7 +27,8 @@ namespace {
 
 // An object of the overlay, shown or hidden.
 engine::GameObject* Overlay(const char* path) {
-    engine::GameObject* found = Boot::InstanceExists() ? Boot::Instance()->gameObject()->Find(path) : nullptr;
+    Boot* boot = Boot::Find();
+    engine::GameObject* found = boot ? boot->gameObject()->Find(path) : nullptr;
     EXPECT_NE(found, nullptr) << path;
     return found;
 }

@@ -1,6 +1,6 @@
 """Clue pictures: a theme's emoji composed on a tinted background, 512 x 512 JPEG.
 
-The first emoji of a theme is the large one in the middle; the others ring it. Nothing in the
+The first emoji of a theme is the large one in the middle; all the others ring it. Nothing in the
 picture is text, so the answers are suggested, never spelled.
 """
 
@@ -83,10 +83,10 @@ def render(key, emoji_text, seed):
     rng = random.Random(seed)
     emoji = emoji_text.split()
     canvas = _background(key)
-    around = emoji[1:9]
+    around = emoji[1:]
     if around:
         radius = 184
-        small = 126 if len(around) <= 5 else 112 if len(around) <= 7 else 102
+        small = 126 if len(around) <= 5 else 112 if len(around) <= 7 else 102 if len(around) == 8 else 94
         start = rng.uniform(0, 360)
         for i, e in enumerate(around):
             a = math.radians(start + 360.0 * i / len(around))

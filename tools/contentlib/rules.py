@@ -3,6 +3,9 @@
 import unicodedata
 
 ANSWER_PLACES = 4  # fragments in a split-word answer row
+# Letters in a word: the twelve-place letter pool keeps room for a decoy beside the longest.
+MIN_LETTERS = 3
+MAX_LETTERS = 11
 
 # The letters each language's crosswords use: no accents in French, Spanish and Italian but Ñ; German
 # keeps Ä, Ö and Ü and writes ß as SS.

@@ -6,7 +6,7 @@ fragments in exactly one way (its own), so no word can steal another word's piec
 
 import random
 
-from .rules import ANSWER_PLACES, joins
+from .rules import ANSWER_PLACES, MAX_LETTERS, joins
 
 GRID_SLOTS = 30
 MAX_WORDS = 6  # the solved list shows nine rows; six words keep the grid roomy
@@ -44,7 +44,7 @@ def build_puzzle(number, image, theme_words, other_words, seed):
     candidates = []
     for w in theme_words:
         letters = w.replace(" ", "")
-        if 4 <= len(letters) <= 10 and letters not in candidates:
+        if 4 <= len(letters) <= MAX_LETTERS and letters not in candidates:
             candidates.append(letters)
     chosen = []  # (letters, [(fragment, offset)])
     for letters in candidates:

@@ -10,14 +10,14 @@ import json
 import os
 import re
 
-from .rules import ALPHABET
+from .rules import ALPHABET, MAX_LETTERS, MIN_LETTERS
 
 LANGUAGES = ["english", "german", "french", "spanish", "italian"]
 CLDR = ["/usr/share/unicode/cldr/common/annotations/en.xml",
         "/usr/share/unicode/cldr/common/annotationsDerived/en.xml"]
 # Emoji newer than the CLDR list that the picture font draws.
 NEWER_EMOJI = {"\U0001fabb"}
-LEGACY_TEN_EMOJI = {"picnic"}  # themes the game shipped with ten emoji
+MAX_EMOJI = 10  # the middle one and a ring of nine
 LAYOUT_CYCLE = ["rows5", "steps", "zigzag"]
 RUNS = {"rows5": [5, 5, 5], "steps": [3, 5, 4, 3], "zigzag": [4, 3, 4, 4]}
 PUZZLES_PER_CHAPTER = 16
@@ -48,8 +48,8 @@ def _word_list(faults, rel, rec, lang, words):
         bad = sorted(set(letters) - set(ALPHABET[lang]))
         if bad:
             faults.append((rel, where, "%r has letters outside the %s alphabet: %s" % (w, lang, "".join(bad))))
-        if not 3 <= len(letters) <= 10:
-            faults.append((rel, where, "%r must have 3 to 10 letters" % w))
+        if not MIN_LETTERS <= len(letters) <= MAX_LETTERS:
+            faults.append((rel, where, "%r must have %d to %d letters" % (w, MIN_LETTERS, MAX_LETTERS)))
         if letters in seen:
             faults.append((rel, where, "%r is repeated" % w))
         seen.add(letters)
@@ -74,8 +74,8 @@ def check_themes(faults, content_dir, languages, emoji, font_has=None):
                 faults.append((rel, rec, "key is also used by %s" % keys[key]))
             keys[key] = "%s %s" % (rel, rec)
             marks = (t.get("emoji") or "").split() if isinstance(t, dict) else []
-            if not 1 <= len(marks) <= (10 if key in LEGACY_TEN_EMOJI else 9):
-                faults.append((rel, rec, "needs 1 to 9 emoji, has %d" % len(marks)))
+            if not 1 <= len(marks) <= MAX_EMOJI:
+                faults.append((rel, rec, "needs 1 to %d emoji, has %d" % (MAX_EMOJI, len(marks))))
             for m in marks:
                 if emoji and m.replace("\ufe0f", "") not in emoji and m not in NEWER_EMOJI:
                     faults.append((rel, rec, "%r is not a single emoji that Unicode names" % m))

@@ -5,6 +5,7 @@
 #include "economy/StickerCollection.h"
 #include "economy/UIStickerCollectionPopup.h"
 #include "economy/UIStickerCollectionScrollingList.h"
+#include "economy/UIStickerGroupScrollingListItem.h"
 #include "ui/PopupAssistant.h"
 
 #include "engine/ui/Button.h"
@@ -50,10 +51,13 @@ TEST_F(BootFixture, TheStickerAlbumIsMadeOnFirstOpenAndScrollsByWheelAndDrag) {
     EXPECT_FLOAT_EQ(list->normalizedPosition(), 0.0f) << "the wheel reaches the last group";
     engine::UIServices::ResolveLayout();
     const engine::Rect view = engine::RectTransform::Of(list->gameObject())->WorldRect();
-    auto* lastRow = list->GetItem(list->GetNumItems() - 1);
-    const engine::Rect last = engine::RectTransform::Of(lastRow->gameObject())->WorldRect();
+    auto* lastRow = dynamic_cast<UIStickerGroupScrollingListItem*>(list->GetItem(list->GetNumItems() - 1));
+    ASSERT_TRUE(lastRow && lastRow->uiStickerGroup.Get());
+    // The group drawn in the row, not only the row: a view hanging below its row is cut off at the end.
+    const engine::Rect last = engine::RectTransform::Of(lastRow->uiStickerGroup->gameObject())->WorldRect();
     EXPECT_GE(last.y, view.y - 1) << "the last group shows whole: " << last.y << " " << view.y << " h "
                                   << list->scrollRect->content->Height();
+    EXPECT_LE(last.y + last.height, view.y + view.height + 1);
 
     // A drag downwards brings the first groups back.
     input->PointerDown(1, centre);
