@@ -73,6 +73,11 @@ constexpr Language kLanguages[] = {{engine::SystemLanguage::English, "English"},
                                    {engine::SystemLanguage::French, "French"},
                                    {engine::SystemLanguage::Spanish, "Spanish"},
                                    {engine::SystemLanguage::Italian, "Italian"}};
+// Listed and reported by its name.
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
 // The desktop window's default, the window a 768-pixel-high screen gives, and a large one.
 constexpr engine::Vector2 kSizes[] = {{540, 960}, {388, 691}, {1080, 1920}};
 
@@ -89,7 +94,8 @@ bool IsUnder(const GameObject* object, const GameObject* ancestor) {
     return false;
 }
 
-class LayoutCheck : public BootFixture {
+// One language a test, so the five run side by side.
+class LayoutCheck : public BootFixture, public ::testing::WithParamInterface<Language> {
 protected:
     frontend::FontLibrary fonts{std::filesystem::path(PICTOGRID_BINARY_DIR) / "assets" / "Fonts"};
     TempFolder data;
@@ -567,39 +573,38 @@ protected:
     }
 };
 
-TEST_F(LayoutCheck, EveryTextIsWholeAndEveryControlReachable) {
-    for (const Language& language : kLanguages) {
-        SCOPED_TRACE(language.name);
-        // A returning player: both maps open, the banner up, every popup.
-        LaunchAs(language, "none", true);
-        ASSERT_TRUE(MainLoaded());
-        // The banner strip where the ad client asks for it: top centre, 320 points wide. (Put up through
-        // the stand-in: the check needs no advert events.)
-        adverts->createAd("layout-banner", nullptr);
-        ASSERT_TRUE(adverts->showBanner("layout-banner", "Home", 1, 320, 0));
-        Frames(5);
-        ASSERT_NE(BannerStrip(), nullptr);
-        for (engine::Vector2 size : kSizes) {
-            where = std::string(language.name) + " " + SizeName(size);
-            Size(size);
-            CheckHomeInBothMapModes();
-            CheckScreens();
-            CheckPopups();
-            CheckConsentForm();
-        }
-        // Where consent is asked (the settings offer its options) and in California (the settings offer
-        // the personalised-adverts switch).
-        CheckSettingsAt(language, "DE", "privacy options");
-        CheckSettingsAt(language, "US-CA", "personalised adverts");
-        // A new player where consent is asked but the consent SDK finds no European player: the game's
-        // own question about personalised adverts, with its policy and terms links.
-        consentSdkFile = R"({"debugGeography": "NotEEA"})";
-        LaunchAs(language, "DE", false);
-        consentSdkFile.clear();
-        // A new player: the privacy questions of a first launch and the tutorial's first step in its
-        // puzzle, once the bubble has slid in.
-        LaunchAs(language, "none", false);
-        if (!MainLoaded()) continue;
+TEST_P(LayoutCheck, EveryTextIsWholeAndEveryControlReachable) {
+    const Language& language = GetParam();
+    // A returning player: both maps open, the banner up, every popup.
+    LaunchAs(language, "none", true);
+    ASSERT_TRUE(MainLoaded());
+    // The banner strip where the ad client asks for it: top centre, 320 points wide. (Put up through
+    // the stand-in: the check needs no advert events.)
+    adverts->createAd("layout-banner", nullptr);
+    ASSERT_TRUE(adverts->showBanner("layout-banner", "Home", 1, 320, 0));
+    Frames(5);
+    ASSERT_NE(BannerStrip(), nullptr);
+    for (engine::Vector2 size : kSizes) {
+        where = std::string(language.name) + " " + SizeName(size);
+        Size(size);
+        CheckHomeInBothMapModes();
+        CheckScreens();
+        CheckPopups();
+        CheckConsentForm();
+    }
+    // Where consent is asked (the settings offer its options) and in California (the settings offer
+    // the personalised-adverts switch).
+    CheckSettingsAt(language, "DE", "privacy options");
+    CheckSettingsAt(language, "US-CA", "personalised adverts");
+    // A new player where consent is asked but the consent SDK finds no European player: the game's
+    // own question about personalised adverts, with its policy and terms links.
+    consentSdkFile = R"({"debugGeography": "NotEEA"})";
+    LaunchAs(language, "DE", false);
+    consentSdkFile.clear();
+    // A new player: the privacy questions of a first launch and the tutorial's first step in its
+    // puzzle, once the bubble has slid in.
+    LaunchAs(language, "none", false);
+    if (MainLoaded()) {
         FramesUntil([] {
             Tutorial* tutorial = Tutorial::Find();
             return Tutorial::isOn && tutorial && tutorial->ui && tutorial->ui->visible();
@@ -613,5 +618,10 @@ TEST_F(LayoutCheck, EveryTextIsWholeAndEveryControlReachable) {
     }
     Report();
 }
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, LayoutCheck, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
