@@ -4,6 +4,7 @@
 // layer with the top bar over it; each popup, the consent form and the tutorial's panel is a layer of
 // its own.
 #include "BootFixture.h"
+#include "game/support/TestAdverts.h"
 
 #include "frontend/FontLibrary.h"
 #include "frontend/TextBlock.h"
@@ -55,8 +56,8 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
-#include <map>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -122,7 +123,7 @@ protected:
     void TearDown() override {
         engine::TextMeasurer::SetCurrent(nullptr);
         platform::NativeAdsService::Install(nullptr);
-        ResetAdClient();
+        TestAdverts::Reset();
         platform::ConsentService::Install(nullptr);
         platform::GeolocationService::Install(nullptr);
         platform::SocialService::Install(nullptr);
@@ -141,7 +142,7 @@ protected:
         // The ad client starts afresh with each launch, as it does with each run of the game.
         platform::NativeAdsService::Install(nullptr);
         adverts = nullptr;
-        ResetAdClient();
+        TestAdverts::Reset();
         engine::KeyValueStore::Instance()->DeleteAll();
         std::filesystem::remove_all(data.path);
         std::filesystem::create_directories(data.path);
@@ -202,17 +203,6 @@ protected:
             Frames(20);
         }
         Frames(30);
-    }
-
-    static void ResetAdClient() {
-        Configurator::Reset();
-        QAdsInstanceFactories::Reset();
-        QAdsSDK::Reset();
-        QAdsAdManagement::Reset();
-        QAdsAdManagementAux::Clear();
-        Ql::Ads::Banners::RemoveAllListeners();
-        Ql::Ads::Interstitials::RemoveAllListeners();
-        RewardedVideos::RemoveAllListeners();
     }
 
     static std::string SizeName(engine::Vector2 size) {
