@@ -16,7 +16,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from playcheck import advert_settings, answer_explainer, fresh_folder, jsonl, saved_record
+from playcheck import advert_settings, answer_explainer, fresh_folder, jsonl, saved_record, stored_record
 
 program, script_a, script_b, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
 fresh_folder(work)
@@ -51,14 +51,6 @@ def prepare(data, completed, unlocked, first_launch=("--frames", "200")):
     db.commit()
     db.close()
 
-
-def saved_record_of(data, key):
-    db = sqlite3.connect(data / "prefs.sqlite")
-    rows = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchall()
-    db.close()
-    if not rows:
-        sys.exit(f"no {key} record in {data.name}")
-    return json.loads(rows[0][0])
 
 
 def completed(data):
@@ -127,7 +119,7 @@ if cloud_record().get("giftCoins") != "0":
 consent = work / "consent-grant.txt"
 consent.write_text("150 tap Grant\n180 quit\n", encoding="utf-8")
 prepare(dev_c, [21], [], first_launch=(*GERMANY, "--input", str(consent)))
-privacy = saved_record_of(dev_c, "Common.Modules.PrivacyFlow.1")
+privacy = stored_record(dev_c, "Common.Modules.PrivacyFlow.1")
 if privacy.get("consentState") != CONSENT_GIVEN:
     sys.exit(f"C's consent was not given on its first launch: {privacy}")
 log = run(dev_c, *GERMANY, "--input", script_b)

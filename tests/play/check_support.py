@@ -11,24 +11,14 @@
     check_support.py <pictogrid> <main-road.setup> <support-help.txt> <support-attachment.txt> <work folder>"""
 import json
 import re
-import sqlite3
 import sys
 from pathlib import Path
 
-from playcheck import fresh_folder, play, prepare, saved_record
+from playcheck import fresh_folder, play, prepare, saved_record, stored_record
 
 MARKER = "https://hooks.example/MARKER-WEBHOOK-7f3a"
 program, setup, help_script, attachment_script = sys.argv[1:5]
 work = Path(sys.argv[5])
-
-
-def raw(data, key):
-    db = sqlite3.connect(data / "prefs.sqlite")
-    rows = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchall()
-    db.close()
-    if not rows:
-        sys.exit(f"nothing saved under {key}")
-    return json.loads(rows[0][0])
 
 
 # ---- The message ----
@@ -61,7 +51,7 @@ for path in outbox.iterdir():
         sys.exit(f"the webhook reached {path.name}")
 if MARKER in log:
     sys.exit("the webhook reached the log")
-record = raw(data, "HSX")
+record = stored_record(data, "HSX")
 if record.get("launch") != 2:
     sys.exit(f"the support record was not saved for the second launch: {record.get('launch')}")
 print(f"message and report {reports[0].name} in the outbox; the webhook in neither")
@@ -69,7 +59,7 @@ print(f"message and report {reports[0].name} in the outbox; the webhook in neith
 # ---- The grant ----
 data = fresh_folder(work / "attachment")
 prepare(setup, program, data)
-install_id = raw(data, "Common.HSXAttachment.SaveData")["installId"]
+install_id = stored_record(data, "Common.HSXAttachment.SaveData")["installId"]
 coins_before = saved_record(data, "Currency.5")["coins"]
 grants = data / "support" / "attachments" / "pictogrid"
 grants.mkdir(parents=True)
@@ -78,7 +68,7 @@ log = play(program, data, attachment_script, ["--real-time"])
 coins = saved_record(data, "Currency.5")["coins"]
 if coins != coins_before + 100:
     sys.exit(f"the grant paid {coins - coins_before} coins, not 100 once\n{log}")
-attachments = raw(data, "Common.HSXAttachment.SaveData")
+attachments = stored_record(data, "Common.HSXAttachment.SaveData")
 if attachments.get("fileIds") != ["grant-100"] or attachments.get("pending"):
     sys.exit(f"the grant's id is not recorded as used: {attachments}")
 if 'File id "grant-100" already used' not in log:

@@ -7,14 +7,19 @@ import subprocess
 import sys
 
 
-def saved_record(data, key):
-    """The JSON record saved under "GameSave." + key; ends the check when the game saved none."""
+def stored_record(data, key):
+    """The JSON record stored under `key` in the data folder's store; ends the check when there is none."""
     db = sqlite3.connect(data / "prefs.sqlite")
-    rows = db.execute("SELECT value FROM prefs WHERE key = ?", ("GameSave." + key,)).fetchall()
+    rows = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchall()
     db.close()
     if not rows:
-        sys.exit(f"no {key} record was saved")
+        sys.exit(f"nothing stored under {key} in {data.name}")
     return json.loads(rows[0][0])
+
+
+def saved_record(data, key):
+    """The JSON record saved under "GameSave." + key; ends the check when the game saved none."""
+    return stored_record(data, "GameSave." + key)
 
 
 # The desktop's pretend adverts never fill, unless a check asks for them.
