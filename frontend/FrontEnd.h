@@ -72,6 +72,8 @@ private:
     void FailScript(const InputEvent& event, const std::string& why);
     void OnInput();
     void OnDraw();
+    // The heap's size in use now, in the log (where the C library can tell it).
+    static void LogHeap();
 
     engine::Player& player_;
     Options options_;
