@@ -3,9 +3,9 @@
 # renderer the game picks by itself and with SDL's OpenGL renderer forced, for comparison.
 #   bench/window_memory.sh [build-dir]      (default: build)
 # Prints VmRSS and VmHWM (peak) in MiB and the thread count a few seconds after the home screen is up, the
-# share of a CPU the game used (all threads) and the frames the window presented a second over three
-# seconds of the home screen at rest; then the time a frame of the home map takes to draw and present with
-# each renderer.
+# share of a CPU the game used (all threads), the frames the window presented a second over three
+# seconds of the home screen at rest and the heap in use when it ends (mallinfo2, as the game logs it);
+# then the time a frame of the home map takes to draw and present with each renderer.
 set -euo pipefail
 build=${1:-build}
 game="$build/pictogrid"
@@ -22,6 +22,11 @@ sleep 1
 # boot overlay at frame 180, so the home screen shows from then on.
 /usr/bin/python3 "$(dirname "$0")/../tests/play/main-road.setup" "$game" "$work/home" >/dev/null
 echo "180 tap ModeButtons/Classic" >"$work/to-home.txt"
+
+# The heap in use at the end of a run, in KiB, from the line the game logs then.
+heap_kib() { # log file
+    sed -n 's/.*Heap in use at the end: \([0-9]*\) KiB.*/\1/p' "$1" | tail -1
+}
 
 # The frames the window presented in a run, from the line the game logs at its end.
 presented() { # log file
@@ -62,10 +67,13 @@ measure() { # label, then environment assignments for the game
     local before after
     before=$(presented "$work/log0")
     after=$(presented "$work/log")
-    printf '%-26s resident %6.1f MiB  peak %6.1f MiB  threads %3d  CPU %4.0f%%  presents %5.1f/s  %s\n' \
+    local heap
+    heap=$(heap_kib "$work/log")
+    printf '%-26s resident %6.1f MiB  peak %6.1f MiB  threads %3d  CPU %4.0f%%  presents %5.1f/s  heap %5.1f MiB  %s\n' \
         "$label" "$(echo "$rss / 1024" | bc -l)" "$(echo "$hwm / 1024" | bc -l)" "$threads" \
         "$(echo "($cpu1 - $cpu0) * 100 / $(getconf CLK_TCK) / 3" | bc -l)" \
         "$(echo "(${after:-0} - ${before:-0}) / 3" | bc -l)" \
+        "$(echo "${heap:-0} / 1024" | bc -l)" \
         "$(grep -o 'OpenGL runs on.*' "$work/log" | head -1 || true)"
 }
 

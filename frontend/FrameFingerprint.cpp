@@ -6,6 +6,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -34,75 +35,93 @@ private:
     std::uint64_t value_ = 14695981039346656037ull;
 };
 
+// A colour channel as the renderer draws it.
+std::uint8_t Level(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// One graphic's share: equal for two items that draw the same pixels.
+std::uint64_t OfItem(const engine::DrawItem& item) {
+    Hash h;
+    h.Add(item.graphic);
+    const std::uint8_t alpha = Level(item.color.a);
+    h.Add(alpha);
+    if (alpha == 0) return h.Value(); // draws nothing, wherever it is
+    for (const auto& c : item.corners) {
+        h.Add(c.x);
+        h.Add(c.y);
+    }
+    h.Add(Level(item.color.r));
+    h.Add(Level(item.color.g));
+    h.Add(Level(item.color.b));
+    h.Add(item.clipped);
+    if (item.clipped) {
+        h.Add(item.clip.x);
+        h.Add(item.clip.y);
+        h.Add(item.clip.width);
+        h.Add(item.clip.height);
+    }
+    switch (item.graphic ? item.graphic->Kind() : engine::GraphicKind::Empty) {
+    case engine::GraphicKind::Image: {
+        const auto* image = static_cast<const engine::Image*>(item.graphic);
+        h.Add(std::string_view(image->sprite.name));
+        h.Add(image->type);
+        h.Add(image->fillMethod);
+        h.Add(image->fillOrigin);
+        h.Add(image->fillAmount);
+        h.Add(image->preserveAspect);
+        break;
+    }
+    case engine::GraphicKind::RawImage: {
+        const auto* raw = static_cast<const engine::RawImage*>(item.graphic);
+        h.Add(raw->texture.get());
+        h.Add(raw->uvRect.x);
+        h.Add(raw->uvRect.y);
+        h.Add(raw->uvRect.width);
+        h.Add(raw->uvRect.height);
+        break;
+    }
+    case engine::GraphicKind::Text: {
+        const auto* text = static_cast<const engine::Text*>(item.graphic);
+        h.Add(std::string_view(text->text));
+        h.Add(std::string_view(text->font));
+        h.Add(text->ResolvedFontSize());
+        h.Add(text->alignment);
+        h.Add(text->richText);
+        h.Add(text->lineSpacing);
+        h.Add(text->horizontalOverflow);
+        h.Add(text->verticalOverflow);
+        break;
+    }
+    case engine::GraphicKind::Particles: {
+        const auto* emitter = static_cast<const engine::ParticleEmitter*>(item.graphic);
+        h.Add(std::string_view(emitter->sprite.name));
+        for (const auto& p : emitter->Particles()) {
+            engine::Color c = item.color * p.color;
+            if (Level(c.a) == 0 || p.size <= 0) continue; // not drawn
+            h.Add(p.centre.x);
+            h.Add(p.centre.y);
+            h.Add(p.size);
+            h.Add(Level(c.r));
+            h.Add(Level(c.g));
+            h.Add(Level(c.b));
+            h.Add(Level(c.a));
+        }
+        break;
+    }
+    case engine::GraphicKind::Empty:
+        break;
+    }
+    return h.Value();
+}
+
 } // namespace
 
 std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
     Hash h;
     h.Add(items.size());
-    for (const engine::DrawItem& item : items) {
-        h.Add(item.graphic);
-        for (const auto& c : item.corners) {
-            h.Add(c.x);
-            h.Add(c.y);
-        }
-        h.Add(item.color.r);
-        h.Add(item.color.g);
-        h.Add(item.color.b);
-        h.Add(item.color.a);
-        h.Add(item.clipped);
-        if (item.clipped) {
-            h.Add(item.clip.x);
-            h.Add(item.clip.y);
-            h.Add(item.clip.width);
-            h.Add(item.clip.height);
-        }
-        switch (item.graphic ? item.graphic->Kind() : engine::GraphicKind::Empty) {
-        case engine::GraphicKind::Image: {
-            const auto* image = static_cast<const engine::Image*>(item.graphic);
-            h.Add(std::string_view(image->sprite.name));
-            h.Add(image->type);
-            h.Add(image->fillMethod);
-            h.Add(image->fillOrigin);
-            h.Add(image->fillAmount);
-            h.Add(image->preserveAspect);
-            break;
-        }
-        case engine::GraphicKind::RawImage: {
-            const auto* raw = static_cast<const engine::RawImage*>(item.graphic);
-            h.Add(raw->texture.get());
-            h.Add(raw->uvRect.x);
-            h.Add(raw->uvRect.y);
-            h.Add(raw->uvRect.width);
-            h.Add(raw->uvRect.height);
-            break;
-        }
-        case engine::GraphicKind::Text: {
-            const auto* text = static_cast<const engine::Text*>(item.graphic);
-            h.Add(std::string_view(text->text));
-            h.Add(std::string_view(text->font));
-            h.Add(text->ResolvedFontSize());
-            h.Add(text->alignment);
-            h.Add(text->richText);
-            h.Add(text->lineSpacing);
-            h.Add(text->horizontalOverflow);
-            h.Add(text->verticalOverflow);
-            break;
-        }
-        case engine::GraphicKind::Particles: {
-            const auto* emitter = static_cast<const engine::ParticleEmitter*>(item.graphic);
-            h.Add(std::string_view(emitter->sprite.name));
-            for (const auto& p : emitter->Particles()) {
-                h.Add(p.centre.x);
-                h.Add(p.centre.y);
-                h.Add(p.size);
-                h.Add(p.color.a);
-            }
-            break;
-        }
-        case engine::GraphicKind::Empty:
-            break;
-        }
-    }
+    for (const engine::DrawItem& item : items)
+        h.Add(OfItem(item));
     return h.Value();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // A short fingerprint of what a frame draws: every graphic's place, colour, clip and look (sprite, fill,
 // picture, text). Two frames with the same fingerprint look the same, so the window need not redraw.
+// Colours count as the renderer draws them (8 bits a channel), and a graphic or particle drawn fully
+// transparent counts only as being there, so a fade below one level or a moving invisible thing
+// changes nothing.
 #include "engine/ui/Canvas.h"
 
 #include <cstdint>
@@ -11,6 +14,7 @@ namespace frontend {
 class FrameFingerprint {
 public:
     static std::uint64_t Of(const std::vector<engine::DrawItem>& items);
+
 };
 
 } // namespace frontend

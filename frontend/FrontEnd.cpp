@@ -29,6 +29,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace frontend {
 
@@ -104,8 +107,19 @@ bool FrontEnd::Start() {
 }
 
 bool FrontEnd::Finish() {
+    LogHeap();
     if (options_.screenshot.empty()) return true;
     return Screenshot(options_.screenshot);
+}
+
+void FrontEnd::LogHeap() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    struct mallinfo2 heap = mallinfo2();
+    // in use: small blocks from the arena plus the large ones mapped on their own
+    std::size_t used = heap.uordblks + heap.hblkhd;
+    engine::Debug::Log("[FrontEnd] Heap in use at the end: " + std::to_string(used / 1024) + " KiB (" +
+                       std::to_string(heap.hblkhd / 1024) + " KiB of it in mapped blocks)");
+#endif
 }
 
 Vector2 FrontEnd::CanvasToScreen(Vector2 p) {

@@ -83,6 +83,8 @@ private:
     void OnDraw();
     // The player's wait between two window frames.
     void WaitForFrame(double seconds);
+    // The heap's size in use now, in the log (where the C library can tell it).
+    static void LogHeap();
 
     engine::Player& player_;
     Options options_;

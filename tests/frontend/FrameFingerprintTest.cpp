@@ -65,3 +65,30 @@ TEST(FrameFingerprint, ChangesWithEveryVisibleChangeAndOnlyThen) {
         EXPECT_EQ(fingerprint(), still) << c.change << ", undone";
     }
 }
+
+// Changes no one can see leave the picture as it is: a colour moving less than one level of the eight bits
+// drawn, and a graphic moved or recoloured while fully transparent (a fade at its end).
+TEST(FrameFingerprint, KeepsForChangesThatDrawTheSamePixels) {
+    Player player;
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>()->SizeDelta({1080, 1920});
+    root->AddComponent<Canvas>();
+    GameObject* o = GameObject::Create("Glow", root);
+    o->AddComponent<RectTransform>()->SizeDelta({200, 100});
+    auto* glow = o->AddComponent<Image>();
+    auto fingerprint = [] { return frontend::FrameFingerprint::Of(Canvas::FrameDrawList()); };
+
+    std::uint64_t shown = fingerprint();
+    glow->color.g = 1.0f - 0.0004f;
+    EXPECT_EQ(fingerprint(), shown) << "less than a level darker";
+    glow->color.g = 0.9f;
+    EXPECT_NE(fingerprint(), shown) << "visibly darker";
+
+    glow->color.a = 0.0f;
+    shown = fingerprint();
+    glow->rectTransform()->AnchoredPosition({40, 0});
+    glow->color.r = 0.2f;
+    EXPECT_EQ(fingerprint(), shown) << "moved and recoloured while transparent";
+    glow->color.a = 0.5f;
+    EXPECT_NE(fingerprint(), shown) << "faded in";
+}
