@@ -693,6 +693,10 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
     const std::int64_t frame = Time::FrameCount();
     const std::uint64_t lists = routineLists_;
     std::size_t kept = 0;
+    struct Spawn {
+        std::size_t at, from, count;
+    };
+    std::vector<Spawn> spawns; // routines started during the pass: where they go, where they are
     for (std::size_t i = 0; i < n; ++i) {
         // Entries and their frames are spread over the heap: ask for the ones a few turns on now (the
         // entry first, its frame once the entry is there).
@@ -705,15 +709,20 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
             if constexpr (!EndOfFrame) {
                 if (e->wait == WaitKind::NextFrame) [[likely]]
                     ready = frame > e->frame;
-                else
+                else {
+                    const std::size_t before = list.size();
                     ready = ReadyOrStop(list[i]);
+                    if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
+                }
                 stays = !e->stopped; // a failed test, or a condition that stopped its own routine
             }
             if (stays && ready) {
                 // Held here while it runs: a step may start routines (the list grows) or end the game.
                 std::shared_ptr<detail::RoutineEntry> held = std::move(list[i]);
+                const std::size_t before = list.size();
                 const bool alive = Resume(*e);
                 if (routineLists_ != lists) return; // torn down by the step
+                if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
                 const bool otherList = (e->wait == WaitKind::EndOfFrame) != EndOfFrame;
                 if (alive && otherList)
                     (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(held));
@@ -726,9 +735,24 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
         if (kept != i) list[kept] = std::move(list[i]);
         ++kept;
     }
-    if (kept != n)
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-                   list.begin() + static_cast<std::ptrdiff_t>(n));
+    if (spawns.empty()) {
+        if (kept != n)
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+                       list.begin() + static_cast<std::ptrdiff_t>(n));
+        return;
+    }
+    // Routines started by a step wait in front of the routine that started it, as they always have: a
+    // routine that awaits one it started sees it end in the same pass.
+    std::vector<std::shared_ptr<detail::RoutineEntry>> ordered;
+    ordered.reserve(kept + list.size() - n);
+    std::size_t s = 0;
+    for (std::size_t k = 0; k <= kept; ++k) {
+        for (; s < spawns.size() && spawns[s].at == k; ++s)
+            for (std::size_t j = spawns[s].from; j < spawns[s].from + spawns[s].count; ++j)
+                ordered.push_back(std::move(list[j]));
+        if (k < kept) ordered.push_back(std::move(list[k]));
+    }
+    list = std::move(ordered);
 }
 
 void Player::ResumeRoutines() {
