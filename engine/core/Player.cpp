@@ -381,13 +381,13 @@ void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
     PrepareList(list, slot);
     ++passDepth_;
     const std::size_t n = list.items.size(); // what is added during the pass runs next frame
-    Component* const* items = list.items.data();
     for (std::size_t i = 0; i < n; ++i) {
         // A long list's components are spread over the heap: ask for the ones a few steps on now, so the
         // memory is there when their turn comes (a list of 100,000 that outgrows the caches runs about a
-        // third faster).
+        // third faster). The list is read afresh each turn: a step that adds a component may move it.
+        Component* const* items = list.items.data();
         if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead]);
-        Component* c = list.items[i];
+        Component* c = items[i];
         if (!c) continue;
         try {
             (c->*Step)();
@@ -570,6 +570,7 @@ void Player::TearDown() {
     sceneLoads_.clear();
     routines_.clear();
     endOfFrame_.clear();
+    ++routineLists_;
     pendingStart_.clear();
     pendingWake_.clear();
     updates_ = {};
@@ -593,7 +594,7 @@ Coroutine Player::StartRoutine(Component* host, Routine routine) {
     e->leaf = e->root;
     host->routines_.push_back(e);
     Coroutine handle(e);
-    ResumeEntry(e, false);
+    if (Resume(*e)) Park(std::move(e));
     return handle;
 }
 
@@ -620,22 +621,22 @@ void Player::RoutineFinished(detail::RoutineEntry& e) {
     e.DestroyFrames();
 }
 
-void Player::ResumeEntry(std::shared_ptr<detail::RoutineEntry>& e, bool /*endOfFrame*/) {
-    e->wait = detail::WaitKind::None;
-    e->running = true;
+bool Player::Resume(detail::RoutineEntry& e) {
+    e.wait = detail::WaitKind::None;
+    e.running = true;
     ++passDepth_;
-    e->leaf.resume(); // throws are caught by the routine's promise
+    e.leaf.resume(); // throws are caught by the routine's promise
     --passDepth_;
-    e->running = false;
-    if (e->stopped) {
-        e->DestroyFrames();
-        return;
+    e.running = false;
+    if (e.stopped) {
+        e.DestroyFrames();
+        return false;
     }
-    if (e->root.done()) {
-        RoutineFinished(*e);
-        return;
+    if (e.root.done()) {
+        RoutineFinished(e);
+        return false;
     }
-    Park(std::move(e));
+    return true;
 }
 
 void Player::Park(std::shared_ptr<detail::RoutineEntry>&& e) {
@@ -672,40 +673,97 @@ bool Player::RoutineReady(detail::RoutineEntry& e) {
     return true;
 }
 
-void Player::ResumeRoutines() {
-    if (routines_.empty()) return;
-    routineBatch_.swap(routines_);
-    for (auto& e : routineBatch_) {
-        if (e->stopped) continue;
-        bool ready = false;
-        try {
-            ready = RoutineReady(*e);
-        } catch (const std::exception& ex) {
-            detail::LogStepException(e->host, "a routine's wait condition", ex.what());
-            StopRoutine(e);
-            continue;
-        } catch (...) {
-            detail::LogStepException(e->host, "a routine's wait condition", "unknown exception");
-            StopRoutine(e);
-            continue;
-        }
-        if (!ready) {
-            routines_.push_back(std::move(e));
-            continue;
-        }
-        ResumeEntry(e, false);
+// A wait's test may throw (a condition the game wrote): the routine ends, logged.
+bool Player::ReadyOrStop(const std::shared_ptr<detail::RoutineEntry>& e) {
+    try {
+        return RoutineReady(*e);
+    } catch (const std::exception& ex) {
+        detail::LogStepException(e->host, "a routine's wait condition", ex.what());
+    } catch (...) {
+        detail::LogStepException(e->host, "a routine's wait condition", "unknown exception");
     }
-    routineBatch_.clear();
+    StopRoutine(e);
+    return false;
+}
+
+// One pass over a list of waiting routines, in place: the ready ones run their next step, the ones
+// that end leave, and the ones that now wait in the other list move there. What is added to the list
+// during the pass (routines started by a step) waits for the next pass.
+template <bool EndOfFrame>
+void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& list) {
+    using detail::WaitKind;
+    const std::size_t n = list.size();
+    const std::int64_t frame = Time::FrameCount();
+    const std::uint64_t lists = routineLists_;
+    std::size_t kept = 0;
+    struct Spawn {
+        std::size_t at, from, count;
+    };
+    std::vector<Spawn> spawns; // routines started during the pass: where they go, where they are
+    for (std::size_t i = 0; i < n; ++i) {
+        // Entries and their frames are spread over the heap: ask for the ones a few turns on now (the
+        // entry first, its frame once the entry is there).
+        if (i + 2 * kPrefetchAhead < n) __builtin_prefetch(list[i + 2 * kPrefetchAhead].get());
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]->leaf.address());
+        detail::RoutineEntry* e = list[i].get();
+        bool stays = !e->stopped;
+        if (stays) {
+            bool ready = true;
+            if constexpr (!EndOfFrame) {
+                if (e->wait == WaitKind::NextFrame) [[likely]]
+                    ready = frame > e->frame;
+                else {
+                    const std::size_t before = list.size();
+                    ready = ReadyOrStop(list[i]);
+                    if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
+                }
+                stays = !e->stopped; // a failed test, or a condition that stopped its own routine
+            }
+            if (stays && ready) {
+                // Held here while it runs: a step may start routines (the list grows) or end the game.
+                std::shared_ptr<detail::RoutineEntry> held = std::move(list[i]);
+                const std::size_t before = list.size();
+                const bool alive = Resume(*e);
+                if (routineLists_ != lists) return; // torn down by the step
+                if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
+                const bool otherList = (e->wait == WaitKind::EndOfFrame) != EndOfFrame;
+                if (alive && otherList)
+                    (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(held));
+                else if (alive)
+                    list[i] = std::move(held);
+                stays = alive && !otherList;
+            }
+        }
+        if (!stays) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    if (spawns.empty()) {
+        if (kept != n)
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+                       list.begin() + static_cast<std::ptrdiff_t>(n));
+        return;
+    }
+    // Routines started by a step wait in front of the routine that started it, as they always have: a
+    // routine that awaits one it started sees it end in the same pass.
+    std::vector<std::shared_ptr<detail::RoutineEntry>> ordered;
+    ordered.reserve(kept + list.size() - n);
+    std::size_t s = 0;
+    for (std::size_t k = 0; k <= kept; ++k) {
+        for (; s < spawns.size() && spawns[s].at == k; ++s)
+            for (std::size_t j = spawns[s].from; j < spawns[s].from + spawns[s].count; ++j)
+                ordered.push_back(std::move(list[j]));
+        if (k < kept) ordered.push_back(std::move(list[k]));
+    }
+    list = std::move(ordered);
+}
+
+void Player::ResumeRoutines() {
+    if (!routines_.empty()) RunRoutineList<false>(routines_);
 }
 
 void Player::ResumeEndOfFrameRoutines() {
-    if (endOfFrame_.empty()) return;
-    endOfFrameBatch_.swap(endOfFrame_);
-    for (auto& e : endOfFrameBatch_) {
-        if (e->stopped) continue;
-        ResumeEntry(e, true);
-    }
-    endOfFrameBatch_.clear();
+    if (!endOfFrame_.empty()) RunRoutineList<true>(endOfFrame_);
 }
 
 // ---- Scenes ----

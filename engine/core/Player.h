@@ -183,8 +183,11 @@ private:
     void StopAllRoutines(Component* host);
     void ResumeRoutines();
     void ResumeEndOfFrameRoutines();
+    template <bool EndOfFrame> void RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& list);
     bool RoutineReady(detail::RoutineEntry& e);
-    void ResumeEntry(std::shared_ptr<detail::RoutineEntry>& e, bool endOfFrame);
+    bool ReadyOrStop(const std::shared_ptr<detail::RoutineEntry>& e);
+    // Runs the entry's next step; false when the routine ended in it.
+    bool Resume(detail::RoutineEntry& e);
     void Park(std::shared_ptr<detail::RoutineEntry>&& e);
     void RoutineFinished(detail::RoutineEntry& e);
 
@@ -227,10 +230,10 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::uint64_t nextSeq_ = 0;
 
+    // Waiting routines, kept in place from frame to frame; the entries that end leave in the pass.
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
-    std::vector<std::shared_ptr<detail::RoutineEntry>> routineBatch_;
     std::vector<std::shared_ptr<detail::RoutineEntry>> endOfFrame_;
-    std::vector<std::shared_ptr<detail::RoutineEntry>> endOfFrameBatch_;
+    std::uint64_t routineLists_ = 0; // counts the times the lists were emptied (tear-down)
 
     double realtime_ = 0;
     int targetFrameRate_ = 60;

@@ -41,14 +41,8 @@ void RoutineEntry::DestroyFrames() {
     r.destroy(); // nested routines are freed by the awaiters in the root's frame
 }
 
-void SimpleAwaiter::await_suspend(RoutineHandle h) noexcept {
-    RoutineEntry* e = h.promise().entry;
-    e->wait = kind;
-    e->frame = Time::FrameCount();
-    if (kind == WaitKind::Seconds)
-        e->until = Time::ScaledTime() + amount;
-    else if (kind == WaitKind::SecondsRealtime)
-        e->until = Time::UnscaledTime() + amount;
+double WaitEnd(WaitKind kind, double seconds) noexcept {
+    return (kind == WaitKind::Seconds ? Time::ScaledTime() : Time::UnscaledTime()) + seconds;
 }
 
 bool ConditionAwaiter::await_ready() const {

@@ -27,6 +27,7 @@
 // An exception inside a routine is logged at exception level and ends that routine only (an outer
 // routine awaiting it carries on).
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Time.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -149,9 +150,11 @@ struct SimpleAwaiter {
     WaitKind kind;
     double amount = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(RoutineHandle h) noexcept;
+    void await_suspend(RoutineHandle h) noexcept; // inline, below the promise
     void await_resume() const noexcept {}
 };
+// The end of a timed wait, from the clock the wait counts on.
+double WaitEnd(WaitKind kind, double seconds) noexcept;
 
 struct ConditionAwaiter {
     const std::function<bool()>* condition;
@@ -213,6 +216,14 @@ struct RoutinePromise {
         OperationAwaiter await_transform(const std::shared_ptr<Op>& op)
     noexcept { return {op}; }
 };
+
+// Waiting a frame is what most routines do every frame: no call into the library for it.
+inline void SimpleAwaiter::await_suspend(RoutineHandle h) noexcept {
+    RoutineEntry* e = h.promise().entry;
+    e->wait = kind;
+    e->frame = Time::FrameCount();
+    if (kind == WaitKind::Seconds || kind == WaitKind::SecondsRealtime) e->until = WaitEnd(kind, amount);
+}
 
 } // namespace detail
 

@@ -13,7 +13,6 @@ struct TimeState {
     double realtime = 0;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
-    std::int64_t frameCount = 0;
 };
 TimeState state;
 } // namespace
@@ -39,9 +38,6 @@ float Time::TimeScale() {
 void Time::TimeScale(float scale) {
     state.timeScale = scale > 0 ? scale : 0.0f;
 }
-std::int64_t Time::FrameCount() {
-    return state.frameCount;
-}
 float Time::MaximumDeltaTime() {
     return state.maximumDeltaTime;
 }
@@ -51,6 +47,7 @@ void Time::MaximumDeltaTime(float seconds) {
 
 void Time::Reset() {
     state = TimeState{};
+    frameCount_ = 0;
 }
 
 void Time::BeginFrame(double rawDelta, double realtime) {
@@ -62,7 +59,7 @@ void Time::BeginFrame(double rawDelta, double realtime) {
     state.scaledTime += scaled;
     state.unscaledTime += raw;
     state.realtime = realtime;
-    ++state.frameCount;
+    ++frameCount_;
 }
 
 } // namespace engine

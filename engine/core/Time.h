@@ -20,7 +20,7 @@ public:
     static float TimeScale();
     static void TimeScale(float scale); // negative values count as 0
     // Frames begun since start-up (1 during the first frame).
-    static std::int64_t FrameCount();
+    static std::int64_t FrameCount() { return frameCount_; }
     static float MaximumDeltaTime();
     static void MaximumDeltaTime(float seconds);
 
@@ -28,6 +28,8 @@ private:
     friend class Player;
     static void Reset();
     static void BeginFrame(double rawDelta, double realtime);
+    // Read by every routine that waits a frame: kept inline.
+    static inline std::int64_t frameCount_ = 0;
 };
 
 } // namespace engine

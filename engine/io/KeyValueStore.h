@@ -18,6 +18,10 @@ public:
     // A key that holds an int or a float reads as the default.
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // SetString for a text the caller is done with: the store may take it over instead of copying it.
+    // `value` is left holding some other text (a store that keeps texts hands back the key's old one,
+    // so a caller that writes into the same string again reuses its memory).
+    virtual void TakeString(std::string_view key, std::string& value) { SetString(key, value); }
     // A key that holds another kind reads as the default.
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;

@@ -21,11 +21,23 @@ bool MemoryKeyValueStore::HasKey(std::string_view key) const {
 std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const StoredValue* v = Find(key);
     if (!v || v->kind != StoredValue::Kind::String) return std::string(defaultValue);
-    return v->text;
+    return v->Text();
 }
 
 void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
     Put(key, StoredValue::OfString(std::string(value)));
+}
+
+void MemoryKeyValueStore::TakeString(std::string_view key, std::string& value) {
+    // A text in a much larger buffer (the caller's, grown by a bigger value before) is copied instead,
+    // so the stored texts stay about their size.
+    if (value.capacity() > 2 * value.size() + 256) return MemoryKeyValueStore::SetString(key, value);
+    auto text = std::make_shared<std::string>();
+    text->swap(value);
+    value.reserve(text->size()); // the caller's next text of this kind fits without growing
+    StoredValue stored;
+    stored.shared = std::move(text);
+    Put(key, std::move(stored));
 }
 
 int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) const {

@@ -14,6 +14,7 @@ public:
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     void SetString(std::string_view key, std::string_view value) override;
+    void TakeString(std::string_view key, std::string& value) override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(std::string_view key, int value) override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;

@@ -329,6 +329,7 @@ bool SqliteKeyValueStore::Flush() {
         batch.changes.reserve(pending_.size());
         for (const std::string& key : pending_) {
             const StoredValue* value = Find(key);
+            // A text is shared with the batch, not copied.
             batch.changes.emplace_back(key, value ? std::optional<StoredValue>(*value) : std::nullopt);
         }
     }
@@ -458,7 +459,7 @@ bool SqliteKeyValueStore::Commit(const Batch& batch, std::string& error) {
             sqlite3_bind_int(st, 2, static_cast<int>(value->kind));
             switch (value->kind) {
             case StoredValue::Kind::String:
-                sqlite3_bind_text(st, 3, value->text.data(), static_cast<int>(value->text.size()),
+                sqlite3_bind_text(st, 3, value->Text().data(), static_cast<int>(value->Text().size()),
                                   SQLITE_STATIC);
                 break;
             case StoredValue::Kind::Int:

@@ -1,6 +1,7 @@
 #pragma once
 // One value of the key-value store: text, a 32-bit int or a float, as the game set it.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -8,13 +9,20 @@ namespace engine {
 struct StoredValue {
     enum class Kind : std::uint8_t { String = 0, Int = 1, Float = 2 };
     Kind kind = Kind::String;
-    std::string text; // String values
+    // String values. A text is never changed once stored (a new value is a new text), so the changes
+    // handed to a store's worker share it instead of copying it.
+    std::shared_ptr<const std::string> shared;
     std::int32_t intValue = 0;
     float floatValue = 0.0f;
 
+    const std::string& Text() const {
+        static const std::string none;
+        return shared ? *shared : none;
+    }
+
     static StoredValue OfString(std::string s) {
         StoredValue v;
-        v.text = std::move(s);
+        v.shared = std::make_shared<const std::string>(std::move(s));
         return v;
     }
     static StoredValue OfInt(std::int32_t i) {

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -106,6 +109,26 @@ bool PlainAscii8(const char* p) {
     const std::uint64_t control = (w - ones * 0x20) & ~w & highs; // a byte below 0x20 (or high bit)
     return ((w & highs) | control | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\'))) == 0;
 }
+
+// How many bytes from p on go out as they stand (at most n; it may stop short of the first byte that
+// needs care when fewer than eight are left). Long texts are mostly plain ASCII: sixteen bytes a step.
+std::size_t PlainRun(const char* p, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20), quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Compared as signed bytes, 0x80 and up are below a space too: controls and multi-byte starts.
+        const __m128i care = _mm_or_si128(
+            _mm_cmplt_epi8(v, space), _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+        if (const int mask = _mm_movemask_epi8(care))
+            return i + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    while (i + 8 <= n && PlainAscii8(p + i))
+        i += 8;
+    return i;
+}
 } // namespace
 
 void JsonWriter::String(std::string_view s) {
@@ -113,11 +136,8 @@ void JsonWriter::String(std::string_view s) {
     Put('"');
     std::size_t run = 0; // start of the bytes that go out unchanged
     for (std::size_t i = 0; i < s.size();) {
-        // Long texts are mostly plain ASCII: step over eight such bytes at a time.
-        if (i + 8 <= s.size() && PlainAscii8(s.data() + i)) {
-            i += 8;
-            continue;
-        }
+        i += PlainRun(s.data() + i, s.size() - i);
+        if (i == s.size()) break;
         unsigned char kind = kBytes.of[static_cast<unsigned char>(s[i])];
         if (kind == 0) {
             ++i;

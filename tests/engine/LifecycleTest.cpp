@@ -265,6 +265,37 @@ TEST_F(LifecycleTest, ComponentsWithoutPerFrameWorkLeaveTheUpdateList) {
     EXPECT_EQ(player.UpdateCount(), 1u);
 }
 
+namespace {
+int counted = 0;
+struct Counter : Component {
+    void Update() override { ++counted; }
+};
+// In its first update it adds enough updating components to make the update list move in memory.
+struct Spawner : Component {
+    bool spawned = false;
+    void Update() override {
+        if (std::exchange(spawned, true)) return;
+        for (int i = 0; i < 200; ++i)
+            GameObject::Create("Spawned")->AddComponent<Counter>();
+    }
+};
+} // namespace
+
+TEST_F(LifecycleTest, ComponentsAddedByAnUpdateUpdateFromTheNextFrame) {
+    counted = 0;
+    Load([](Scene&) {
+        for (int i = 0; i < 40; ++i) {
+            auto* go = GameObject::Create("Cell");
+            go->AddComponent<Counter>();
+            if (i == 2) go->AddComponent<Spawner>();
+        }
+    });
+    player.RunFrames(1, 0.016);
+    EXPECT_EQ(counted, 40);
+    player.RunFrames(1, 0.016);
+    EXPECT_EQ(counted, 40 + 240);
+}
+
 TEST_F(LifecycleTest, FrameHooksRunByOrderOverASnapshot) {
     HookToken late = 0;
     player.AddFrameHook(FramePhase::Tween, [] { calls.push_back("0"); });

@@ -196,7 +196,9 @@ void GameSave::SaveAll() {
 void GameSave::Serialize(const ObjectInfo& info) {
     buffer.clear();
     info.write(*info.gameSaveObject, buffer);
-    Store().SetString(info.systemKey, buffer);
+    // The store takes the text over and hands back the record's old one, whose memory the next write
+    // reuses.
+    Store().TakeString(info.systemKey, buffer);
 }
 
 void GameSave::UpdatePrefsLastSaved() {

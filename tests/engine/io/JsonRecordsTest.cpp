@@ -251,6 +251,23 @@ TEST(JsonWriter, FloatsAndTextsReadBackExactly) {
     EXPECT_TRUE(std::isnan(back.f));
 }
 
+// Long plain runs are stepped over in blocks: a byte that needs care is found wherever it falls in or
+// across a block, and the bytes around it go out unchanged.
+TEST(JsonWriter, AByteNeedingCareIsFoundAnywhereInALongText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"", "\\\""},           {"\\", "\\\\"},      {"\n", "\\n"},
+        {"\x01", "\\u0001"},      {"\x1f", "\\u001f"}, {"\xc3\xa9", "\xc3\xa9"},
+        {"\xff", "\xEF\xBF\xBD"}, {"\x7f", "\x7f"},    {" ", " "},
+    };
+    for (const auto& [raw, written] : cases) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            const std::string before(at, 'a'), after(40 - at, 'b');
+            EXPECT_EQ(Json::Write(before + raw + after), "\"" + before + written + after + "\"")
+                << "byte " << static_cast<int>(static_cast<unsigned char>(raw[0])) << " at " << at;
+        }
+    }
+}
+
 // A derived record adds its fields after its base's.
 struct BaseSave {
     int version = 1;

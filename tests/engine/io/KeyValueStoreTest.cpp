@@ -60,6 +60,25 @@ TEST_P(StoreContract, KeysHoldTheirKindAndDeleteWorks) {
     EXPECT_FALSE(store->HasKey("GameSave.Progress.8"));
 }
 
+// The save pass hands its written records over with TakeString and writes the next one into the same
+// string.
+TEST_P(StoreContract, ATakenTextIsStoredAndTheCallersStringStaysUsable) {
+    auto store = Make();
+    std::string text(3000, 'a');
+    store->TakeString("record", text);
+    EXPECT_EQ(store->GetString("record"), std::string(3000, 'a'));
+    text.assign("short");
+    store->TakeString("record", text);
+    EXPECT_EQ(store->GetString("record"), "short");
+    std::string roomy(5000, 'b');
+    roomy.resize(10);
+    store->TakeString("small", roomy);
+    EXPECT_EQ(store->GetString("small"), std::string(10, 'b'));
+    store->SetInt("record", 3);
+    EXPECT_EQ(store->GetString("record", "d"), "d");
+    EXPECT_EQ(store->GetInt("record"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreContract, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
 
@@ -73,7 +92,12 @@ TEST(SqliteKeyValueStore, OnlyFlushedChangesSurviveReopening) {
         store.SetInt("n", 42);
         store.SetFloat("f", 0.5f);
         store.SetString("nul", std::string("a\0b", 3));
+        std::string taken = "first";
+        store.TakeString("taken", taken);
         ASSERT_TRUE(store.Flush());
+        // Replaced while the worker may still be writing the first: the flushed text is what it writes.
+        taken = "second (never flushed)";
+        store.TakeString("taken", taken);
         store.SetString("kept", "two (never flushed)");
         store.SetString("unflushed", "lost");
     }
@@ -84,6 +108,7 @@ TEST(SqliteKeyValueStore, OnlyFlushedChangesSurviveReopening) {
         EXPECT_EQ(store.GetInt("n"), 42);
         EXPECT_EQ(store.GetFloat("f"), 0.5f);
         EXPECT_EQ(store.GetString("nul"), std::string("a\0b", 3));
+        EXPECT_EQ(store.GetString("taken"), "first");
         store.DeleteKey("gone");
         ASSERT_TRUE(store.FlushAndWait());
         EXPECT_EQ(store.PendingCount(), 0u);

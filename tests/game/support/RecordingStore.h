@@ -18,6 +18,12 @@ public:
         calls.push_back("set " + std::string(key));
         MemoryKeyValueStore::SetString(key, value);
     }
+    void TakeString(std::string_view key, std::string& value) override {
+        if (!failingKey.empty() && key == failingKey)
+            throw std::runtime_error("disk refused " + std::string(key));
+        calls.push_back("set " + std::string(key));
+        MemoryKeyValueStore::TakeString(key, value);
+    }
     void DeleteKey(std::string_view key) override {
         calls.push_back("delete " + std::string(key));
         MemoryKeyValueStore::DeleteKey(key);
