@@ -13,39 +13,22 @@
 #include "engine/io/Resources.h"
 #include "engine/net/WebRequest.h"
 
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
 using engine::SystemLanguage;
 
+// The share site keeps English at its root and each other language in a folder of its table's name.
 std::string SocialShare::LanguageFolder(SystemLanguage language) {
-    switch (language) {
-    case SystemLanguage::Spanish:
-        return "spanish/";
-    case SystemLanguage::French:
-        return "french/";
-    case SystemLanguage::Italian:
-        return "italian/";
-    case SystemLanguage::German:
-        return "german/";
-    default:
-        return "";
-    }
+    std::string name = Localisation::TableName(language);
+    return name == "english" ? "" : name + "/";
 }
 
 std::string SocialShare::DefaultSourceName(SystemLanguage language) {
-    switch (language) {
-    case SystemLanguage::Spanish:
-        return "SocialShareDefaultSpanish.jpg";
-    case SystemLanguage::Italian:
-        return "SocialShareDefaultItalian.jpg";
-    case SystemLanguage::French:
-        return "SocialShareDefaultFrench.jpg";
-    case SystemLanguage::German:
-        return "SocialShareDefaultGerman.jpg";
-    default:
-        return "SocialShareDefaultEnglish.jpg";
-    }
+    std::string name = Localisation::TableName(language);
+    name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return "SocialShareDefault" + name + ".jpg";
 }
 
 std::string SocialShare::PuzzleNumberText(int number) {
