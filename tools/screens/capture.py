@@ -187,6 +187,7 @@ def screens():
         {"file": "privacy-view-popup.png", "args": ["--privacy-popup", "view"], "frames": 150},
         {"file": "privacy-revoke-popup.png", "args": ["--privacy-popup", "revoke"], "frames": 150},
         {"file": "consent-form.png", "args": ["--location", "DE"], "frames": 150},
+        {"file": "consent-form-german.png", "args": ["--location", "DE"], "frames": 150, "language": "German"},
         # the settings' privacy controls on a second launch: the consent form's options in Germany, the
         # targeted-ads switch in California
         {"file": "settings-privacy-options.png", "setup": ROAD_SETUP, "args": ["--location", "DE"], "frames": 372,
