@@ -31,15 +31,6 @@
 #include "ui/UIScreen.h"
 #include "ui/UISettingsPopup.h"
 
-#include "adclient/Banners.h"
-#include "adclient/Configurator.h"
-#include "adclient/Interstitials.h"
-#include "adclient/QAdsAdManagement.h"
-#include "adclient/QAdsAdManagementAux.h"
-#include "adclient/QAdsInstanceFactories.h"
-#include "adclient/QAdsSDK.h"
-#include "adclient/RewardedVideos.h"
-
 #include "platform/consent/LocalConsentService.h"
 #include "platform/gamebackend/LocalGameBackendService.h"
 #include "platform/geolocation/LocalGeolocationService.h"
