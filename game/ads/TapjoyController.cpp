@@ -46,7 +46,7 @@ engine::Routine TapjoyController::StartCR() {
     while (!TJ::Instance() || !TJ::Instance()->IsInitialised())
         co_await engine::NextFrame();
     SubscribeToWrapper();
-    StartCoroutine(FirstTimeCR());
+    WaitForBootThenFirstTime();
     StartCoroutine(PromotionCR());
     while (Boot::InstanceExists())
         co_await engine::NextFrame();
@@ -146,23 +146,55 @@ engine::Routine TapjoyController::ShowOfferwallCR(std::function<void()> action) 
 
 // ---- Automatic placements ----
 
+void TapjoyController::WaitForBootThenFirstTime() {
+    if (!Boot::InstanceExists()) {
+        StartCoroutine(FirstTimeCR());
+        return;
+    }
+    firstTime_.boot = Boot::OnGoneEvent.Subscribe(this, [this] {
+        Boot::OnGoneEvent.Unsubscribe(std::exchange(firstTime_.boot, 0));
+        StartCoroutine(FirstTimeCR());
+    });
+}
+
 engine::Routine TapjoyController::FirstTimeCR() {
-    while (Boot::InstanceExists())
-        co_await engine::NextFrame();
     engine::WaitForSeconds settle{1.0f};
     co_await settle;
     bool disabled = false;
     if (RemoteConfig::TryGetValue("disable_tapjoy_firsttimeonmapscreen", disabled) && disabled) co_return;
-    while (true) {
-        TJ* tj = TJ::Instance();
-        if (!tj) co_return;
-        if (HomeScreenVisible() && !PrivacyFlow::IsDoingOnStart() &&
-            tj->IsPlacementAvailable(FirstTimePlacement)) {
-            tj->ShowPlacement(FirstTimePlacement, {});
-            co_return;
-        }
-        co_await engine::NextFrame();
-    }
+    WatchFirstTime();
+}
+
+void TapjoyController::WatchFirstTime() {
+    if (TryFirstTime()) return;
+    auto again = [this] {
+        if (TryFirstTime()) StopWatchingFirstTime();
+    };
+    firstTime_.screen = UIScreen::onShowScreen.Subscribe(this, [again](UIScreen*, bool) { again(); });
+    firstTime_.privacy = PrivacyFlow::OnStartFlowEndedEvent.Subscribe(this, again);
+    firstTime_.placement =
+        TJ::OnPlacementBecameAvailableEvent.Subscribe(this, [again](const std::string& name) {
+            if (std::string_view(name) == FirstTimePlacement) again();
+        });
+    // A reconnected wrapper serves what its partner kept ready.
+    firstTime_.connect = TJ::OnConnectSuccessEvent.Subscribe(this, again);
+}
+
+bool TapjoyController::TryFirstTime() {
+    TJ* tj = TJ::Instance();
+    if (!tj) return true;
+    if (!HomeScreenVisible() || PrivacyFlow::IsDoingOnStart() ||
+        !tj->IsPlacementAvailable(FirstTimePlacement))
+        return false;
+    tj->ShowPlacement(FirstTimePlacement, {});
+    return true;
+}
+
+void TapjoyController::StopWatchingFirstTime() {
+    UIScreen::onShowScreen.Unsubscribe(std::exchange(firstTime_.screen, 0));
+    PrivacyFlow::OnStartFlowEndedEvent.Unsubscribe(std::exchange(firstTime_.privacy, 0));
+    TJ::OnPlacementBecameAvailableEvent.Unsubscribe(std::exchange(firstTime_.placement, 0));
+    TJ::OnConnectSuccessEvent.Unsubscribe(std::exchange(firstTime_.connect, 0));
 }
 
 bool TapjoyController::PromotionHoldsBack() {

@@ -45,7 +45,14 @@ public:
 
 private:
     engine::Routine StartCR();
+    // The first-time placement: after the boot has gone and a settling second, it shows at the first
+    // moment the home screen is visible, the privacy start flow is not running and the placement is
+    // ready, tested again only when one of those can have changed.
+    void WaitForBootThenFirstTime();
     engine::Routine FirstTimeCR();
+    void WatchFirstTime();
+    bool TryFirstTime(); // true once the placement showed or can't any more
+    void StopWatchingFirstTime();
     engine::Routine PromotionCR();
     engine::Routine BalanceScheduleCR();
     engine::Routine ShowOfferwallCR(std::function<void()> action);
@@ -55,4 +62,7 @@ private:
     static void RequestBalance();
 
     int spendInFlight = 0;
+    struct FirstTimeTokens {
+        engine::EventToken boot = 0, screen = 0, privacy = 0, placement = 0, connect = 0;
+    } firstTime_;
 };

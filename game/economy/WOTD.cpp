@@ -90,6 +90,15 @@ void WOTD::Start() {
 
 void WOTD::OnDestroy() {
     Singleton::OnDestroy();
+    // Readers find no manager from now on: no word of the day.
+    OnWordChangedEvent.Raise();
+}
+
+void WOTD::AnnounceChange() {
+    const Announced now{HasWord(), GetId(), IsComplete()};
+    if (now == announced_) return;
+    announced_ = now;
+    OnWordChangedEvent.Raise();
 }
 
 void WOTD::OnApplicationFocus(bool focused) {
@@ -133,6 +142,7 @@ void WOTD::LoadList(std::shared_ptr<const WOTDAsset> asset) {
         engine::Debug::LogWarning("[WOTD] No word list for \"" + LanguageAssetName() +
                                   "\"; no word of the day");
         wotdAsset.reset();
+        AnnounceChange();
         return;
     }
     GameSaveData& d = *gameSaveData;
@@ -153,6 +163,7 @@ void WOTD::LoadList(std::shared_ptr<const WOTDAsset> asset) {
         DropOldWordProgress();
         if (!paidToday) PayToday(1.0f);
     }
+    AnnounceChange();
 }
 
 void WOTD::NextWord() {
@@ -205,6 +216,7 @@ void WOTD::Refresh() {
         Save();
     }
     ResolveWord();
+    AnnounceChange();
 }
 
 void WOTD::ResolveWord() {
@@ -287,6 +299,7 @@ void WOTD::SetComplete() {
     ++d.consecutiveDays;
     ++d.totalDays;
     Save();
+    AnnounceChange();
     if (completion_) StopCoroutine(completion_);
     completion_ = StartCoroutine(CompletionCR());
 
@@ -397,6 +410,7 @@ engine::Routine WOTD::CompletionCR() {
 void WOTD::Debug_ClearSave() {
     *gameSaveData = GameSaveData();
     Save();
+    AnnounceChange();
 }
 
 void WOTD::Draw(const engine::Rect& rect) {

@@ -28,6 +28,10 @@ public:
     static constexpr const char* Placement = "wotd";
     static constexpr int NumDays = 5;
 
+    // Raised when the word of the day or its solved state changes (a new day's word, solved, a changed
+    // language's list, loaded, cleared) and when the manager goes away.
+    static inline engine::Event<> OnWordChangedEvent;
+
     class GameConfigData : public GameConfigObject {
     public:
         std::vector<int> rewards{2, 4, 6, 8, 10}; // tokens for streak days 1 to 5
@@ -136,7 +140,16 @@ private:
     void DropOldWordProgress() const;
     void PayToday(float delay) const;
     engine::Routine CompletionCR();
+    // Raises OnWordChangedEvent when the word or its solved state differs from the last raise.
+    void AnnounceChange();
 
     const WOTDWord* wotdWord_ = nullptr;
     engine::Coroutine completion_;
+    struct Announced {
+        bool hasWord = false;
+        int id = 0;
+        bool completed = false;
+        bool operator==(const Announced&) const = default;
+    };
+    Announced announced_;
 };

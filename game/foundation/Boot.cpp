@@ -85,7 +85,9 @@ void Boot::Start() {
 
 void Boot::OnDestroy() {
     tweener.Kill();
+    const bool registered = Find() == this;
     Singleton<Boot>::OnDestroy();
+    if (registered) OnGoneEvent.Raise();
 }
 
 // ---- Start routine ----

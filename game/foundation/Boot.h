@@ -34,6 +34,8 @@ public:
     static constexpr std::uint64_t FetchTimeoutMilliseconds = 10'000;
     // The split-word button shows from this classic chapter on, open or not.
     static constexpr int ShowMixupButtonAfterChapter = 40;
+    // Raised when the registered boot manager goes (InstanceExists false from then on).
+    static inline engine::Event<> OnGoneEvent;
 
     // ---- Set up in the scene ----
     engine::Ref<engine::CanvasGroup> modeButtons;

@@ -174,6 +174,7 @@ void PrivacyFlow::ResetStatics() {
     consentStatus = platform::ConsentStatus::Unknown;
     privacyOptionsRequirementStatus = platform::PrivacyOptionsRequirementStatus::Unknown;
     OnConsentStateChangedEvent.Clear();
+    OnStartFlowEndedEvent.Clear();
     onOfferWallConsent.Clear();
     lastOfferWallConsent.reset();
     PrivacyFlowSettings::Forget();
@@ -492,6 +493,7 @@ engine::Routine PrivacyFlow::OnStartCR(Action action) {
     co_await DefaultOnStart(Action{});
     isDoingOnStart = false;
     hasDoneOnStart = true;
+    OnStartFlowEndedEvent.Raise();
     if (action) action();
 }
 
@@ -653,6 +655,7 @@ engine::Routine PrivacyFlow::CMPOnStart(Action action) {
     co_await TryShowConsentFormAndATT();
     isDoingOnStart = false;
     hasDoneOnStart = true;
+    OnStartFlowEndedEvent.Raise();
     if (action) action();
 }
 

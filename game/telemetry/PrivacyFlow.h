@@ -88,6 +88,8 @@ public:
         platform::PrivacyOptionsRequirementStatus::Unknown;
     // Raised on every real change of the consent state (the ad controller and attribution listen).
     static inline engine::Event<> OnConsentStateChangedEvent;
+    // Raised when the start flow has ended (IsDoingOnStart false again).
+    static inline engine::Event<> OnStartFlowEndedEvent;
     // What the offer wall is told: consent and whether the player is under GDPR (none: unknown).
     struct OfferWallConsent {
         bool consent = false;

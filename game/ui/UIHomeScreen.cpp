@@ -137,6 +137,10 @@ void UIHomeScreen::Awake() {
     MoreGames::onLoadSucceeded.Subscribe(this, [this] {
         if (visible()) RefreshMoreGames();
     });
+    // The badge follows the word of the day while the screen shows; each showing sets it afresh.
+    WOTD::OnWordChangedEvent.Subscribe(this, [this] {
+        if (visible()) RefreshWOTDBadge();
+    });
     MoreGames::onClose.Subscribe(this, [this] {
         if (Sfx* sfx = Sfx::Find()) sfx->Play("ButtonBack");
         RefreshMoreGames();
@@ -207,7 +211,6 @@ void UIHomeScreen::Show(bool animate) {
     AnimateProgress();
     RefreshBadges();
     if (showCount > 1) StartCoroutine(ShowInterstitialAdCR());
-    StartCoroutine(WOTDBadgeCR());
     StartCoroutine(ChapterRewardsVideoCR());
 }
 
@@ -300,12 +303,9 @@ engine::Routine UIHomeScreen::ShowInterstitialAdCR() {
     if (Interstitials* ads = Interstitials::Find()) ads->ShowInterstitialAd(InterstitialDelay);
 }
 
-engine::Routine UIHomeScreen::WOTDBadgeCR() {
-    while (visible()) {
-        WOTD* wotd = WOTD::Find();
-        ShowBadge(wotdBadge, wotd && wotd->HasWord() && !wotd->IsComplete());
-        co_await engine::NextFrame{};
-    }
+void UIHomeScreen::RefreshWOTDBadge() {
+    WOTD* wotd = WOTD::Find();
+    ShowBadge(wotdBadge, wotd && wotd->HasWord() && !wotd->IsComplete());
 }
 
 // ---- Badges and feature buttons ----
@@ -315,7 +315,7 @@ void UIHomeScreen::RefreshBadges() {
     // A language without a word list has no word of the day: no button.
     bool hasWord = wotd && wotd->HasWord();
     if (engine::Button* b = wotdButton.Get()) b->gameObject()->SetActive(hasWord);
-    ShowBadge(wotdBadge, hasWord && !wotd->IsComplete());
+    RefreshWOTDBadge();
     RefreshStickerBadge();
     if (BonusPuzzles* bonus = BonusPuzzles::Find()) bonus->UpdateSlots();
     RefreshBonusPuzzlesBadge();

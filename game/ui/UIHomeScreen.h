@@ -166,12 +166,13 @@ private:
     void OnMoreGamesButton();
     void OnPsiButton();
     void RefreshChapterRewardsBadge();
+    // Shown exactly when a word of the day waits unsolved.
+    void RefreshWOTDBadge();
     void OnMapModeChanged(Settings::MapMode mode);
     void OnPopupHidden(UIPopup* popup);
     void SubscribeMaps();
     engine::Routine AnimateProgressCR();
     engine::Routine ShowInterstitialAdCR();
-    engine::Routine WOTDBadgeCR();
     engine::Routine ChapterRewardsVideoCR();
 
     engine::EventToken mapToken_ = 0, map2Token_ = 0;

@@ -2,6 +2,7 @@
 
 #include "ads/AdWrapper.h"
 #include "ads/Interstitials.h"
+#include "ads/TJ.h"
 #include "ads/TapjoyController.h"
 #include "ads/VideoAdsThrottle.h"
 #include "economy/ChapterRewards.h"
@@ -16,10 +17,15 @@
 #include "ui/UIHomeScreen.h"
 #include "ui/UIPopups.h"
 
+#include "platform/offerwall/ScriptedOfferWallService.h"
+
 #include "engine/core/WallClock.h"
+#include "engine/io/Folders.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,25 +265,46 @@ TEST_F(HomeScreenTest, TheChapterRewardsBadgeShowsUntilThePerkIsSeenFromHome) {
     EXPECT_TRUE(home->chapterRewardsBadge->ActiveSelf());
 }
 
-TEST_F(HomeScreenTest, TheWordOfTheDayBadgeGoesOffOnceTheWordIsSolved) {
+// The badge follows the word of the day at once, with no frame in between: solved, a new day, a changed
+// language; while the screen is hidden it waits, and the next showing sets it.
+TEST_F(HomeScreenTest, TheWordOfTheDayBadgeFollowsTheWordAsItChanges) {
+    engine::WallClock::SetLocalNow(engine::DateTime(2026, 3, 10, 9, 0, 0), engine::TimeSpan());
     Stored(Progress::GameSaveKey, R"({"currentChapter":2,"completedPuzzles":[],"unlockedPuzzles":[]})");
     auto* wotd = Manager<WOTD>("WOTD");
-    auto list = std::make_shared<WOTDAsset>();
-    WOTDWord word;
-    word.id = 1001;
-    word.letters = u"CAT";
-    word.lettersLength = 3;
-    list->obj.words.push_back(word);
-    wotd->wotdAsset = list;
+    auto list = [](int id) {
+        auto asset = std::make_shared<WOTDAsset>();
+        WOTDWord word;
+        word.id = id;
+        word.letters = u"CAT";
+        word.lettersLength = 3;
+        asset->obj.words.push_back(word);
+        return asset;
+    };
+    wotd->wotdAsset = list(1001);
     Build();
     home->wotdBadge = MakeRect("WOTDBadge", home->gameObject())->gameObject();
     PastStartUp();
     ASSERT_TRUE(home->visible());
     ASSERT_TRUE(wotd->HasWord());
     EXPECT_TRUE(home->wotdBadge->ActiveSelf()) << "today's word waits";
+
     wotd->SetComplete();
-    Step();
     EXPECT_FALSE(home->wotdBadge->ActiveSelf()) << "solved while home shows";
+    engine::WallClock::Advance(engine::TimeSpan::FromHours(24));
+    wotd->Refresh();
+    EXPECT_TRUE(home->wotdBadge->ActiveSelf()) << "a new day's word";
+    wotd->LoadList(list(7007));
+    EXPECT_FALSE(home->wotdBadge->ActiveSelf()) << "a changed language counts today as solved";
+    wotd->Refresh();
+    EXPECT_FALSE(home->wotdBadge->ActiveSelf());
+
+    home->Hide(false);
+    engine::WallClock::Advance(engine::TimeSpan::FromHours(24));
+    wotd->Refresh();
+    EXPECT_FALSE(home->wotdBadge->ActiveSelf()) << "left alone while hidden";
+    home->Show(false);
+    EXPECT_TRUE(home->wotdBadge->ActiveSelf()) << "set by the showing";
+    engine::WallClock::UseSystemClock();
 }
 
 TEST_F(HomeScreenTest, TheOfferWallPromotionHoldsBackWhileASaleRuns) {
@@ -291,6 +318,70 @@ TEST_F(HomeScreenTest, TheOfferWallPromotionHoldsBackWhileASaleRuns) {
     EXPECT_TRUE(TapjoyController::PromotionHoldsBack());
     sale->End();
     EXPECT_FALSE(TapjoyController::PromotionHoldsBack());
+}
+
+// The first-time placement of the offer wall shows once, at the moment the last of its conditions comes
+// true: the home screen showing, or the placement's content arriving.
+class HomeFirstTimePlacementTest : public HomeFixture {
+protected:
+    platform::ScriptedOfferWallService* sdk = nullptr;
+    TJ* tj = nullptr;
+
+    void BuildWithOfferWall() {
+        Stored(Progress::GameSaveKey, R"({"currentChapter":2,"completedPuzzles":[],"unlockedPuzzles":[]})");
+        auto scripted = std::make_unique<platform::ScriptedOfferWallService>();
+        sdk = scripted.get();
+        sdk->scripts[TapjoyController::FirstTimePlacement].readyAfterFrames = 5;
+        platform::OfferWallService::Install(std::move(scripted));
+        const auto assets = engine::Folders::AssetsPath();
+        engine::Folders::SetAssetsPath(std::filesystem::path(PICTOGRID_SOURCE_DIR) / "assets");
+        tj = Manager<TJ>("TJ"); // wakes with the game's offer-wall settings
+        engine::Folders::SetAssetsPath(assets);
+        Manager<TapjoyController>("TapjoyController");
+        Build();
+        tj->SetUserConsent(true);
+        PastStartUp();
+        StepSeconds(1.5); // past the controller's settling second
+        ASSERT_TRUE(tj->IsInitialised());
+    }
+    void TearDown() override {
+        HomeFixture::TearDown();
+        platform::OfferWallService::Install(nullptr);
+    }
+    int Shown() const {
+        return sdk->Count(std::string("ShowContent ") + TapjoyController::FirstTimePlacement);
+    }
+    void ContentArrives() {
+        ASSERT_TRUE(tj->RequestPlacement(TapjoyController::FirstTimePlacement, {}));
+        Step(8);
+    }
+};
+
+TEST_F(HomeFirstTimePlacementTest, ShowsOnceWhenTheContentArrivesLast) {
+    BuildWithOfferWall();
+    ASSERT_TRUE(home->visible());
+    EXPECT_EQ(Shown(), 0);
+    ContentArrives();
+    EXPECT_EQ(Shown(), 1);
+    // Once per run: content that comes again stays unshown.
+    sdk->Dismiss(TapjoyController::FirstTimePlacement);
+    Step(3);
+    ContentArrives();
+    home->Hide(false);
+    home->Show(false);
+    EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(HomeFirstTimePlacementTest, ShowsOnceWhenTheHomeScreenShowsLast) {
+    BuildWithOfferWall();
+    home->Hide(false);
+    ContentArrives();
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), 0) << "the home screen is hidden";
+    home->Show(false);
+    EXPECT_EQ(Shown(), 1) << "at the showing, with no frame in between";
+    Step(3);
+    EXPECT_EQ(Shown(), 1);
 }
 
 class HomeBonusBadgeTest : public HomeFixture {};
