@@ -69,16 +69,29 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file)
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Options options)
     : file_(std::move(file)), options_(std::move(options)) {
+    worker_ = std::thread([this] {
+        const bool loaded = OpenAndLoad();
+        {
+            std::lock_guard lock(mutex_);
+            opened_ = true;
+        }
+        done_.notify_all();
+        if (loaded) Work();
+        Close(); // the last checkpoint's syncs are the worker's too
+    });
+}
+
+bool SqliteKeyValueStore::OpenAndLoad() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
 
+    auto report = [this](std::string line) { openErrors_.push_back(std::string(kTag) + std::move(line)); };
     std::string error;
     Verdict verdict = Open(false, false, error);
     if (verdict == Verdict::Ok) {
         if (Load(error)) {
             loaded_ = true;
-            worker_ = std::thread([this] { Work(); });
-            return;
+            return true;
         }
         const int rc = sqlite3_errcode(db_);
         verdict = IsDamage(rc) ? Verdict::Damaged : IsBusy(rc) ? Verdict::Busy : Verdict::Trouble;
@@ -91,52 +104,109 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file, Options opt
         break;
     case Verdict::Busy:
         // Not damaged: another run of the game holds the file, which must stay where it is.
-        Debug::LogError(std::string(kTag) + file_.string() + " is in use by another run of the game (" +
-                        error + "); keeping values in memory for this run");
-        return;
+        report(file_.string() + " is in use by another run of the game (" + error +
+               "); keeping values in memory for this run");
+        return false;
     case Verdict::Damaged:
-        Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + ": " + error);
+        report("Could not open " + file_.string() + ": " + error);
         MoveAside();
         error.clear();
         if (Open(false, false, error) == Verdict::Ok && Load(error)) {
             loaded_ = true;
-            worker_ = std::thread([this] { Work(); });
-            return;
+            return true;
         }
         Close();
         values_.clear();
-        Debug::LogError(std::string(kTag) + "Could not create a fresh database at " + file_.string() + ": " +
-                        error + "; keeping values in memory for this run");
-        return;
+        report("Could not create a fresh database at " + file_.string() + ": " + error +
+               "; keeping values in memory for this run");
+        return false;
     case Verdict::Trouble:
         break;
     }
 
     // Trouble around an intact file: read what it holds, leave it as it is, write again later.
-    Debug::LogError(std::string(kTag) + "Could not open " + file_.string() + " for writing (" + error +
-                    "); the file is left as it is");
+    report("Could not open " + file_.string() + " for writing (" + error + "); the file is left as it is");
     for (bool immutable : {false, true}) {
         std::string readError;
         if (Open(true, immutable, readError) == Verdict::Ok && Load(readError)) {
-            Close(); // the worker opens it again for writing when it next commits
+            Close(); // opened again for writing at the next commit
             loaded_ = true;
-            readOnly_ = true;
-            Debug::LogError(std::string(kTag) + "Read " + std::to_string(values_.size()) + " keys from " +
-                            file_.string() +
-                            " read-only; changes are kept in memory and written when the "
-                            "disk takes them again");
-            worker_ = std::thread([this] { Work(); });
-            return;
+            {
+                std::lock_guard lock(mutex_);
+                readOnly_ = true;
+            }
+            report("Read " + std::to_string(values_.size()) + " keys from " + file_.string() +
+                   " read-only; changes are kept in memory and written when the disk takes them again");
+            return true;
         }
         Close();
         values_.clear();
         error = readError;
     }
-    Debug::LogError(std::string(kTag) + "Could not read " + file_.string() + " either (" + error +
-                    "); keeping values in memory for this run");
+    report("Could not read " + file_.string() + " either (" + error +
+           "); keeping values in memory for this run");
+    return false;
+}
+
+void SqliteKeyValueStore::WaitOpen() const {
+    if (ready_.load(std::memory_order_acquire)) return;
+    std::vector<std::string> lines;
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return opened_; });
+        if (ready_.load(std::memory_order_relaxed)) return;
+        lines = std::move(openErrors_);
+        ready_.store(true, std::memory_order_release);
+    }
+    for (const std::string& line : lines)
+        Debug::LogError(line);
+}
+
+// ---- Reads and changes: the open comes first ----
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) const {
+    WaitOpen();
+    return MemoryKeyValueStore::HasKey(key);
+}
+std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    WaitOpen();
+    return MemoryKeyValueStore::GetString(key, defaultValue);
+}
+void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    WaitOpen();
+    MemoryKeyValueStore::SetString(key, value);
+}
+void SqliteKeyValueStore::TakeString(std::string_view key, std::string& value) {
+    WaitOpen();
+    MemoryKeyValueStore::TakeString(key, value);
+}
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    WaitOpen();
+    return MemoryKeyValueStore::GetInt(key, defaultValue);
+}
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
+    WaitOpen();
+    MemoryKeyValueStore::SetInt(key, value);
+}
+float SqliteKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    WaitOpen();
+    return MemoryKeyValueStore::GetFloat(key, defaultValue);
+}
+void SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
+    WaitOpen();
+    MemoryKeyValueStore::SetFloat(key, value);
+}
+void SqliteKeyValueStore::DeleteKey(std::string_view key) {
+    WaitOpen();
+    MemoryKeyValueStore::DeleteKey(key);
+}
+void SqliteKeyValueStore::DeleteAll() {
+    WaitOpen();
+    MemoryKeyValueStore::DeleteAll();
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
+    WaitOpen();
     if (worker_.joinable()) {
         {
             std::lock_guard lock(mutex_);
@@ -273,30 +343,34 @@ void SqliteKeyValueStore::MoveAside() {
             std::filesystem::rename(Sibling(file_, "-wal"), Sibling(target, "-wal"), ec);
         std::filesystem::remove(Sibling(file_, "-shm"), ec);
         movedAside_ = target;
-        Debug::LogError(std::string(kTag) + "Moved the unreadable database aside to " + target.string() +
-                        " and started with an empty store");
+        openErrors_.push_back(std::string(kTag) + "Moved the unreadable database aside to " +
+                              target.string() + " and started with an empty store");
         return;
     }
-    Debug::LogError(std::string(kTag) + "Could not move the unreadable database " + file_.string() +
-                    " aside: " + ec.message());
+    openErrors_.push_back(std::string(kTag) + "Could not move the unreadable database " + file_.string() +
+                          " aside: " + ec.message());
 }
 
 bool SqliteKeyValueStore::IsReadOnly() const {
+    WaitOpen();
     std::lock_guard lock(mutex_);
     return readOnly_;
 }
 
 int SqliteKeyValueStore::FailedCommits() const {
+    WaitOpen();
     std::lock_guard lock(mutex_);
     return failures_;
 }
 
 bool SqliteKeyValueStore::KeepsProgress() const {
+    WaitOpen();
     std::lock_guard lock(mutex_);
     return loaded_ && !readOnly_ && !failing_;
 }
 
 std::size_t SqliteKeyValueStore::PendingCount() const {
+    WaitOpen();
     std::lock_guard lock(mutex_);
     std::unordered_set<std::string_view> keys(pending_.begin(), pending_.end());
     for (const auto& change : staged_.changes)
@@ -314,6 +388,7 @@ void SqliteKeyValueStore::Cleared() {
 }
 
 bool SqliteKeyValueStore::Flush() {
+    WaitOpen();
     ++flushCount_;
     if (!loaded_) {
         if (!warnedUnsaved_)
@@ -355,6 +430,7 @@ bool SqliteKeyValueStore::Flush() {
 }
 
 bool SqliteKeyValueStore::FlushAndWait() {
+    WaitOpen();
     if (!loaded_) return Flush();
     Flush();
     std::unique_lock lock(mutex_);

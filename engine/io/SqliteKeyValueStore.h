@@ -6,6 +6,10 @@
 // at the value of one flushed moment. A commit that fails keeps its changes and is tried again, merged
 // with whatever came after it.
 //
+// The file is opened (created at a first launch, with its journal and table) on the worker as well, so
+// its syncs stay off the game's thread: the constructor returns at once, and the first use of the store
+// waits until the open has ended and its log lines (given on the waiting thread) are out.
+//
 // At open, damage and trouble are told apart. Only a file SQLite finds is not a database, is malformed or
 // fails its integrity check is moved aside (numbered copies, never overwritten) and the game starts with
 // an empty store. Anything else (a full disk, a read-only file system, a permission or I/O error) leaves
@@ -53,6 +57,22 @@ public:
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
 
+    // Every read and change waits for the open first.
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void TakeString(std::string_view key, std::string& value) override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    void SetFloat(std::string_view key, float value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    std::size_t Count() const {
+        WaitOpen();
+        return MemoryKeyValueStore::Count();
+    }
+
     // Hands the changes to the worker. False when they can't be written: nothing was loaded (the store
     // lives in memory), or the last commit failed (they are kept and tried again with the ones after).
     bool Flush() override;
@@ -60,14 +80,21 @@ public:
     bool FlushAndWait() override;
     bool KeepsProgress() const override;
     std::optional<std::string> DamagedFileKeptAs() const override {
+        WaitOpen();
         return movedAside_ ? std::optional<std::string>(movedAside_->filename().string()) : std::nullopt;
     }
 
     const std::filesystem::path& File() const { return file_; }
     // Where an unreadable database was moved at open, if one was.
-    const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+    const std::optional<std::filesystem::path>& MovedAside() const {
+        WaitOpen();
+        return movedAside_;
+    }
     // False when the file couldn't be read at all; the store then lives in memory only and never writes.
-    bool IsOpen() const { return loaded_; }
+    bool IsOpen() const {
+        WaitOpen();
+        return loaded_;
+    }
     // True while the database is open read-only (kept after trouble at open until a write gets through).
     bool IsReadOnly() const;
     // Keys changed since the last successful commit (a full delete counts as one).
@@ -91,6 +118,11 @@ private:
         void Compact();
     };
 
+    // The worker's first step: opens the file (moving damage aside, reading through trouble) and loads
+    // its values. False when nothing could be read, and the worker ends.
+    bool OpenAndLoad();
+    // Waits until the open has ended, then gives its log lines.
+    void WaitOpen() const;
     Verdict Open(bool readOnly, bool immutable, std::string& error);
     bool Load(std::string& error);
     bool Prepare(std::string& error);
@@ -104,25 +136,28 @@ private:
 
     std::filesystem::path file_;
     Options options_;
+    // Written by the worker's open, read once it has ended.
     std::optional<std::filesystem::path> movedAside_;
     bool loaded_ = false;
+    mutable std::vector<std::string> openErrors_; // logged by the first thread to wait for the open
 
     // Main thread only.
     std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
     bool clearPending_ = false;
     bool warnedUnsaved_ = false;
 
-    // The worker's after the constructor.
+    // The worker's.
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
 
     // Shared between the two, under mutex_.
     mutable std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    mutable std::condition_variable wake_, done_;
     Batch staged_;
     std::uint64_t requested_ = 0, committed_ = 0, attempts_ = 0;
-    bool kick_ = false, stop_ = false, failing_ = false, readOnly_ = false;
+    bool kick_ = false, stop_ = false, failing_ = false, readOnly_ = false, opened_ = false;
+    mutable std::atomic<bool> ready_{false}; // the open has ended and its lines were logged
     std::size_t inFlight_ = 0;
     int failures_ = 0;
     std::thread worker_;

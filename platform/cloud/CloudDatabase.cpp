@@ -39,29 +39,38 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 CloudDatabase::CloudDatabase(std::filesystem::path folder) : file_(folder / "cloud.sqlite") {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    Open();
+    firstOpen_ = std::thread([this] { firstOpened_ = OpenFile(firstWhy_); });
+}
+
+CloudDatabase::~CloudDatabase() {
+    TakeFirstOpen();
+    if (db_) sqlite3_close(db_);
+}
+
+bool CloudDatabase::TakeFirstOpen() {
+    if (!firstOpen_.joinable()) return false;
+    firstOpen_.join();
+    Opened(firstOpened_, firstWhy_);
+    return true;
 }
 
 bool CloudDatabase::Open() {
+    if (TakeFirstOpen()) return db_ != nullptr;
     if (db_) return true;
-    // Named once per file in a run: a damaged file is tried on every use.
-    // Two games' clients may share a process (tests), so the set of named files is locked.
-    static std::mutex reportedLock;
-    static std::set<std::string> reported;
-    auto report = [](const std::string& file, bool failed) {
-        std::lock_guard<std::mutex> lock(reportedLock);
-        return failed ? reported.insert(file).second : reported.erase(file) > 0;
-    };
-    auto fail = [this, &report](const std::string& why) {
-        if (report(file_.string(), true))
-            engine::Debug::LogError("[CloudDatabase] " + file_.string() + " can't be read (" + why +
-                                    "); it is left as it is and tried again");
+    std::string why;
+    return Opened(OpenFile(why), why);
+}
+
+bool CloudDatabase::OpenFile(std::string& why) {
+    auto fail = [this, &why](std::string what) {
+        why = std::move(what);
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
         return false;
     };
     if (sqlite3_open_v2(file_.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                            SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK)
         return fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
     // Two games on one cloud folder take turns.
@@ -69,22 +78,35 @@ bool CloudDatabase::Open() {
     if (!Run({"BEGIN IMMEDIATE", {}}, nullptr, true)) return fail(sqlite3_errmsg(db_));
     for (const char* sql : kSchema)
         if (!Run({sql, {}}, nullptr, true)) {
-            std::string why = sqlite3_errmsg(db_);
+            std::string what = sqlite3_errmsg(db_);
             Run({"ROLLBACK", {}}, nullptr, true);
-            return fail(why);
+            return fail(what);
         }
     if (!Run({"COMMIT", {}}, nullptr, true)) return fail(sqlite3_errmsg(db_));
-    if (!report(file_.string(), false)) return true;
-    engine::Debug::Log("[CloudDatabase] " + file_.string() + " can be read again");
     return true;
+}
+
+bool CloudDatabase::Opened(bool ok, const std::string& why) {
+    // Named once per file in a run: a damaged file is tried on every use.
+    // Two games' clients may share a process (tests), so the set of named files is locked.
+    static std::mutex reportedLock;
+    static std::set<std::string> reported;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(reportedLock);
+        changed = ok ? reported.erase(file_.string()) > 0 : reported.insert(file_.string()).second;
+    }
+    if (!changed) return ok;
+    if (ok)
+        engine::Debug::Log("[CloudDatabase] " + file_.string() + " can be read again");
+    else
+        engine::Debug::LogError("[CloudDatabase] " + file_.string() + " can't be read (" + why +
+                                "); it is left as it is and tried again");
+    return ok;
 }
 
 bool CloudDatabase::IsOpen() {
     return Open();
-}
-
-CloudDatabase::~CloudDatabase() {
-    if (db_) sqlite3_close(db_);
 }
 
 bool CloudDatabase::Run(const Statement& statement, std::vector<std::vector<std::string>>* rows, bool quiet) {

@@ -4,11 +4,14 @@
 // with one cloud record. Every write is one transaction; a failure logs one tagged line and answers false.
 // A file that can't be read (damaged, or not a database) is left as it is and opened again on the next
 // use, so a file put right is picked up; it is named in one log line, however often it is tried.
+// The first open (which creates the file and its tables at a first launch, with their syncs) runs on a
+// thread of its own from the constructor; the first use waits for it.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -49,10 +52,19 @@ public:
 
 private:
     bool Open();
+    // Opens the file and makes its tables; on failure closes it again and tells why.
+    bool OpenFile(std::string& why);
+    // Names a file that failed, once, and says when it reads again; answers `ok`.
+    bool Opened(bool ok, const std::string& why);
+    // Takes the first open's result once it has ended; true on the call that took it.
+    bool TakeFirstOpen();
     bool Run(const Statement& statement, std::vector<std::vector<std::string>>* rows, bool quiet = false);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    std::thread firstOpen_;
+    bool firstOpened_ = false;
+    std::string firstWhy_;
 };
 
 } // namespace platform

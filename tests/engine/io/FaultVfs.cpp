@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <utility>
 
 namespace iotest {
 
@@ -55,7 +56,14 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     if (int rc = WriteRefusal()) return rc;
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
+std::mutex syncLock;
+std::vector<std::thread::id> syncThreads;
+
 int Sync(sqlite3_file* f, int flags) {
+    {
+        std::lock_guard<std::mutex> lock(syncLock);
+        syncThreads.push_back(std::this_thread::get_id());
+    }
     if (Fault() == DiskFault::IoError) return SQLITE_IOERR_FSYNC;
     return Real(f)->pMethods->xSync(Real(f), flags);
 }
@@ -192,6 +200,11 @@ const char* FaultVfs::Name() {
         sqlite3_vfs_register(&layer, 0);
     });
     return "pictogrid-fault";
+}
+
+std::vector<std::thread::id> FaultVfs::TakeSyncThreads() {
+    std::lock_guard<std::mutex> lock(syncLock);
+    return std::exchange(syncThreads, {});
 }
 
 } // namespace iotest

@@ -2,6 +2,8 @@
 // An SQLite file layer over the system's that makes the disk misbehave on demand: full, read-only,
 // refusing access, or failing reads. The store tests open their databases through it by name.
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace iotest {
 
@@ -13,6 +15,8 @@ public:
     static const char* Name();
     static void Set(DiskFault fault) { fault_ = fault; }
     static DiskFault Current() { return fault_; }
+    // The threads that synced a file through the layer since the last call, in order.
+    static std::vector<std::thread::id> TakeSyncThreads();
 
 private:
     static inline std::atomic<DiskFault> fault_{DiskFault::None};

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 using engine::KeyValueStore;
@@ -126,6 +127,29 @@ TEST(SqliteKeyValueStore, OnlyFlushedChangesSurviveReopening) {
     EXPECT_EQ(store.Count(), 1u);
     EXPECT_EQ(store.GetString("after"), "clear");
     EXPECT_FALSE(store.MovedAside().has_value());
+}
+
+// The file is made (journal, table), opened and closed on the worker: none of its syncs is the game
+// thread's, and the first read after a reopen sees what was stored.
+TEST(SqliteKeyValueStore, OpensAndCreatesItsFileOnTheWorker) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    SqliteKeyValueStore::Options options;
+    options.vfs = iotest::FaultVfs::Name();
+    iotest::FaultVfs::TakeSyncThreads();
+    {
+        SqliteKeyValueStore store(file, options);
+        store.SetString("coins", "350");
+        ASSERT_TRUE(store.FlushAndWait());
+    }
+    {
+        SqliteKeyValueStore store(file, options);
+        EXPECT_EQ(store.GetString("coins"), "350");
+    }
+    const auto syncs = iotest::FaultVfs::TakeSyncThreads();
+    EXPECT_FALSE(syncs.empty());
+    for (const auto& id : syncs)
+        EXPECT_NE(id, std::this_thread::get_id());
 }
 
 TEST(SqliteKeyValueStore, UnreadableDatabaseIsMovedAsideAndTheGameStartsEmpty) {
