@@ -40,6 +40,8 @@ LocalOfferWallService::LocalOfferWallService(std::filesystem::path file, engine:
 }
 
 LocalOfferWallService::~LocalOfferWallService() {
+    // The game takes the partner down before it quits: what the last write paid or took is told to it first.
+    FinishWrite(true);
     if (player_ && engine::Player::Current() == player_) {
         player_->onApplicationFocus.Unsubscribe(focusToken_);
         player_->onApplicationPause.Unsubscribe(pauseToken_);
@@ -83,7 +85,10 @@ void LocalOfferWallService::FrameTick() {
 
 bool LocalOfferWallService::FinishWrite(bool wait) {
     if (!writing_.valid()) return true;
-    if (!wait && !engine::Files::Written(writing_)) return false;
+    if (!engine::Files::Written(writing_)) {
+        if (!wait) return false;
+        engine::Files::FlushWrites(); // also when the writes are held back
+    }
     const bool ok = std::exchange(writing_, {}).get();
     std::exchange(written_, {})(ok);
     return true;

@@ -424,6 +424,21 @@ TEST(OfferWallTest, TheDesktopPartnerAnswersASpendOnceItIsWrittenAndNeverSpendsT
         EXPECT_EQ(told, r.told);
         EXPECT_NE(engine::Files::ReadText(file).value_or("").find(r.left), std::string::npos);
     }
+
+    // Taken down with a spend on its way (the game does so before it quits), it tells the spend first.
+    std::vector<std::string> told;
+    {
+        auto partner = std::make_unique<platform::LocalOfferWallService>(file);
+        platform::OfferWallHandlers handlers;
+        handlers.spent = [&](const std::string&, int b) { told.push_back("spent " + std::to_string(b)); };
+        partner->SetHandlers(handlers);
+        engine::Files::HoldWrites(true);
+        partner->SpendCurrency(40);
+        partner->FrameTick();
+        EXPECT_TRUE(told.empty());
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"spent 0"});
+    engine::Files::HoldWrites(false);
 }
 
 // The wrapper's debug page: the spend button takes whole numbers of 0 or more, and a request from the
