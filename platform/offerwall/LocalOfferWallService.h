@@ -10,7 +10,9 @@
 // content only when the file's "placements" lists them, so nothing opens by itself in a normal run.
 // Answers come from FrameTick, a frame after the call or the tap that caused them, in the order asked. A
 // completed offer or a spend is told only once the file holds it (the write is done off the frame, and
-// what was asked after it waits for it): a failed write is told as a failure and changes nothing.
+// what was asked after it waits for it): a failed write is told as a failure and changes nothing. A focus
+// loss, a pause or the service's end waits for the write on its way and tells it, so the game has it
+// before it may go.
 #include "platform/offerwall/OfferWallService.h"
 #include "platform/overlay/PartnerOverlay.h"
 
@@ -94,7 +96,8 @@ private:
     // The partner's side as the file holds it now; a missing or unreadable file is an empty account.
     Account Read() const;
     // Hands the account to the file writer; `then` is told whether it reached the disk, from a later
-    // FrameTick (or a focus loss), before any other step runs.
+    // FrameTick (or a focus loss, a pause or the service's end, which wait for it), before any other
+    // step runs.
     void Record(const Account& account, std::function<void(bool)> then);
     // Tells the write on its way, if any, once it is answered (waiting for it with `wait`); false while
     // it is still to be answered.

@@ -364,6 +364,39 @@ TEST(OfferWallTest, TheDesktopWallPaysACompletedOfferOnce) {
     EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
 }
 
+// A completed offer whose record can't be written (a folder stands where the file goes) pays nothing, says
+// so in one line, and stays open to be completed again.
+TEST(OfferWallTest, TheDesktopWallPaysNothingForAnOfferItCouldNotRecord) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    std::filesystem::create_directories(file / "inside");
+    auto owned = std::make_unique<platform::LocalOfferWallService>(file);
+    platform::LocalOfferWallService* partner = owned.get();
+    OfferWallWorld w(true, std::move(owned));
+    w.assistant->placements.clear();
+    w.assistant->AddPlacement("offerwall_unit", 1, 0, 0);
+    w.Connect();
+    w.world->Frames(20);
+    const int before = w.currency->coins();
+    TapjoyController::ShowTapjoyOfferwall({});
+    w.world->Frames(2);
+    ASSERT_NE(partner->Wall(), nullptr);
+    partner->Complete(0);
+    w.WrittenFrames(3);
+    w.world->Frames(1); // the writer's log line reaches the listeners at the frame
+    EXPECT_TRUE(w.quiet.Contains("[LocalOfferWallService] The completed offer could not be recorded"));
+    engine::GameObject* button = partner->Wall()->Find("Panel/List/Offer0/Complete");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    std::filesystem::remove_all(file); // the disk is back: the second try is paid
+    partner->Complete(0);
+    w.WrittenFrames(3);
+    EXPECT_FALSE(button->ActiveSelf());
+    partner->Close();
+    w.WrittenFrames(10);
+    EXPECT_EQ(w.currency->coins() - before, platform::LocalOfferWallService::LoadSample().offers[0].amount);
+}
+
 // The desktop partner's account answers only once its write is on the disk, in the order asked: a spend
 // asked while another one's write is on its way reads the balance that one left (never the old one), and
 // a write that fails is told as a failure that took nothing.
