@@ -4,6 +4,7 @@
 # play-through makes. The syncs of the quit (the store's last commit and the writes waited for) are
 # counted apart: they may stay on the main thread.
 #   bench/main_thread_syncs.sh [game]       (default: build/pictogrid)
+# With SYNC_STACKS=1 it also prints the call stack of each main-thread sync outside the quit.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=$(realpath "${1:-$root/build/pictogrid}")
@@ -31,7 +32,7 @@ count() { # label, then the play-through's command (its game argument is the tra
         return 1
     fi
     python3 - "$label" "$work/traces" <<'PY'
-import pathlib, re, sys
+import os, pathlib, re, sys
 label, folder = sys.argv[1], pathlib.Path(sys.argv[2])
 # A sync whose call stack passes through the quit or the end of the program.
 QUIT = r"Player::Quit\(|onShutdown|FlushInstalled|FlushWrites|~SqliteKeyValueStore|~Writer|\(exit\+"
@@ -49,6 +50,11 @@ for trace in sorted(folder.iterdir()):
             quit += 1
         else:
             main += 1
+            if os.environ.get("SYNC_STACKS") == "1":
+                frames = [re.sub(r"^ > [^(]*\((.*)\+0x[0-9a-f]+\).*$", r"\1", f) for f in stack]
+                frames = [f.replace("(anonymous namespace)", "{anon}").split("(")[0] for f in frames]
+                frames = [f for f in frames if "::" in f][:8]
+                print(f"  {label}: {call[1]} in " + "\n      <- ".join(frames))
     for line in trace.read_text().splitlines():
         if line.startswith(" > "):
             stack.append(line)

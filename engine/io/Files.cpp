@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -79,6 +80,7 @@ bool WriteAll(const std::filesystem::path& path, const char* data, std::size_t s
 class Writer {
 public:
     using Content = std::shared_ptr<const std::string>;
+    using Waiters = std::vector<std::promise<bool>>;
 
     // None until the first write is handed over; then alive until the program ends.
     static Writer* Started() { return started_.load(std::memory_order_acquire); }
@@ -90,11 +92,12 @@ public:
         return writer;
     }
 
-    void Queue(const std::filesystem::path& path, Content content) {
+    void Queue(const std::filesystem::path& path, Content content, std::promise<bool> done) {
         std::string key = Key(path);
         std::lock_guard lock(mutex_);
-        auto [it, added] = queued_.try_emplace(key, Job{path, nullptr});
+        auto [it, added] = queued_.try_emplace(key, Job{path, nullptr, {}});
         it->second.content = std::move(content);
+        it->second.waiters.push_back(std::move(done));
         if (added) order_.push_back(std::move(key));
         if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
         wake_.notify_one();
@@ -110,16 +113,23 @@ public:
     }
 
     // Returns once no write of the file is in the writer's hands. With drop, a write still waiting is
-    // forgotten (what the caller does next replaces it); otherwise it is waited for.
-    void Settle(const std::filesystem::path& path, bool drop) {
+    // forgotten (what the caller does next replaces it: its waiters are handed back for that one's
+    // answer); otherwise it is waited for.
+    Waiters Settle(const std::filesystem::path& path, bool drop) {
         const std::string key = Key(path);
+        Waiters dropped;
         std::unique_lock lock(mutex_);
-        if (drop && queued_.erase(key)) order_.erase(std::find(order_.begin(), order_.end(), key));
+        if (drop)
+            if (auto node = queued_.extract(key)) {
+                order_.erase(std::find(order_.begin(), order_.end(), key));
+                dropped = std::move(node.mapped().waiters);
+            }
         if (queued_.contains(key)) { // waited for: the writer can't stay held
             held_ = false;
             wake_.notify_one();
         }
         done_.wait(lock, [&] { return !queued_.contains(key) && busy_ != key; });
+        return dropped;
     }
 
     void Hold(bool held) {
@@ -151,6 +161,7 @@ private:
     struct Job {
         std::filesystem::path path;
         Content content;
+        Waiters waiters; // one for each hand-over merged into this write
     };
 
     static std::string Key(const std::filesystem::path& path) { return path.lexically_normal().native(); }
@@ -166,7 +177,9 @@ private:
             Job job = std::move(node.mapped());
             busyContent_ = job.content;
             lock.unlock();
-            WriteAll(job.path, job.content->data(), job.content->size());
+            const bool ok = WriteAll(job.path, job.content->data(), job.content->size());
+            for (auto& waiter : job.waiters)
+                waiter.set_value(ok);
             lock.lock();
             busy_.clear();
             busyContent_.reset();
@@ -186,9 +199,31 @@ private:
     std::thread thread_;
 };
 
-// Waits for (or, with drop, forgets) a background write of the file, if the writer ever ran.
-void Settle(const std::filesystem::path& path, bool drop) {
-    if (Writer* writer = Writer::Started()) writer->Settle(path, drop);
+// Waits for (or, with drop, forgets) a background write of the file, if the writer ever ran. The
+// waiters of a forgotten write are answered with what replaced it.
+Writer::Waiters Settle(const std::filesystem::path& path, bool drop) {
+    if (Writer* writer = Writer::Started()) return writer->Settle(path, drop);
+    return {};
+}
+
+bool Answer(Writer::Waiters waiters, bool ok) {
+    for (auto& waiter : waiters)
+        waiter.set_value(ok);
+    return ok;
+}
+
+std::shared_future<bool> Answered(bool ok) {
+    std::promise<bool> done;
+    done.set_value(ok);
+    return done.get_future().share();
+}
+
+std::shared_future<bool> Later(const std::filesystem::path& path, Writer::Content content) {
+    if (Writer::Gone()) return Answered(WriteAll(path, content->data(), content->size()));
+    std::promise<bool> done;
+    std::shared_future<bool> answer = done.get_future().share();
+    Writer::Get().Queue(path, std::move(content), std::move(done));
+    return answer;
 }
 
 // Reads the whole file; none for a missing file or a folder (quietly), none and a log line otherwise.
@@ -294,29 +329,27 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::filesystem:
 }
 
 bool Files::WriteText(const std::filesystem::path& path, std::string_view text) {
-    Settle(path, true);
-    return WriteAll(path, text.data(), text.size());
+    auto replaced = Settle(path, true);
+    return Answer(std::move(replaced), WriteAll(path, text.data(), text.size()));
 }
 
 bool Files::WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    Settle(path, true);
-    return WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto replaced = Settle(path, true);
+    return Answer(std::move(replaced),
+                  WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void Files::WriteTextLater(const std::filesystem::path& path, std::string text) {
-    if (Writer::Gone()) {
-        WriteAll(path, text.data(), text.size());
-        return;
-    }
-    Writer::Get().Queue(path, std::make_shared<const std::string>(std::move(text)));
+std::shared_future<bool> Files::WriteTextLater(const std::filesystem::path& path, std::string text) {
+    return Later(path, std::make_shared<const std::string>(std::move(text)));
 }
 
-void Files::WriteBytesLater(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    if (Writer::Gone()) {
-        WriteAll(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return;
-    }
-    Writer::Get().Queue(path, std::make_shared<const std::string>(bytes.begin(), bytes.end()));
+std::shared_future<bool> Files::WriteBytesLater(const std::filesystem::path& path,
+                                                std::span<const std::uint8_t> bytes) {
+    return Later(path, std::make_shared<const std::string>(bytes.begin(), bytes.end()));
+}
+
+bool Files::Written(const std::shared_future<bool>& answer) {
+    return answer.valid() && answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Files::HoldWrites(bool held) {
@@ -328,7 +361,7 @@ void Files::FlushWrites() {
 }
 
 bool Files::Delete(const std::filesystem::path& path) {
-    Settle(path, true);
+    Answer(Settle(path, true), false); // what was to be written is not on the disk
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     Debug::LogError(std::string(kTag) + "Could not delete " + path.string() + ": " + ErrnoText());
     return false;

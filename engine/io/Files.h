@@ -7,9 +7,11 @@
 // disk's syncs never hold up a frame. Writes of one file still waiting are merged (the last one wins); a
 // read, Exists or Delete of such a file sees it as written already, and an immediate write or delete
 // takes its place. A failed background write logs its line like any other. FlushWrites waits for all of
-// them: quit calls it.
+// them: quit calls it. What must act on whether its write reached the disk keeps the answer a later write
+// gives and looks at it from its own frame step (Written, then get()), so no frame waits on the disk.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,9 +34,15 @@ public:
     // Creates the parent folders when needed.
     static bool WriteText(const std::filesystem::path& path, std::string_view text);
     static bool WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    // The same, on the writer thread: returns at once.
-    static void WriteTextLater(const std::filesystem::path& path, std::string text);
-    static void WriteBytesLater(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same, on the writer thread: returns at once. The answer is true once the content is on the disk,
+    // false once the write failed. A write merged into a later one of the same file shares that one's
+    // answer, one that an immediate write replaced shares the immediate write's, and one that a Delete
+    // replaced answers false.
+    static std::shared_future<bool> WriteTextLater(const std::filesystem::path& path, std::string text);
+    static std::shared_future<bool> WriteBytesLater(const std::filesystem::path& path,
+                                                    std::span<const std::uint8_t> bytes);
+    // True once the answer of a later write is there (get() then answers at once).
+    static bool Written(const std::shared_future<bool>& answer);
     // Returns once every write handed over so far is on the disk (or has failed and been logged).
     static void FlushWrites();
     // While held, the writer takes no write (tests hold it to see writes pile up); FlushWrites (or an open

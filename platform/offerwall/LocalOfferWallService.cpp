@@ -1,6 +1,7 @@
 #include "platform/offerwall/LocalOfferWallService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Resources.h"
@@ -25,6 +26,26 @@ void SetText(engine::GameObject* object, const std::string& text) {
 LocalOfferWallService::LocalOfferWallService(std::filesystem::path file, engine::Player* player)
     : file_(std::move(file)) {
     wall_.Attach(player, [this] { OnTaps(); });
+    // Before the game may go (a focus loss, a pause, the quit's focus loss), the account write on its way
+    // is finished and told, so what it paid or took is in the game's save too.
+    player_ = player ? player : engine::Player::Current();
+    if (player_) {
+        focusToken_ = player_->onApplicationFocus.Subscribe([this](bool focused) {
+            if (!focused) FinishWrite(true);
+        });
+        pauseToken_ = player_->onApplicationPause.Subscribe([this](bool paused) {
+            if (paused) FinishWrite(true);
+        });
+    }
+}
+
+LocalOfferWallService::~LocalOfferWallService() {
+    // The game takes the partner down before it quits: what the last write paid or took is told to it first.
+    FinishWrite(true);
+    if (player_ && engine::Player::Current() == player_) {
+        player_->onApplicationFocus.Unsubscribe(focusToken_);
+        player_->onApplicationPause.Unsubscribe(pauseToken_);
+    }
 }
 
 std::filesystem::path LocalOfferWallService::DefaultFile() {
@@ -52,14 +73,29 @@ LocalOfferWallService::Sample LocalOfferWallService::LoadSample() {
     return sample;
 }
 
+// What was due when the tick began runs in order; a step that wrote the account holds up the ones after it
+// until its write is answered, so each reads what the steps before it left on the disk.
 void LocalOfferWallService::FrameTick() {
-    auto now = std::exchange(due, {});
-    for (auto& deliver : now)
-        deliver();
+    for (std::size_t count = due_.size(); FinishWrite(false) && count > 0 && !due_.empty(); --count) {
+        auto step = std::move(due_.front());
+        due_.pop_front();
+        step();
+    }
+}
+
+bool LocalOfferWallService::FinishWrite(bool wait) {
+    if (!writing_.valid()) return true;
+    if (!engine::Files::Written(writing_)) {
+        if (!wait) return false;
+        engine::Files::FlushWrites(); // also when the writes are held back
+    }
+    const bool ok = std::exchange(writing_, {}).get();
+    std::exchange(written_, {})(ok);
+    return true;
 }
 
 void LocalOfferWallService::Connect(const std::string&) {
-    due.push_back([this] {
+    due_.push_back([this] {
         connected = true;
         if (handlers.connectSuccess) handlers.connectSuccess();
     });
@@ -72,7 +108,7 @@ bool LocalOfferWallService::HasContent(const std::string& name) const {
 }
 
 void LocalOfferWallService::RequestContent(const std::string& name) {
-    due.push_back([this, name] {
+    due_.push_back([this, name] {
         const bool content = HasContent(name);
         if (content) ready_.insert(name);
         if (handlers.requestSuccess) handlers.requestSuccess(name);
@@ -86,12 +122,13 @@ void LocalOfferWallService::ShowContent(const std::string& name) {
     if (!ready_.erase(name) || wall_.IsOpen()) return;
     if (!wall_.Open(WallTemplate)) {
         // Nothing to show: the partner closes at once, so the caller's wait ends.
-        due.push_back([this, name] {
+        due_.push_back([this, name] {
             if (handlers.contentDismiss) handlers.contentDismiss(name);
         });
         return;
     }
     shown_ = name;
+    ++showing_;
     sample_ = LoadSample();
     completed_.assign(sample_.offers.size(), false);
     SetText(wall_.Find("Panel/Title"), sample_.title);
@@ -105,34 +142,42 @@ void LocalOfferWallService::ShowContent(const std::string& name) {
             SetText(row->Find("Complete/Label"), sample_.complete);
             SetText(row->Find("Done"), sample_.done);
         }
-    due.push_back([this, name] {
+    due_.push_back([this, name] {
         if (handlers.contentShow) handlers.contentShow(name);
     });
 }
 
+// The offer counts as done once its amount is in the file: then the row shows it and the game hears of
+// it. Until then a second tap on it does nothing; a failed write leaves it to be done again.
 void LocalOfferWallService::Complete(std::size_t offer) {
     if (!wall_.IsOpen() || offer >= completed_.size() || completed_[offer]) return;
-    Account account = Read();
-    const int amount = sample_.offers[offer].amount;
-    account.balance = std::min(account.balance, 1'000'000'000 - amount) + amount;
-    if (!Write(account)) {
-        engine::Debug::LogWarning("[LocalOfferWallService] The completed offer could not be recorded");
-        return;
-    }
     completed_[offer] = true;
-    if (engine::GameObject* row = wall_.Find("Panel/List/Offer" + std::to_string(offer))) {
-        if (auto* button = row->Find("Complete")) button->SetActive(false);
-        if (auto* done = row->Find("Done")) done->SetActive(true);
-    }
-    due.push_back([this, currency = account.currency, amount] {
-        if (handlers.earned) handlers.earned(currency, amount);
+    const int amount = sample_.offers[offer].amount;
+    due_.push_back([this, offer, amount, showing = showing_] {
+        Account account = Read();
+        account.balance = std::min(account.balance, 1'000'000'000 - amount) + amount;
+        Record(account, [this, offer, amount, showing, currency = account.currency](bool ok) {
+            const bool sameWall = showing == showing_ && wall_.IsOpen();
+            if (!ok) {
+                engine::Debug::LogWarning(
+                    "[LocalOfferWallService] The completed offer could not be recorded");
+                if (sameWall) completed_[offer] = false;
+                return;
+            }
+            if (engine::GameObject* row =
+                    sameWall ? wall_.Find("Panel/List/Offer" + std::to_string(offer)) : nullptr) {
+                if (auto* button = row->Find("Complete")) button->SetActive(false);
+                if (auto* done = row->Find("Done")) done->SetActive(true);
+            }
+            if (handlers.earned) handlers.earned(currency, amount);
+        });
     });
 }
 
 void LocalOfferWallService::Close() {
     if (!wall_.IsOpen()) return;
     wall_.Close();
-    due.push_back([this, name = std::exchange(shown_, {})] {
+    due_.push_back([this, name = std::exchange(shown_, {})] {
         if (handlers.contentDismiss) handlers.contentDismiss(name);
     });
 }
@@ -173,34 +218,37 @@ LocalOfferWallService::Account LocalOfferWallService::Read() const {
     return account;
 }
 
-bool LocalOfferWallService::Write(const Account& account) const {
+void LocalOfferWallService::Record(const Account& account, std::function<void(bool)> then) {
     nlohmann::json json;
     json["currency"] = account.currency;
     json["balance"] = account.balance;
     if (!account.placements.empty()) json["placements"] = account.placements;
-    return engine::Files::WriteText(file_, json.dump(2));
+    writing_ = engine::Files::WriteTextLater(file_, json.dump(2));
+    written_ = std::move(then);
 }
 
 void LocalOfferWallService::GetCurrencyBalance() {
-    due.push_back([this] {
+    due_.push_back([this] {
         const Account account = Read();
         if (handlers.balance) handlers.balance(account.currency, account.balance);
     });
 }
 
 void LocalOfferWallService::SpendCurrency(int amount) {
-    due.push_back([this, amount] {
+    due_.push_back([this, amount] {
         Account account = Read();
         if (amount < 0 || amount > account.balance) {
             if (handlers.spendError) handlers.spendError("balance too low");
             return;
         }
         account.balance -= amount;
-        if (!Write(account)) {
-            if (handlers.spendError) handlers.spendError("could not record the spend");
-            return;
-        }
-        if (handlers.spent) handlers.spent(account.currency, account.balance);
+        Record(account, [this, currency = account.currency, balance = account.balance](bool ok) {
+            if (!ok) {
+                if (handlers.spendError) handlers.spendError("could not record the spend");
+                return;
+            }
+            if (handlers.spent) handlers.spent(currency, balance);
+        });
     });
 }
 

@@ -8,12 +8,19 @@
 // "Partners/OfferWallSample" with their coin amounts in the system's language. "Complete" on an offer
 // adds its amount to the balance in the file; the close button is the dismissal. Other placements have
 // content only when the file's "placements" lists them, so nothing opens by itself in a normal run.
-// Answers come from FrameTick, a frame after the call or the tap that caused them.
+// Answers come from FrameTick, a frame after the call or the tap that caused them, in the order asked. A
+// completed offer or a spend is told only once the file holds it (the write is done off the frame, and
+// what was asked after it waits for it): a failed write is told as a failure and changes nothing. A focus
+// loss, a pause or the service's end waits for the write on its way and tells it, so the game has it
+// before it may go.
 #include "platform/offerwall/OfferWallService.h"
 #include "platform/overlay/PartnerOverlay.h"
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +51,7 @@ public:
 
     // The wall's taps are read by a frame hook on this player (the current one when null).
     explicit LocalOfferWallService(std::filesystem::path file, engine::Player* player = nullptr);
+    ~LocalOfferWallService() override;
     static std::filesystem::path DefaultFile();
 
     // The wall while it is up (tests, screenshots).
@@ -87,7 +95,13 @@ private:
     };
     // The partner's side as the file holds it now; a missing or unreadable file is an empty account.
     Account Read() const;
-    bool Write(const Account& account) const;
+    // Hands the account to the file writer; `then` is told whether it reached the disk, from a later
+    // FrameTick (or a focus loss, a pause or the service's end, which wait for it), before any other
+    // step runs.
+    void Record(const Account& account, std::function<void(bool)> then);
+    // Tells the write on its way, if any, once it is answered (waiting for it with `wait`); false while
+    // it is still to be answered.
+    bool FinishWrite(bool wait);
     bool HasContent(const std::string& name) const;
     void OnTaps();
 
@@ -95,10 +109,15 @@ private:
     OfferWallHandlers handlers;
     bool connected = false;
     std::set<std::string> ready_;
-    std::vector<std::function<void()>> due;
+    std::deque<std::function<void()>> due_;
+    std::shared_future<bool> writing_;
+    std::function<void(bool)> written_;
+    engine::Player* player_ = nullptr;
+    std::uint64_t focusToken_ = 0, pauseToken_ = 0;
 
     PartnerOverlay wall_;
     std::string shown_;
+    int showing_ = 0; // counts the walls shown, so a late answer leaves a newer wall's rows alone
     Sample sample_;
     std::vector<bool> completed_;
 };

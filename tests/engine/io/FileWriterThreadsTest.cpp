@@ -56,10 +56,12 @@ TEST(FileWriterThreads, WritesOfOneFileWaitingTogetherBecomeOneAndTheLastWins) {
     Renames renames(tmp.Path());
 
     Files::HoldWrites(true);
+    std::vector<std::shared_future<bool>> answers;
     for (int i = 0; i < 50; ++i) {
-        Files::WriteTextLater(file, "version " + std::to_string(i));
+        answers.push_back(Files::WriteTextLater(file, "version " + std::to_string(i)));
         if (i % 10 == 0) Files::WriteTextLater(other, "other " + std::to_string(i));
     }
+    EXPECT_FALSE(Files::Written(answers.front())); // held: no answer yet
     // Nothing is on the disk yet, but every read sees the last write.
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(Files::Exists(file));
@@ -80,6 +82,10 @@ TEST(FileWriterThreads, WritesOfOneFileWaitingTogetherBecomeOneAndTheLastWins) {
     for (auto& e : std::filesystem::directory_iterator(tmp.Path()))
         entries += e.exists();
     EXPECT_EQ(entries, 2);
+    for (const auto& answer : answers) { // every merged hand-over is answered by the one write
+        ASSERT_TRUE(Files::Written(answer));
+        EXPECT_TRUE(answer.get());
+    }
 }
 
 // An immediate write or a delete takes the place of the waiting write: it never lands afterwards.
@@ -90,10 +96,14 @@ TEST(FileWriterThreads, AnImmediateWriteOrDeleteReplacesTheWaitingOne) {
     ASSERT_TRUE(Files::WriteText(deleted, "on disk before"));
 
     Files::HoldWrites(true);
-    Files::WriteTextLater(written, "queued");
-    Files::WriteTextLater(deleted, "queued");
+    auto replaced = Files::WriteTextLater(written, "queued");
+    auto gone = Files::WriteTextLater(deleted, "queued");
     ASSERT_TRUE(Files::WriteText(written, "immediate"));
     ASSERT_TRUE(Files::Delete(deleted));
+    // Answered at once: the replaced one as the immediate write went, the deleted one as not on the disk.
+    ASSERT_TRUE(Files::Written(replaced) && Files::Written(gone));
+    EXPECT_TRUE(replaced.get());
+    EXPECT_FALSE(gone.get());
     EXPECT_FALSE(Files::Exists(deleted));
     EXPECT_EQ(Files::ReadText(written), "immediate");
     Files::FlushWrites();
@@ -139,9 +149,11 @@ TEST(FileWriterThreads, AFailedWriteIsLoggedAndTheWriterGoesOn) {
     std::filesystem::create_directories(blocked / "inside");
     iotest::LogCapture log;
 
-    Files::WriteTextLater(blocked, "lost");
-    Files::WriteTextLater(tmp / "next.json", "kept");
+    auto lost = Files::WriteTextLater(blocked, "lost");
+    auto kept = Files::WriteTextLater(tmp / "next.json", "kept");
     Files::FlushWrites();
+    EXPECT_FALSE(lost.get());
+    EXPECT_TRUE(kept.get());
     engine::Debug::DeliverQueued(); // lines logged on the writer thread reach the listeners at the frame
 
     EXPECT_EQ(log.Count(LogType::Error), 1);

@@ -86,6 +86,13 @@ struct OfferWallWorld {
         ASSERT_TRUE(tj->IsInitialised());
     }
     void Seconds(double s) { world->Frames(static_cast<int>(s * 60.0) + 1); }
+    // Frames with the desktop partner's file writes done before each, so its answers come in them.
+    void WrittenFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Files::FlushWrites();
+            world->Frames(1);
+        }
+    }
 };
 
 TEST(OfferWallTest, ConnectsOnlyOnceTheConsentIsKnownAndNeverLogsTheAppId) {
@@ -301,7 +308,7 @@ TEST(OfferWallTest, TheDesktopPartnersBalanceIsPaidOnceAcrossLaunches) {
             w.world->Frames(1);
             const int before = w.currency->coins();
             w.Connect();
-            w.world->Frames(10);
+            w.WrittenFrames(10);
             EXPECT_EQ(w.currency->coins() - before, good && launch == 0 ? 70 : 0) << "launch " << launch;
             if (!good && launch == 0) {
                 EXPECT_TRUE(w.quiet.Contains("[LocalOfferWallService]"));
@@ -350,11 +357,121 @@ TEST(OfferWallTest, TheDesktopWallPaysACompletedOfferOnce) {
     partner->Close();
     EXPECT_TRUE(w.tj->IsShowingPlacement()); // the dismissal comes from the next frame
     EXPECT_EQ(told, 0);
-    w.world->Frames(10);
+    w.WrittenFrames(10);
     EXPECT_FALSE(w.tj->IsShowingPlacement());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(w.currency->coins() - before, sample.offers[0].amount);
     EXPECT_NE(engine::Files::ReadText(file).value_or("").find("\"balance\": 0"), std::string::npos);
+}
+
+// A completed offer whose record can't be written (a folder stands where the file goes) pays nothing, says
+// so in one line, and stays open to be completed again.
+TEST(OfferWallTest, TheDesktopWallPaysNothingForAnOfferItCouldNotRecord) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    std::filesystem::create_directories(file / "inside");
+    auto owned = std::make_unique<platform::LocalOfferWallService>(file);
+    platform::LocalOfferWallService* partner = owned.get();
+    OfferWallWorld w(true, std::move(owned));
+    w.assistant->placements.clear();
+    w.assistant->AddPlacement("offerwall_unit", 1, 0, 0);
+    w.Connect();
+    w.world->Frames(20);
+    const int before = w.currency->coins();
+    TapjoyController::ShowTapjoyOfferwall({});
+    w.world->Frames(2);
+    ASSERT_NE(partner->Wall(), nullptr);
+    partner->Complete(0);
+    w.WrittenFrames(3);
+    w.world->Frames(1); // the writer's log line reaches the listeners at the frame
+    EXPECT_TRUE(w.quiet.Contains("[LocalOfferWallService] The completed offer could not be recorded"));
+    engine::GameObject* button = partner->Wall()->Find("Panel/List/Offer0/Complete");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    std::filesystem::remove_all(file); // the disk is back: the second try is paid
+    partner->Complete(0);
+    w.WrittenFrames(3);
+    EXPECT_FALSE(button->ActiveSelf());
+    partner->Close();
+    w.WrittenFrames(10);
+    EXPECT_EQ(w.currency->coins() - before, platform::LocalOfferWallService::LoadSample().offers[0].amount);
+}
+
+// The desktop partner's account answers only once its write is on the disk, in the order asked: a spend
+// asked while another one's write is on its way reads the balance that one left (never the old one), and
+// a write that fails is told as a failure that took nothing.
+TEST(OfferWallTest, TheDesktopPartnerAnswersASpendOnceItIsWrittenAndNeverSpendsTwice) {
+    TempFolder folder;
+    const auto file = folder.path / "OfferWall.json";
+    struct Row {
+        const char* what;
+        bool writeFails;
+        std::vector<std::string> told;
+        const char* left; // in the file afterwards
+    };
+    for (const Row& r : {Row{"written",
+                             false,
+                             {"spent Coins 40", "error balance too low", "balance Coins 40"},
+                             "\"balance\": 40"},
+                         Row{"the write fails",
+                             true,
+                             {"error could not record the spend", "spent Coins 40", "balance Coins 40"},
+                             "\"balance\": 40"}}) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove_all(file);
+        ASSERT_TRUE(engine::Files::WriteText(file, R"({"currency": "Coins", "balance": 100})"));
+        LogCapture quiet;
+        platform::LocalOfferWallService partner(file);
+        std::vector<std::string> told;
+        platform::OfferWallHandlers handlers;
+        handlers.spent = [&](const std::string& c, int b) {
+            told.push_back("spent " + c + " " + std::to_string(b));
+        };
+        handlers.spendError = [&](const std::string& e) { told.push_back("error " + e); };
+        handlers.balance = [&](const std::string& c, int b) {
+            told.push_back("balance " + c + " " + std::to_string(b));
+        };
+        partner.SetHandlers(handlers);
+
+        engine::Files::HoldWrites(true);
+        partner.SpendCurrency(60);
+        partner.SpendCurrency(60);
+        partner.GetCurrencyBalance();
+        for (int i = 0; i < 3; ++i)
+            partner.FrameTick();
+        EXPECT_TRUE(told.empty()) << "told before the spend is on the disk";
+        if (r.writeFails) { // a folder stands where the file goes
+            std::filesystem::remove(file);
+            std::filesystem::create_directories(file / "inside");
+        }
+        engine::Files::HoldWrites(false);
+        engine::Files::FlushWrites();
+        if (r.writeFails) { // the file is back for the second spend, as the failed write left it
+            std::filesystem::remove_all(file);
+            ASSERT_TRUE(engine::Files::WriteText(file, R"({"currency": "Coins", "balance": 100})"));
+        }
+        for (int i = 0; i < 3; ++i) {
+            engine::Files::FlushWrites();
+            partner.FrameTick();
+        }
+        EXPECT_EQ(told, r.told);
+        EXPECT_NE(engine::Files::ReadText(file).value_or("").find(r.left), std::string::npos);
+    }
+
+    // Taken down with a spend on its way (the game does so before it quits), it tells the spend first.
+    std::vector<std::string> told;
+    {
+        auto partner = std::make_unique<platform::LocalOfferWallService>(file);
+        platform::OfferWallHandlers handlers;
+        handlers.spent = [&](const std::string&, int b) { told.push_back("spent " + std::to_string(b)); };
+        partner->SetHandlers(handlers);
+        engine::Files::HoldWrites(true);
+        partner->SpendCurrency(40);
+        partner->FrameTick();
+        EXPECT_TRUE(told.empty());
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"spent 0"});
+    engine::Files::HoldWrites(false);
 }
 
 // The wrapper's debug page: the spend button takes whole numbers of 0 or more, and a request from the
