@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/io/Folders.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/ScreenCapture.h"
@@ -48,6 +49,7 @@ FrontEnd::~FrontEnd() {
     if (playerSleep_) player_.sleepFor = std::move(playerSleep_);
     engine::ScreenCapture::Install({});
     engine::AppFacts::InstallResolutionHandler({});
+    if (window_) engine::ImageCodec::KeepSources(false);
     engine::TextMeasurer::SetCurrent(nullptr);
     windowGui_.reset();
     windowUi_.reset();
@@ -71,6 +73,9 @@ bool FrontEnd::Start() {
         if (!window_) return false;
         windowUi_ = std::make_unique<UiRenderer>(window_->Renderer(), *fonts_, assets / "Sprites");
         MixerAudioBackend::Install();
+        // The window holds a copy of every picture it draws: decoded pictures can then let their pixels
+        // go, and decode them again when something reads them (a screenshot, a sticker's silhouette).
+        engine::ImageCodec::KeepSources(true);
     }
     Vector2 screen = ScreenSize();
     engine::Display::Size(screen);
