@@ -1,5 +1,7 @@
 #include "frontend/TextureCache.h"
 
+#include <algorithm>
+
 namespace frontend {
 
 namespace {
@@ -25,6 +27,13 @@ SDL_Texture* TextureCache::Upload(const engine::Texture& texture) {
     SDL_Texture* t = Make(renderer_, texture);
     if (t) kept_.push_back(t);
     return t;
+}
+
+void TextureCache::Release(SDL_Texture* texture) {
+    auto it = std::find(kept_.begin(), kept_.end(), texture);
+    if (it == kept_.end()) return;
+    SDL_DestroyTexture(texture);
+    kept_.erase(it);
 }
 
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {

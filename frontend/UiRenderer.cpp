@@ -81,8 +81,12 @@ UiRenderer::Quad UiRenderer::QuadOf(const engine::DrawItem& item) const {
 
 const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
     auto it = spriteTextures_.find(name);
-    if (it != spriteTextures_.end()) return it->second;
+    if (it != spriteTextures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
     SpriteTexture s;
+    s.lastUsed = frame_;
     // sprite names are file names under the sprites folder, never paths out of it
     auto file = engine::Files::Confine(sprites_, name + ".png");
     if (auto pixels = file ? PngFile::Read(*file) : nullptr) {
@@ -371,6 +375,17 @@ void UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::Parti
 }
 
 void UiRenderer::Evict() {
+    // sprites are looked over once a second or so: they stay for seconds anyway
+    if (frame_ % 64 == 0) {
+        for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
+            if (it->second.texture && frame_ - it->second.lastUsed >= kSpriteKeepFrames) {
+                textures_.Release(it->second.texture);
+                it = spriteTextures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed >= kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -2,8 +2,10 @@
 // Draws the UI's drawing list with an SDL renderer: images (PNG sprites from the assets, nine-sliced,
 // filled, aspect kept; a plain coloured rectangle without a sprite), raw images, rich texts through
 // SDL_ttf, each as a quad placed by its world corners (so rotation and scale come for free), clipped to
-// the masks above it. Sprite textures are kept by name for the renderer's life; text textures live while
-// their text keeps drawing and go a few frames after it stops.
+// the masks above it. Sprite textures are kept by name while they draw and go once none has drawn them
+// for a few seconds of frames (the boot overlay's art on the home screen), to be read again from their
+// file when they next draw; text textures live while their text keeps drawing and go a few frames after
+// it stops.
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -41,11 +43,16 @@ public:
     void Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
     std::size_t TextTextureCount() const { return texts_.size(); }
     std::size_t RawTextureCount() const { return textures_.LiveCount(); }
+    std::size_t SpriteTextureCount() const { return spriteTextures_.size(); }
+
+    // Frames a sprite's texture stays without drawing.
+    static constexpr long kSpriteKeepFrames = 300;
 
 private:
     struct SpriteTexture {
         SDL_Texture* texture = nullptr; // null: no such file (drawn as a coloured rectangle)
         int width = 0, height = 0;
+        long lastUsed = 0;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;

@@ -1,11 +1,14 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/FontLibrary.h"
+#include "frontend/PngFile.h"
+#include "support/WavWriter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +112,58 @@ TEST(UiRenderer, APictureThatLetItsPixelsGoStillDrawsAndItsChangesShow) {
         EXPECT_EQ(drawn(&window, sdl, surface), 0x0000FFu);
         texture->SetPixels(1, 1, {0, 255, 0, 255});
         EXPECT_EQ(drawn(&window, sdl, surface), 0x00FF00u);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    Object::Destroy(root);
+    Display::Reset();
+}
+
+// The boot overlay's art isn't drawn again on the home screen: a sprite left undrawn for a while lets its
+// texture go, and draws from its file again when it shows once more.
+TEST(UiRenderer, ASpriteLeftUndrawnGoesAndComesBackFromItsFile) {
+    testsupport::TempFolder dir{"sprites"};
+    Texture green(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            green.SetPixel(x, y, 0x00FF00FF);
+    ASSERT_TRUE(frontend::PngFile::Write(dir.Path() / "dot.png", green));
+    Display::Size({40, 40});
+    Player player;
+    UIServices::Install(player);
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto* dot = GameObject::Create("Dot", root);
+    dot->AddComponent<RectTransform>()->SizeDelta({40, 40});
+    dot->AddComponent<Image>()->sprite = Sprite("dot");
+
+    frontend::FontLibrary fonts(std::filesystem::path(PICTOGRID_BINARY_DIR) / "assets" / "Fonts");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(sdl);
+    {
+        frontend::UiRenderer renderer(sdl, fonts, dir.Path());
+        auto middle = [&] {
+            player.Step(1.0 / 60);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            renderer.Draw(Canvas::FrameDrawList(), {0, 0, 40, 40});
+            SDL_RenderPresent(sdl);
+            const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + 20 * surface->pitch + 20 * 4;
+            return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        };
+        EXPECT_EQ(middle(), 0x00FF00u);
+        dot->SetActive(false);
+        for (long i = 0; i < frontend::UiRenderer::kSpriteKeepFrames / 2; ++i)
+            middle();
+        EXPECT_EQ(renderer.SpriteTextureCount(), 1u); // a short break keeps it
+        for (long i = 0; i < frontend::UiRenderer::kSpriteKeepFrames; ++i)
+            middle();
+        EXPECT_EQ(renderer.SpriteTextureCount(), 0u);
+        dot->SetActive(true);
+        EXPECT_EQ(middle(), 0x00FF00u);
+        EXPECT_EQ(renderer.SpriteTextureCount(), 1u);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
