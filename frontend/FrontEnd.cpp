@@ -106,6 +106,8 @@ bool FrontEnd::Start() {
         engine::FramePhase::Draw, [this] { OnDraw(); }, 100));
     if (window_) {
         playerSleep_ = std::exchange(player_.sleepFor, [this](double seconds) { WaitForFrame(seconds); });
+        hooks_.push_back(player_.AddFrameHook(
+            engine::FramePhase::Draw, [this] { ReleaseIdleSprites(); }, 200));
     }
     engine::Audio::Install(player_);
     return true;
@@ -331,6 +333,16 @@ void FrontEnd::WaitForFrame(double seconds) {
     if (seconds <= 0) return;
     // Wakes at the first event, which stays queued for the next frame's input.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+void FrontEnd::ReleaseIdleSprites() {
+    // Long enough that a popup opened again soon keeps its art; short enough that the boot overlay's
+    // (a few megabytes) is gone soon after the home screen shows.
+    constexpr double kSpriteKeepSeconds = 5;
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (now - spritesCheckedAt_ < 1.0) return;
+    spritesCheckedAt_ = now;
+    if (windowUi_) windowUi_->ReleaseSprites(kSpriteKeepSeconds);
 }
 
 engine::Texture FrontEnd::Capture() {

@@ -154,12 +154,12 @@ TEST(UiRenderer, ASpriteLeftUndrawnGoesAndComesBackFromItsFile) {
             return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
         };
         EXPECT_EQ(middle(), 0x00FF00u);
+        EXPECT_FALSE(renderer.ReleaseSprites(0)); // drawn in the last draw: kept
         dot->SetActive(false);
-        for (long i = 0; i < frontend::UiRenderer::kSpriteKeepFrames / 2; ++i)
-            middle();
-        EXPECT_EQ(renderer.SpriteTextureCount(), 1u); // a short break keeps it
-        for (long i = 0; i < frontend::UiRenderer::kSpriteKeepFrames; ++i)
-            middle();
+        middle();
+        EXPECT_FALSE(renderer.ReleaseSprites(3600)); // a short break keeps it
+        EXPECT_EQ(renderer.SpriteTextureCount(), 1u);
+        EXPECT_TRUE(renderer.ReleaseSprites(0));
         EXPECT_EQ(renderer.SpriteTextureCount(), 0u);
         dot->SetActive(true);
         EXPECT_EQ(middle(), 0x00FF00u);
