@@ -73,10 +73,10 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
         if (!fontFile.empty()) Debug::LogWarning("[Gui] Can't read the font " + fontFile.string());
         fonts_.push_back(io.Fonts->AddFontDefault());
     }
-    // The atlas is as tall as its glyphs, not the next power of two (which left a 1024-pixel atlas half
-    // empty), and kept as coverage alone: its RGBA form is all white but for the alpha, a quarter of the
-    // bytes each renderer makes for itself when it uploads the atlas.
-    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // The atlas is kept as coverage alone: its RGBA form is all white but for the alpha, four times the
+    // bytes, which each renderer makes for itself when it uploads the atlas. (Its height stays a power
+    // of two: texture coordinates of rows then come out exact, where a 651-row atlas drew some glyphs
+    // from the row above.)
     unsigned char* pixels;
     int w, h;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h); // builds the atlas, which every pass needs
