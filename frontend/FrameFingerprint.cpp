@@ -1,6 +1,7 @@
 #include "frontend/FrameFingerprint.h"
 
 #include "engine/fx/ParticleEmitter.h"
+#include "engine/image/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -75,6 +76,7 @@ std::uint64_t OfItem(const engine::DrawItem& item) {
     case engine::GraphicKind::RawImage: {
         const auto* raw = static_cast<const engine::RawImage*>(item.graphic);
         h.Add(raw->texture.get());
+        h.Add(raw->texture ? raw->texture->Version() : std::uint64_t{0}); // the same picture with new pixels
         h.Add(raw->uvRect.x);
         h.Add(raw->uvRect.y);
         h.Add(raw->uvRect.width);

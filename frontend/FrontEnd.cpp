@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/io/Folders.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/ScreenCapture.h"
@@ -48,6 +49,7 @@ FrontEnd::~FrontEnd() {
     if (playerSleep_) player_.sleepFor = std::move(playerSleep_);
     engine::ScreenCapture::Install({});
     engine::AppFacts::InstallResolutionHandler({});
+    if (window_) engine::ImageCodec::KeepSources(false);
     engine::TextMeasurer::SetCurrent(nullptr);
     windowGui_.reset();
     windowUi_.reset();
@@ -71,6 +73,9 @@ bool FrontEnd::Start() {
         if (!window_) return false;
         windowUi_ = std::make_unique<UiRenderer>(window_->Renderer(), *fonts_, assets / "Sprites");
         MixerAudioBackend::Install();
+        // The window holds a copy of every picture it draws: decoded pictures can then let their pixels
+        // go, and decode them again when something reads them (a screenshot, a sticker's silhouette).
+        engine::ImageCodec::KeepSources(true);
     }
     Vector2 screen = ScreenSize();
     engine::Display::Size(screen);
@@ -101,6 +106,8 @@ bool FrontEnd::Start() {
         engine::FramePhase::Draw, [this] { OnDraw(); }, 100));
     if (window_) {
         playerSleep_ = std::exchange(player_.sleepFor, [this](double seconds) { WaitForFrame(seconds); });
+        hooks_.push_back(player_.AddFrameHook(
+            engine::FramePhase::Draw, [this] { ReleaseIdleSprites(); }, 200));
     }
     engine::Audio::Install(player_);
     return true;
@@ -326,6 +333,16 @@ void FrontEnd::WaitForFrame(double seconds) {
     if (seconds <= 0) return;
     // Wakes at the first event, which stays queued for the next frame's input.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+void FrontEnd::ReleaseIdleSprites() {
+    // Long enough that a popup opened again soon keeps its art; short enough that the boot overlay's
+    // (a few megabytes) is gone soon after the home screen shows.
+    constexpr double kSpriteKeepSeconds = 5;
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (now - spritesCheckedAt_ < 1.0) return;
+    spritesCheckedAt_ = now;
+    if (windowUi_) windowUi_->ReleaseSprites(kSpriteKeepSeconds);
 }
 
 engine::Texture FrontEnd::Capture() {

@@ -83,6 +83,8 @@ private:
     void OnDraw();
     // The player's wait between two window frames.
     void WaitForFrame(double seconds);
+    // Once a second: the window lets go of sprites it hasn't drawn for a while.
+    void ReleaseIdleSprites();
     // The heap's size in use now, in the log (where the C library can tell it).
     static void LogHeap();
 
@@ -107,6 +109,7 @@ private:
     bool redraw_ = true;
     double lastInputAt_ = 0;  // the player's last touch, click, wheel or key in the window
     double lastChangeAt_ = 0; // the last frame whose picture changed (or was drawn again)
+    double spritesCheckedAt_ = 0;
     // The player's own wait, put back at the end.
     std::function<void(double)> playerSleep_;
     int guiPointer_ = -1; // the pointer the debug GUI follows

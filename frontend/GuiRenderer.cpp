@@ -9,15 +9,22 @@
 namespace frontend {
 
 GuiRenderer::GuiRenderer(SDL_Renderer* renderer, engine::GuiContext& gui)
-    : renderer_(renderer), gui_(gui), textures_(renderer) {
-    const unsigned char* rgba = nullptr;
+    : renderer_(renderer), gui_(gui), textures_(renderer) {}
+
+SDL_Texture* GuiRenderer::Font() {
+    // Uploaded when something first draws text or a shape: a window whose panel stays hidden never
+    // holds the atlas.
+    if (fontTried_) return font_;
+    fontTried_ = true;
     int w = 0, h = 0;
-    gui_.FontPixels(&rgba, &w, &h);
+    std::vector<std::uint8_t> rgba = gui_.FontPixels(&w, &h);
+    if (rgba.empty()) return nullptr;
     font_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (font_) {
-        SDL_UpdateTexture(font_, nullptr, rgba, w * 4);
+        SDL_UpdateTexture(font_, nullptr, rgba.data(), w * 4);
         SDL_SetTextureBlendMode(font_, SDL_BLENDMODE_BLEND);
     }
+    return font_;
 }
 
 GuiRenderer::~GuiRenderer() {
@@ -48,7 +55,7 @@ void GuiRenderer::Draw(const engine::Rect& area) {
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &clip);
             SDL_Texture* texture =
-                cmd.TextureId ? textures_.Get(*static_cast<const engine::Texture*>(cmd.TextureId)) : font_;
+                cmd.TextureId ? textures_.Get(*static_cast<const engine::Texture*>(cmd.TextureId)) : Font();
             const ImDrawVert* first = vtx + cmd.VtxOffset;
             SDL_RenderGeometryRaw(
                 renderer_, texture, positions_.data() + 2 * cmd.VtxOffset, 2 * sizeof(float),

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 struct ImDrawData;
@@ -26,9 +27,12 @@ public:
     void Draw(const engine::Rect& area);
 
 private:
+    SDL_Texture* Font();
+
     SDL_Renderer* renderer_;
     engine::GuiContext& gui_;
     SDL_Texture* font_ = nullptr;
+    bool fontTried_ = false;
     std::vector<float> positions_;
     TextureCache textures_;
 };

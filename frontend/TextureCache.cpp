@@ -1,5 +1,7 @@
 #include "frontend/TextureCache.h"
 
+#include <algorithm>
+
 namespace frontend {
 
 namespace {
@@ -27,16 +29,22 @@ SDL_Texture* TextureCache::Upload(const engine::Texture& texture) {
     return t;
 }
 
+void TextureCache::Release(SDL_Texture* texture) {
+    auto it = std::find(kept_.begin(), kept_.end(), texture);
+    if (it == kept_.end()) return;
+    SDL_DestroyTexture(texture);
+    kept_.erase(it);
+}
+
 SDL_Texture* TextureCache::Get(const engine::Texture& texture) {
-    Entry& e = live_[&texture];
+    auto [it, added] = live_.try_emplace(&texture);
+    Entry& e = it->second;
     e.lastUsed = frame_;
-    if (!e.texture || e.width != texture.Width() || e.height != texture.Height() ||
-        e.pixels != texture.Pixels().data()) {
+    if (added || e.version != texture.Version()) {
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = Make(renderer_, texture);
-        e.width = texture.Width();
-        e.height = texture.Height();
-        e.pixels = texture.Pixels().data();
+        e.version = texture.Version();
+        if (e.texture) texture.DropPixels();
     }
     return e.texture;
 }

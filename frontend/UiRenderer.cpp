@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace frontend {
 
 namespace {
@@ -81,8 +85,14 @@ UiRenderer::Quad UiRenderer::QuadOf(const engine::DrawItem& item) const {
 
 const UiRenderer::SpriteTexture& UiRenderer::Sprite(const std::string& name) {
     auto it = spriteTextures_.find(name);
-    if (it != spriteTextures_.end()) return it->second;
+    if (it != spriteTextures_.end()) {
+        it->second.lastUsed = frame_;
+        it->second.usedAt = drawnAt_;
+        return it->second;
+    }
     SpriteTexture s;
+    s.lastUsed = frame_;
+    s.usedAt = drawnAt_;
     // sprite names are file names under the sprites folder, never paths out of it
     auto file = engine::Files::Confine(sprites_, name + ".png");
     if (auto pixels = file ? PngFile::Read(*file) : nullptr) {
@@ -370,6 +380,28 @@ void UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::Parti
     if (!v.empty()) Submit(texture, v);
 }
 
+bool UiRenderer::ReleaseSprites(double unusedSeconds) {
+    const Uint64 now = SDL_GetTicks64();
+    bool released = false;
+    for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
+        const SpriteTexture& sprite = it->second;
+        if (sprite.texture && sprite.lastUsed != frame_ &&
+            double(now - sprite.usedAt) >= unusedSeconds * 1000.0) {
+            textures_.Release(sprite.texture);
+            it = spriteTextures_.erase(it);
+            released = true;
+        } else {
+            ++it;
+        }
+    }
+#if defined(__GLIBC__)
+    // the freed pixels sit among blocks still in use: handed back to the system, or the process stays
+    // as large as before
+    if (released) malloc_trim(0);
+#endif
+    return released;
+}
+
 void UiRenderer::Evict() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed >= kTextKeepFrames) {
@@ -383,6 +415,7 @@ void UiRenderer::Evict() {
 
 void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area) {
     ++frame_;
+    drawnAt_ = SDL_GetTicks64();
     area_ = area;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Rect whole{int(area.x), int(area.y), int(area.width), int(area.height)};

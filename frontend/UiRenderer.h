@@ -2,8 +2,9 @@
 // Draws the UI's drawing list with an SDL renderer: images (PNG sprites from the assets, nine-sliced,
 // filled, aspect kept; a plain coloured rectangle without a sprite), raw images, rich texts through
 // SDL_ttf, each as a quad placed by its world corners (so rotation and scale come for free), clipped to
-// the masks above it. Sprite textures are kept by name for the renderer's life; text textures live while
-// their text keeps drawing and go a few frames after it stops.
+// the masks above it. Sprite textures are kept by name until released (ReleaseSprites: the boot
+// overlay's art once the home screen shows), to be read again from their file when they next draw; text
+// textures live while their text keeps drawing and go a few frames after it stops.
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -41,11 +42,17 @@ public:
     void Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
     std::size_t TextTextureCount() const { return texts_.size(); }
     std::size_t RawTextureCount() const { return textures_.LiveCount(); }
+    std::size_t SpriteTextureCount() const { return spriteTextures_.size(); }
+    // Lets go of the textures of sprites that the last draw didn't draw and no draw did for this many
+    // seconds (the time runs on while nothing draws); true when some went.
+    bool ReleaseSprites(double unusedSeconds);
 
 private:
     struct SpriteTexture {
         SDL_Texture* texture = nullptr; // null: no such file (drawn as a coloured rectangle)
         int width = 0, height = 0;
+        long lastUsed = 0; // the draw that last drew it
+        Uint64 usedAt = 0; // and when, in SDL's milliseconds
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -81,6 +88,7 @@ private:
     std::filesystem::path sprites_;
     engine::Rect area_;
     long frame_ = 0;
+    Uint64 drawnAt_ = 0;
     std::map<std::string, SpriteTexture> spriteTextures_;
     engine::SpriteManifest::Table manifest_;
     std::map<std::string, TextTexture> texts_;

@@ -73,12 +73,14 @@ GuiContext::GuiContext(float width, float height, const std::filesystem::path& f
         if (!fontFile.empty()) Debug::LogWarning("[Gui] Can't read the font " + fontFile.string());
         fonts_.push_back(io.Fonts->AddFontDefault());
     }
+    // The atlas is kept as coverage alone: its RGBA form is all white but for the alpha, four times the
+    // bytes, which each renderer makes for itself when it uploads the atlas. (Its height stays a power
+    // of two: texture coordinates of rows then come out exact, where a 651-row atlas drew some glyphs
+    // from the row above.)
     unsigned char* pixels;
     int w, h;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h); // builds the atlas, which every pass needs
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h); // builds the atlas, which every pass needs
     io.Fonts->ClearInputData();                    // the built fonts no longer need the file
-    ImGui::MemFree(io.Fonts->TexPixelsAlpha8);     // nor the atlas its one-channel copy
-    io.Fonts->TexPixelsAlpha8 = nullptr;
     ImGui::SetCurrentContext(previousImgui);
 
     previous_ = current;
@@ -189,11 +191,18 @@ ImDrawData* GuiContext::DrawData() const {
     return data && data->TotalVtxCount > 0 ? data : nullptr;
 }
 
-void GuiContext::FontPixels(const unsigned char** rgba, int* width, int* height) {
+std::vector<std::uint8_t> GuiContext::FontPixels(int* width, int* height) const {
     ImGui::SetCurrentContext(imgui_);
-    unsigned char* pixels;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, width, height);
-    *rgba = pixels;
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    *width = atlas.TexWidth;
+    *height = atlas.TexHeight;
+    std::vector<std::uint8_t> rgba;
+    if (!atlas.TexPixelsAlpha8) return rgba;
+    const std::size_t count = std::size_t(atlas.TexWidth) * std::size_t(atlas.TexHeight);
+    rgba.assign(count * 4, 255);
+    for (std::size_t i = 0; i < count; ++i)
+        rgba[i * 4 + 3] = atlas.TexPixelsAlpha8[i];
+    return rgba;
 }
 
 } // namespace engine

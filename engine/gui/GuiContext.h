@@ -7,6 +7,7 @@
 #include "engine/gui/GuiKey.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -59,9 +60,10 @@ public:
 
     // The last pass's triangles for a renderer, or null when nothing drew.
     ImDrawData* DrawData() const;
-    // The font atlas as RGBA pixels; renderers upload it once. Draw commands without a texture use it;
-    // the others name an engine::Texture.
-    void FontPixels(const unsigned char** rgba, int* width, int* height);
+    // The font atlas as RGBA pixels (white, the glyphs' coverage in alpha), made afresh on each call:
+    // renderers upload it once and let it go. Draw commands without a texture use it; the others name
+    // an engine::Texture.
+    std::vector<std::uint8_t> FontPixels(int* width, int* height) const;
 
     // ---- For Gui ----
     ImGuiContext* Imgui() const { return imgui_; }

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 
@@ -85,19 +86,17 @@ bool DecodePng(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<
     return true;
 }
 
-} // namespace
-
-bool ImageCodec::LoadImage(Texture& texture, std::span<const std::uint8_t> bytes, std::string* error) {
-    auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
+// The pixels of JPEG or PNG bytes; false with the reason when they can't be had.
+bool DecodeAny(std::span<const std::uint8_t> bytes, int& w, int& h, std::vector<std::uint8_t>& pixels,
+               std::string& why) {
+    if (bytes.empty()) {
+        why = "no image data";
         return false;
-    };
-    if (bytes.empty()) return fail("no image data");
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("image data too large");
-
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> pixels;
-    std::string why;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        why = "image data too large";
+        return false;
+    }
     bool ok = false;
     switch (Sniff(bytes)) {
     case Format::Jpeg:
@@ -107,10 +106,40 @@ bool ImageCodec::LoadImage(Texture& texture, std::span<const std::uint8_t> bytes
         ok = DecodePng(bytes, w, h, pixels, why);
         break;
     case Format::Unknown:
-        return fail("not a JPEG or PNG image");
+        why = "not a JPEG or PNG image";
+        return false;
     }
-    if (!ok) return fail(why.empty() ? "corrupt image" : why);
+    if (!ok && why.empty()) why = "corrupt image";
+    return ok;
+}
+
+std::atomic<bool> keepSources{false};
+
+} // namespace
+
+void ImageCodec::KeepSources(bool keep) {
+    keepSources = keep;
+}
+
+bool ImageCodec::LoadImage(Texture& texture, std::span<const std::uint8_t> bytes, std::string* error) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels;
+    std::string why;
+    if (!DecodeAny(bytes, w, h, pixels, why)) {
+        if (error) *error = std::move(why);
+        return false;
+    }
     texture.SetPixels(w, h, std::move(pixels));
+    if (keepSources) {
+        auto file = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+        texture.Source([file, w, h] {
+            int width = 0, height = 0;
+            std::vector<std::uint8_t> again;
+            std::string ignored;
+            if (!DecodeAny(*file, width, height, again, ignored) || width != w || height != h) again.clear();
+            return again;
+        });
+    }
     return true;
 }
 

@@ -24,6 +24,11 @@ public:
     // The same into a new texture; null on failure.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+    // From now on (or no longer), decoded textures keep the bytes they came from as their source, so a
+    // renderer holding its own copy of a picture can let the decoded pixels go (Texture::DropPixels).
+    // Off by default: a run without a window keeps its pictures as they are.
+    static void KeepSources(bool keep);
+
     // PNG file bytes of the texture (RGBA); empty for an empty texture.
     static std::vector<std::uint8_t> EncodeToPNG(const Texture& texture);
 };

@@ -340,9 +340,8 @@ TEST_F(FrontEndScene, DebugGuiTextIsNeverShrunkFromALargerBake) {
     Start();
     player.RunFrames(1);
     Gui::RemoveDrawer(page);
-    const unsigned char* rgba = nullptr;
     int atlasWidth = 0, atlasHeight = 0;
-    front->Gui().FontPixels(&rgba, &atlasWidth, &atlasHeight);
+    front->Gui().FontPixels(&atlasWidth, &atlasHeight);
     ImDrawData* data = front->Gui().DrawData();
     ASSERT_NE(data, nullptr);
     int glyphs = 0;

@@ -3,6 +3,7 @@
 #include "engine/gui/Gui.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 using namespace engine;
 
@@ -235,4 +236,26 @@ TEST_F(HeadlessGui, ATapCountsWhereItLandsEvenWhenItEndsBeforeThePass) {
     gui.PointerDown(false);
     Frame();
     EXPECT_EQ(page.plays, 1);
+}
+
+// Renderers upload the atlas from what FontPixels makes: every pixel white, the glyphs' coverage in
+// alpha, and the solid texel shapes are filled from fully opaque.
+TEST(Gui, TheFontAtlasComesOutWhiteWithItsGlyphsInTheAlpha) {
+    GuiContext gui{400, 800};
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba = gui.FontPixels(&w, &h);
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(rgba.size(), std::size_t(w) * std::size_t(h) * 4);
+    std::size_t covered = 0, notWhite = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        notWhite += rgba[i] != 255 || rgba[i + 1] != 255 || rgba[i + 2] != 255;
+        covered += rgba[i + 3] != 0;
+    }
+    EXPECT_EQ(notWhite, 0u);
+    EXPECT_GT(covered, std::size_t(w) * std::size_t(h) / 50); // glyphs, not a blank sheet
+    ImGui::SetCurrentContext(gui.Imgui());
+    ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    std::size_t at = (std::size_t(white.y * float(h)) * std::size_t(w) + std::size_t(white.x * float(w))) * 4;
+    EXPECT_EQ(rgba[at + 3], 255);
 }

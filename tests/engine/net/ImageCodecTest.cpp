@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using engine::ImageCodec;
 using engine::Texture;
 
@@ -119,4 +121,44 @@ TEST(ImageCodec, BadDataLeavesTheTextureAsItWas) {
         EXPECT_EQ(texture.Width(), 2);
         EXPECT_EQ(texture.GetPixel(0, 0), 0x11223344u);
     }
+}
+
+// A window keeps its own copy of each picture it draws, so a decoded picture may let its pixels go; every
+// reader after that still sees the picture, and a writer changes a picture that is whole again.
+TEST(ImageCodec, APictureThatLetItsPixelsGoGivesThemBackToEveryReader) {
+    const Texture source = testnet::SmallPicture();
+    ImageCodec::KeepSources(false);
+    auto plain = ImageCodec::Decode(testnet::SmallPng());
+    ASSERT_TRUE(plain);
+    plain->DropPixels();
+    EXPECT_FALSE(plain->PixelsDropped()); // nothing to make them again from: kept
+    EXPECT_EQ(plain->Pixels(), source.Pixels());
+
+    ImageCodec::KeepSources(true);
+    auto decoded = ImageCodec::Decode(testnet::SmallPng());
+    ImageCodec::KeepSources(false);
+    ASSERT_TRUE(decoded);
+    const std::uint64_t version = decoded->Version();
+    auto dropped = [&] {
+        decoded->DropPixels();
+        EXPECT_TRUE(decoded->PixelsDropped());
+        EXPECT_EQ(decoded->Width(), 3);
+        EXPECT_EQ(decoded->Version(), version); // a renderer's copy still shows it
+    };
+    dropped();
+    EXPECT_EQ(std::as_const(*decoded).Pixels(), source.Pixels());
+    dropped();
+    EXPECT_EQ(decoded->GetPixel(2, 1), 0x80808080u);
+    dropped();
+    EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodeToPNG(*decoded))->Pixels(), source.Pixels());
+    dropped();
+    Texture copy = *decoded; // a sticker's silhouette starts from a copy of its picture
+    copy.Pixels()[0] = 7;
+    EXPECT_FALSE(copy.HasSource()); // its pixels are its own now: never dropped for the file's
+    EXPECT_NE(copy.Version(), version);
+    copy.DropPixels();
+    EXPECT_EQ(copy.Pixels()[0], 7);
+    EXPECT_EQ(copy.GetPixel(1, 0), 0x00FF00FFu);
+    EXPECT_TRUE(decoded->PixelsDropped()); // the copy left the original as it was
+    EXPECT_EQ(decoded->GetPixel(0, 0), 0xFF0000FFu);
 }
