@@ -40,8 +40,9 @@ std::uint8_t Level(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// One graphic's share: equal for two items that draw the same pixels.
-std::uint64_t OfItem(const engine::DrawItem& item) {
+} // namespace
+
+std::uint64_t FrameFingerprint::OfItem(const engine::DrawItem& item) {
     Hash h;
     h.Add(item.graphic);
     const std::uint8_t alpha = Level(item.color.a);
@@ -114,8 +115,6 @@ std::uint64_t OfItem(const engine::DrawItem& item) {
     }
     return h.Value();
 }
-
-} // namespace
 
 std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
     Hash h;

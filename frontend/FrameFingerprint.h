@@ -14,7 +14,8 @@ namespace frontend {
 class FrameFingerprint {
 public:
     static std::uint64_t Of(const std::vector<engine::DrawItem>& items);
-
+    // One graphic's share: equal for two items that draw the same pixels.
+    static std::uint64_t OfItem(const engine::DrawItem& item);
 };
 
 } // namespace frontend

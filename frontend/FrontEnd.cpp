@@ -70,6 +70,14 @@ bool FrontEnd::Start() {
         window_ = Window::Open(engine::Folders::PersistentDataPath());
         if (!window_) return false;
         windowUi_ = std::make_unique<UiRenderer>(window_->Renderer(), *fonts_, assets / "Sprites");
+        // SDL's software renderer draws into the window's surface, which keeps its pixels from one
+        // present to the next; an accelerated renderer's back buffer doesn't, and is drawn whole.
+        SDL_RendererInfo info{};
+        SDL_Window* sdlWindow = SDL_RenderGetWindow(window_->Renderer());
+        if (SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+            sdlWindow)
+            if (SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow))
+                windowUi_->KeepsPicture(surface->format->format);
         MixerAudioBackend::Install();
     }
     Vector2 screen = ScreenSize();
@@ -300,10 +308,14 @@ void FrontEnd::OnDraw() {
         if (redraw_ || !same) lastChangeAt_ = now;
         if (redraw_ || (!same && !resting)) {
             SDL_Renderer* r = window_->Renderer();
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            windowUi_->Draw(items, window_->Box().Area());
-            windowGui_->Draw(window_->Box().Area());
+            // Only what changed is drawn again, over the picture shown, unless the window lost it or the
+            // debug GUI was drawn over it.
+            if (redraw_ || shownWithGui_) windowUi_->PictureLost();
+            windowUi_->DrawChanges(items, window_->Box().Area());
+            if (withGui) {
+                windowGui_->Draw(window_->Box().Area());
+                windowUi_->PictureLost();
+            }
             SDL_RenderPresent(r);
             shownFingerprint_ = fingerprint;
             shownWithGui_ = withGui;

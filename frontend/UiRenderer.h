@@ -4,6 +4,11 @@
 // SDL_ttf, each as a quad placed by its world corners (so rotation and scale come for free), clipped to
 // the masks above it. Sprite textures are kept by name for the renderer's life; text textures live while
 // their text keeps drawing and go a few frames after it stops.
+// Where the renderer's picture keeps its pixels from one present to the next (SDL's software renderer
+// drawing into the window's surface), DrawChanges redraws only the part of the picture that changed:
+// the graphics below the lowest changed one are kept as a picture of their own, copied back pixel for
+// pixel where something changed, and every graphic over that part is drawn again whole, just as a full
+// draw draws it, so the result is the full draw's to the pixel.
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -13,6 +18,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,6 +45,15 @@ public:
 
     // Draws the list into the game area (drawing pixels, top-left origin, whose size is the screen's).
     void Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
+    // The renderer draws into a picture of this pixel format that keeps its pixels between presents:
+    // DrawChanges may then redraw only what changed.
+    void KeepsPicture(Uint32 format);
+    // Draws the list over what the last DrawChanges drew, the whole picture (cleared to black first) or
+    // only the part that changed; returns the boxes drawn (none when nothing changed).
+    std::vector<SDL_Rect> DrawChanges(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
+    // Something else drew over the picture (the debug GUI), or it was lost: the next DrawChanges draws it
+    // all.
+    void PictureLost() { shownValid_ = false; }
     std::size_t TextTextureCount() const { return texts_.size(); }
     std::size_t RawTextureCount() const { return textures_.LiveCount(); }
 
@@ -59,21 +74,36 @@ private:
         SDL_FPoint At(float u, float v) const;
     };
 
+    // One item of the list, ready to draw: its triangles (in pieceVertices_), picture and clip, and the
+    // pixels it may touch (empty when it draws nothing).
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        std::size_t begin = 0, end = 0;
+        SDL_Rect clip{};
+        SDL_Rect bounds{};
+    };
+
+    void Begin(const engine::Rect& area);
+    void Prepare(const std::vector<engine::DrawItem>& items);
+    void DrawPiece(const Piece& piece);
+    void End();
+    // The picture of the first `count` items, in a texture of the output's size.
+    bool CacheBelow(std::size_t count, int width, int height, const std::vector<std::uint64_t>& signatures);
     void LoadManifest();
     // The sprite with its nine-slice border: its own, or the art manifest's when the view gave none.
     engine::Sprite SlicedBorder(const engine::Sprite& sprite) const;
     Quad QuadOf(const engine::DrawItem& item) const;
     const SpriteTexture& Sprite(const std::string& name);
-    void DrawImage(const engine::DrawItem& item, const engine::Image& image);
-    void DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw);
-    void DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter);
-    void DrawText(const engine::DrawItem& item, const engine::Text& text);
+    SDL_Texture* DrawImage(const engine::DrawItem& item, const engine::Image& image);
+    SDL_Texture* DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw);
+    SDL_Texture* DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter);
+    SDL_Texture* DrawText(const engine::DrawItem& item, const engine::Text& text);
     // A rectangle of the quad (local u0..u1, v0..v1) with texture coordinates s0..s1, t0..t1 (t down).
     void Rect(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c, float u0, float v0, float u1,
               float v1, float s0, float t0, float s1, float t1) const;
     void RadialFill(std::vector<SDL_Vertex>& out, const Quad& q, SDL_Color c, const engine::Image& image,
                     float u0, float v0, float u1, float v1) const;
-    void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t n);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -85,6 +115,18 @@ private:
     engine::SpriteManifest::Table manifest_;
     std::map<std::string, TextTexture> texts_;
     TextureCache textures_;
+    std::vector<SDL_Vertex> pieceVertices_;
+    std::vector<Piece> pieces_;
+    // What DrawChanges last drew: each item's signature and bounds.
+    Uint32 keptFormat_ = 0; // 0: the picture isn't kept between presents
+    bool shownValid_ = false;
+    int shownWidth_ = 0, shownHeight_ = 0;
+    std::vector<std::uint64_t> shownSignatures_;
+    std::vector<SDL_Rect> shownBounds_;
+    // The picture of the items below the lowest that changed, with their signatures.
+    SDL_Texture* cache_ = nullptr;
+    int cacheWidth_ = 0, cacheHeight_ = 0;
+    std::vector<std::uint64_t> cacheSignatures_;
 };
 
 } // namespace frontend
