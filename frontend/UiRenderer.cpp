@@ -394,8 +394,35 @@ void UiRenderer::End() {
     textures_.EndFrame();
 }
 
+namespace {
+
+// Every pixel some triangles or rectangles may touch: the box round their corners, a pixel wider each way
+// for rounding, inside the clip.
+SDL_Rect BoxAround(const SDL_Vertex* vertices, std::size_t n, const SDL_Rect& clip) {
+    float x0 = vertices[0].position.x, x1 = x0;
+    float y0 = vertices[0].position.y, y1 = y0;
+    for (std::size_t v = 1; v < n; ++v) {
+        x0 = std::min(x0, vertices[v].position.x);
+        x1 = std::max(x1, vertices[v].position.x);
+        y0 = std::min(y0, vertices[v].position.y);
+        y1 = std::max(y1, vertices[v].position.y);
+    }
+    // far outside the screen: only the clip matters (and the float stays an int)
+    x0 = std::clamp(x0, -1e6f, 1e6f), x1 = std::clamp(x1, -1e6f, 1e6f);
+    y0 = std::clamp(y0, -1e6f, 1e6f), y1 = std::clamp(y1, -1e6f, 1e6f);
+    SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    box.w = int(std::ceil(x1)) + 1 - box.x;
+    box.h = int(std::ceil(y1)) + 1 - box.y;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&box, &clip, &inside)) return SDL_Rect{};
+    return inside;
+}
+
+} // namespace
+
 void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
     pieceVertices_.clear();
+    pieceBoxes_.clear();
     pieces_.assign(items.size(), Piece{});
     SDL_Rect whole{int(area_.x), int(area_.y), int(area_.width), int(area_.height)};
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -428,23 +455,20 @@ void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
         }
         piece.end = pieceVertices_.size();
         if (piece.end == piece.begin) continue;
-        // Every pixel its triangles or rectangles may touch: the box around its corners, a pixel wider
-        // each way for rounding, inside its clip.
-        float x0 = pieceVertices_[piece.begin].position.x, x1 = x0;
-        float y0 = pieceVertices_[piece.begin].position.y, y1 = y0;
-        for (std::size_t v = piece.begin; v < piece.end; ++v) {
-            x0 = std::min(x0, pieceVertices_[v].position.x);
-            x1 = std::max(x1, pieceVertices_[v].position.x);
-            y0 = std::min(y0, pieceVertices_[v].position.y);
-            y1 = std::max(y1, pieceVertices_[v].position.y);
+        // The pixels it may touch: a box round each particle (they scatter), or one round the whole.
+        piece.boxBegin = pieceBoxes_.size();
+        const std::size_t step =
+            item.graphic->Kind() == engine::GraphicKind::Particles ? 6 : piece.end - piece.begin;
+        for (std::size_t v = piece.begin; v < piece.end; v += step) {
+            SDL_Rect box = BoxAround(pieceVertices_.data() + v, std::min(step, piece.end - v), piece.clip);
+            if (SDL_RectEmpty(&box)) continue;
+            pieceBoxes_.push_back(box);
+            if (SDL_RectEmpty(&piece.bounds))
+                piece.bounds = box;
+            else
+                SDL_UnionRect(&piece.bounds, &box, &piece.bounds);
         }
-        // far outside the screen: only the clip matters (and the float stays an int)
-        x0 = std::clamp(x0, -1e6f, 1e6f), x1 = std::clamp(x1, -1e6f, 1e6f);
-        y0 = std::clamp(y0, -1e6f, 1e6f), y1 = std::clamp(y1, -1e6f, 1e6f);
-        SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
-        box.w = int(std::ceil(x1)) + 1 - box.x;
-        box.h = int(std::ceil(y1)) + 1 - box.y;
-        if (!SDL_IntersectRect(&box, &piece.clip, &piece.bounds)) piece.bounds = SDL_Rect{};
+        piece.boxEnd = pieceBoxes_.size();
     }
 }
 
@@ -543,8 +567,10 @@ std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem
         for (std::size_t i = 0; i < n; ++i) {
             if (signatures[i] == shownSignatures_[i]) continue;
             cut = std::min(cut, i);
-            AddBox(changed, shownBounds_[i]);
-            AddBox(changed, pieces_[i].bounds);
+            for (std::size_t b = shownRanges_[i].first; b < shownRanges_[i].second; ++b)
+                AddBox(changed, shownBoxes_[b]);
+            for (std::size_t b = pieces_[i].boxBegin; b < pieces_[i].boxEnd; ++b)
+                AddBox(changed, pieceBoxes_[b]);
         }
         if (cut == n) { // nothing changed
             End();
@@ -562,11 +588,16 @@ std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem
             for (bool grew = true; grew;) {
                 grew = false;
                 for (std::size_t i = from; i < n; ++i) {
-                    if (redraw[i] || SDL_RectEmpty(&pieces_[i].bounds) ||
-                        !Overlaps(region, pieces_[i].bounds))
+                    const Piece& piece = pieces_[i];
+                    if (redraw[i] || SDL_RectEmpty(&piece.bounds) || !Overlaps(region, piece.bounds))
                         continue;
+                    bool overlaps = false;
+                    for (std::size_t b = piece.boxBegin; b < piece.boxEnd && !overlaps; ++b)
+                        overlaps = Overlaps(region, pieceBoxes_[b]);
+                    if (!overlaps) continue;
                     redraw[i] = 1;
-                    AddBox(region, pieces_[i].bounds);
+                    for (std::size_t b = piece.boxBegin; b < piece.boxEnd; ++b)
+                        AddBox(region, pieceBoxes_[b]);
                     grew = true;
                 }
             }
@@ -603,9 +634,10 @@ std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem
     shownWidth_ = width;
     shownHeight_ = height;
     shownSignatures_ = std::move(signatures);
-    shownBounds_.resize(n);
+    shownBoxes_ = pieceBoxes_;
+    shownRanges_.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        shownBounds_[i] = pieces_[i].bounds;
+        shownRanges_[i] = {pieces_[i].boxBegin, pieces_[i].boxEnd};
     End();
     return region;
 }

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -74,11 +75,13 @@ private:
         SDL_FPoint At(float u, float v) const;
     };
 
-    // One item of the list, ready to draw: its triangles (in pieceVertices_), picture and clip, and the
-    // pixels it may touch (empty when it draws nothing).
+    // One item of the list, ready to draw: its triangles (in pieceVertices_), picture and clip, the
+    // boxes of the pixels it may touch (in pieceBoxes_) and the box round them all (empty when it draws
+    // nothing).
     struct Piece {
         SDL_Texture* texture = nullptr;
         std::size_t begin = 0, end = 0;
+        std::size_t boxBegin = 0, boxEnd = 0;
         SDL_Rect clip{};
         SDL_Rect bounds{};
     };
@@ -116,13 +119,15 @@ private:
     std::map<std::string, TextTexture> texts_;
     TextureCache textures_;
     std::vector<SDL_Vertex> pieceVertices_;
+    std::vector<SDL_Rect> pieceBoxes_;
     std::vector<Piece> pieces_;
-    // What DrawChanges last drew: each item's signature and bounds.
+    // What DrawChanges last drew: each item's signature and boxes.
     Uint32 keptFormat_ = 0; // 0: the picture isn't kept between presents
     bool shownValid_ = false;
     int shownWidth_ = 0, shownHeight_ = 0;
     std::vector<std::uint64_t> shownSignatures_;
-    std::vector<SDL_Rect> shownBounds_;
+    std::vector<SDL_Rect> shownBoxes_;
+    std::vector<std::pair<std::size_t, std::size_t>> shownRanges_; // each item's, in shownBoxes_
     // The picture of the items below the lowest that changed, with their signatures.
     SDL_Texture* cache_ = nullptr;
     int cacheWidth_ = 0, cacheHeight_ = 0;
