@@ -346,6 +346,7 @@ SDL_Texture* UiRenderer::DrawText(const engine::DrawItem& item, const engine::Te
     }
     TextTexture& t = it->second;
     t.lastUsed = frame_;
+    lastText_ = &t;
     if (!t.texture) return nullptr;
     float u0 = t.offsetX / layout.width, u1 = (t.offsetX + t.width) / layout.width;
     float v1 = 1 - t.offsetY / layout.height, v0 = 1 - (t.offsetY + t.height) / layout.height;
@@ -420,7 +421,17 @@ SDL_Rect BoxAround(const SDL_Vertex* vertices, std::size_t n, const SDL_Rect& cl
 
 } // namespace
 
-void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
+void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items,
+                         const std::vector<std::uint64_t>* signatures) {
+    // An item that looks as it did when last prepared, in the same area, takes its pieces from then (its
+    // text laid out again would give the same picture); a raw image is always looked at, as its pixels
+    // may have changed.
+    const bool reuse = signatures && preparedSignatures_.size() == items.size() &&
+                       preparedArea_.x == area_.x && preparedArea_.y == area_.y &&
+                       preparedArea_.width == area_.width && preparedArea_.height == area_.height;
+    pieces_.swap(lastPieces_);
+    pieceVertices_.swap(lastVertices_);
+    pieceBoxes_.swap(lastBoxes_);
     pieceVertices_.clear();
     pieceBoxes_.clear();
     pieces_.assign(items.size(), Piece{});
@@ -429,6 +440,22 @@ void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
         const engine::DrawItem& item = items[i];
         Piece& piece = pieces_[i];
         if (!item.graphic || item.color.a <= 0) continue;
+        if (reuse && (*signatures)[i] == preparedSignatures_[i] &&
+            item.graphic->Kind() != engine::GraphicKind::RawImage) {
+            const Piece& last = lastPieces_[i];
+            piece = last;
+            piece.begin = pieceVertices_.size();
+            pieceVertices_.insert(pieceVertices_.end(), lastVertices_.begin() + std::ptrdiff_t(last.begin),
+                                  lastVertices_.begin() + std::ptrdiff_t(last.end));
+            piece.end = pieceVertices_.size();
+            piece.boxBegin = pieceBoxes_.size();
+            pieceBoxes_.insert(pieceBoxes_.end(), lastBoxes_.begin() + std::ptrdiff_t(last.boxBegin),
+                               lastBoxes_.begin() + std::ptrdiff_t(last.boxEnd));
+            piece.boxEnd = pieceBoxes_.size();
+            if (piece.text) piece.text->lastUsed = frame_;
+            continue;
+        }
+        lastText_ = nullptr;
         piece.clip = whole;
         if (item.clipped) {
             SDL_Rect mask{int(std::floor(area_.x + item.clip.x)),
@@ -454,6 +481,7 @@ void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
             break;
         }
         piece.end = pieceVertices_.size();
+        if (item.graphic->Kind() == engine::GraphicKind::Text) piece.text = lastText_;
         if (piece.end == piece.begin) continue;
         // The pixels it may touch: a box round each particle (they scatter), or one round the whole.
         piece.boxBegin = pieceBoxes_.size();
@@ -470,6 +498,11 @@ void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items) {
         }
         piece.boxEnd = pieceBoxes_.size();
     }
+    if (signatures)
+        preparedSignatures_ = *signatures;
+    else
+        preparedSignatures_.clear();
+    preparedArea_ = area_;
 }
 
 void UiRenderer::DrawPiece(const Piece& piece) {
@@ -548,13 +581,13 @@ bool Overlaps(const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
 std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem>& items,
                                               const engine::Rect& area) {
     Begin(area);
-    Prepare(items);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const std::size_t n = items.size();
     std::vector<std::uint64_t> signatures(n);
     for (std::size_t i = 0; i < n; ++i)
         signatures[i] = FrameFingerprint::OfItem(items[i]);
+    Prepare(items, &signatures);
 
     const SDL_Rect screen{0, 0, width, height};
     std::vector<SDL_Rect> region;

@@ -84,10 +84,14 @@ private:
         std::size_t boxBegin = 0, boxEnd = 0;
         SDL_Rect clip{};
         SDL_Rect bounds{};
+        TextTexture* text = nullptr; // a text's picture, kept while it draws
     };
 
     void Begin(const engine::Rect& area);
-    void Prepare(const std::vector<engine::DrawItem>& items);
+    // Readies every item of the list; with the items' signatures, those unchanged since the last call keep
+    // the pieces they had.
+    void Prepare(const std::vector<engine::DrawItem>& items,
+                 const std::vector<std::uint64_t>* signatures = nullptr);
     void DrawPiece(const Piece& piece);
     void End();
     // The picture of the first `count` items, in a texture of the output's size.
@@ -121,6 +125,13 @@ private:
     std::vector<SDL_Vertex> pieceVertices_;
     std::vector<SDL_Rect> pieceBoxes_;
     std::vector<Piece> pieces_;
+    // The pieces of the call before, with the signatures and area they were made for.
+    std::vector<SDL_Vertex> lastVertices_;
+    std::vector<SDL_Rect> lastBoxes_;
+    std::vector<Piece> lastPieces_;
+    std::vector<std::uint64_t> preparedSignatures_;
+    engine::Rect preparedArea_;
+    TextTexture* lastText_ = nullptr; // the text picture DrawText used last
     // What DrawChanges last drew: each item's signature and boxes.
     Uint32 keptFormat_ = 0; // 0: the picture isn't kept between presents
     bool shownValid_ = false;
