@@ -311,12 +311,19 @@ void FrontEnd::OnDraw() {
             // Only what changed is drawn again, over the picture shown, unless the window lost it or the
             // debug GUI was drawn over it.
             if (redraw_ || shownWithGui_) windowUi_->PictureLost();
-            windowUi_->DrawChanges(items, window_->Box().Area());
+            auto boxes = windowUi_->DrawChanges(items, window_->Box().Area());
             if (withGui) {
                 windowGui_->Draw(window_->Box().Area());
                 windowUi_->PictureLost();
             }
-            SDL_RenderPresent(r);
+            // SDL's software renderer presents by sending the whole window surface to the display; only
+            // the part drawn again needs to go.
+            SDL_Window* sdlWindow = SDL_RenderGetWindow(r);
+            if (windowUi_->KeepsPicture() && !withGui && sdlWindow && SDL_RenderFlush(r) == 0) {
+                if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(sdlWindow, boxes.data(), int(boxes.size()));
+            } else {
+                SDL_RenderPresent(r);
+            }
             shownFingerprint_ = fingerprint;
             shownWithGui_ = withGui;
             ++presents_;

@@ -49,6 +49,7 @@ public:
     // The renderer draws into a picture of this pixel format that keeps its pixels between presents:
     // DrawChanges may then redraw only what changed.
     void KeepsPicture(Uint32 format);
+    bool KeepsPicture() const { return keptFormat_ != 0; }
     // Draws the list over what the last DrawChanges drew, the whole picture (cleared to black first) or
     // only the part that changed; returns the boxes drawn (none when nothing changed).
     std::vector<SDL_Rect> DrawChanges(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
