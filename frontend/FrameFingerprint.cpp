@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -86,7 +87,17 @@ std::uint64_t FrameFingerprint::OfItem(const engine::DrawItem& item) {
         const auto* text = static_cast<const engine::Text*>(item.graphic);
         h.Add(std::string_view(text->text));
         h.Add(std::string_view(text->font));
-        h.Add(text->ResolvedFontSize());
+        // What the best-fit size comes from, not the size (finding it lays the text out many times over).
+        h.Add(text->fontSize);
+        h.Add(text->bestFit);
+        if (text->bestFit) {
+            h.Add(text->minSize);
+            h.Add(text->maxSize);
+            const engine::RectTransform* rt = text->rectTransform();
+            engine::Vector2 size = rt ? rt->Size() : engine::Vector2{};
+            h.Add(size.x);
+            h.Add(size.y);
+        }
         h.Add(text->alignment);
         h.Add(text->richText);
         h.Add(text->lineSpacing);
@@ -117,10 +128,21 @@ std::uint64_t FrameFingerprint::OfItem(const engine::DrawItem& item) {
 }
 
 std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
+    return Of(Items(items));
+}
+
+std::vector<std::uint64_t> FrameFingerprint::Items(const std::vector<engine::DrawItem>& items) {
+    std::vector<std::uint64_t> shares(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        shares[i] = OfItem(items[i]);
+    return shares;
+}
+
+std::uint64_t FrameFingerprint::Of(const std::vector<std::uint64_t>& shares) {
     Hash h;
-    h.Add(items.size());
-    for (const engine::DrawItem& item : items)
-        h.Add(OfItem(item));
+    h.Add(shares.size());
+    for (std::uint64_t share : shares)
+        h.Add(share);
     return h.Value();
 }
 

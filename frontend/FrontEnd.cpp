@@ -298,7 +298,8 @@ void FrontEnd::OnDraw() {
     gui_->Frame(engine::Time::UnscaledDeltaTime());
     if (window_ && !window_->Minimised()) {
         auto items = engine::Canvas::FrameDrawList();
-        std::uint64_t fingerprint = FrameFingerprint::Of(items);
+        std::vector<std::uint64_t> shares = FrameFingerprint::Items(items);
+        std::uint64_t fingerprint = FrameFingerprint::Of(shares);
         double now = engine::Time::RealtimeSinceStartup();
         // The debug GUI's picture isn't in the fingerprint: a frame with it, or the first without it, is
         // drawn.
@@ -311,7 +312,7 @@ void FrontEnd::OnDraw() {
             // Only what changed is drawn again, over the picture shown, unless the window lost it or the
             // debug GUI was drawn over it.
             if (redraw_ || shownWithGui_) windowUi_->PictureLost();
-            auto boxes = windowUi_->DrawChanges(items, window_->Box().Area());
+            auto boxes = windowUi_->DrawChanges(items, shares, window_->Box().Area());
             if (withGui) {
                 windowGui_->Draw(window_->Box().Area());
                 windowUi_->PictureLost();

@@ -1,7 +1,6 @@
 #include "frontend/UiRenderer.h"
 
 #include "frontend/FontLibrary.h"
-#include "frontend/FrameFingerprint.h"
 #include "frontend/PngFile.h"
 #include "frontend/TextBlock.h"
 
@@ -579,14 +578,13 @@ bool Overlaps(const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
 } // namespace
 
 std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem>& items,
+                                              const std::vector<std::uint64_t>& shares,
                                               const engine::Rect& area) {
     Begin(area);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const std::size_t n = items.size();
-    std::vector<std::uint64_t> signatures(n);
-    for (std::size_t i = 0; i < n; ++i)
-        signatures[i] = FrameFingerprint::OfItem(items[i]);
+    std::vector<std::uint64_t> signatures = shares;
     Prepare(items, &signatures);
 
     const SDL_Rect screen{0, 0, width, height};

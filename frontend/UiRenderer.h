@@ -51,8 +51,10 @@ public:
     void KeepsPicture(Uint32 format);
     bool KeepsPicture() const { return keptFormat_ != 0; }
     // Draws the list over what the last DrawChanges drew, the whole picture (cleared to black first) or
-    // only the part that changed; returns the boxes drawn (none when nothing changed).
-    std::vector<SDL_Rect> DrawChanges(const std::vector<engine::DrawItem>& items, const engine::Rect& area);
+    // only the part that changed; returns the boxes drawn (none when nothing changed). Each item comes
+    // with its share of the frame's fingerprint (FrameFingerprint::Items).
+    std::vector<SDL_Rect> DrawChanges(const std::vector<engine::DrawItem>& items,
+                                      const std::vector<std::uint64_t>& shares, const engine::Rect& area);
     // Something else drew over the picture (the debug GUI), or it was lost: the next DrawChanges draws it
     // all.
     void PictureLost() { shownValid_ = false; }

@@ -1,5 +1,6 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/FontLibrary.h"
+#include "frontend/FrameFingerprint.h"
 #include "frontend/PngFile.h"
 
 #include "engine/core/GameObject.h"
@@ -182,7 +183,8 @@ TEST(UiRenderer, RedrawingOnlyWhatChangedGivesTheFullDrawsPixels) {
             SDL_RenderClear(full.renderer);
             whole.Draw(items, {0, 0, 240, 320});
             if (frame % 7 == 3) continue; // a frame the window skips: the next one catches up
-            auto boxes = changes.DrawChanges(items, {0, 0, 240, 320});
+            auto boxes =
+                changes.DrawChanges(items, frontend::FrameFingerprint::Items(items), {0, 0, 240, 320});
             int drawn = 0;
             for (const SDL_Rect& box : boxes)
                 drawn += box.w * box.h;
@@ -193,7 +195,8 @@ TEST(UiRenderer, RedrawingOnlyWhatChangedGivesTheFullDrawsPixels) {
         }
         EXPECT_GT(partialFrames, 50); // most frames were partial, so the comparison proves something
         changes.PictureLost();
-        auto boxes = changes.DrawChanges(Canvas::FrameDrawList(), {0, 0, 240, 320});
+        auto items = Canvas::FrameDrawList();
+        auto boxes = changes.DrawChanges(items, frontend::FrameFingerprint::Items(items), {0, 0, 240, 320});
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].w * boxes[0].h, 240 * 320);
     }
