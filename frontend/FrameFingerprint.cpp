@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -41,8 +42,9 @@ std::uint8_t Level(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// One graphic's share: equal for two items that draw the same pixels.
-std::uint64_t OfItem(const engine::DrawItem& item) {
+} // namespace
+
+std::uint64_t FrameFingerprint::OfItem(const engine::DrawItem& item) {
     Hash h;
     h.Add(item.graphic);
     const std::uint8_t alpha = Level(item.color.a);
@@ -87,7 +89,17 @@ std::uint64_t OfItem(const engine::DrawItem& item) {
         const auto* text = static_cast<const engine::Text*>(item.graphic);
         h.Add(std::string_view(text->text));
         h.Add(std::string_view(text->font));
-        h.Add(text->ResolvedFontSize());
+        // What the best-fit size comes from, not the size (finding it lays the text out many times over).
+        h.Add(text->fontSize);
+        h.Add(text->bestFit);
+        if (text->bestFit) {
+            h.Add(text->minSize);
+            h.Add(text->maxSize);
+            const engine::RectTransform* rt = text->rectTransform();
+            engine::Vector2 size = rt ? rt->Size() : engine::Vector2{};
+            h.Add(size.x);
+            h.Add(size.y);
+        }
         h.Add(text->alignment);
         h.Add(text->richText);
         h.Add(text->lineSpacing);
@@ -117,13 +129,22 @@ std::uint64_t OfItem(const engine::DrawItem& item) {
     return h.Value();
 }
 
-} // namespace
-
 std::uint64_t FrameFingerprint::Of(const std::vector<engine::DrawItem>& items) {
+    return Of(Items(items));
+}
+
+std::vector<std::uint64_t> FrameFingerprint::Items(const std::vector<engine::DrawItem>& items) {
+    std::vector<std::uint64_t> shares(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        shares[i] = OfItem(items[i]);
+    return shares;
+}
+
+std::uint64_t FrameFingerprint::Of(const std::vector<std::uint64_t>& shares) {
     Hash h;
-    h.Add(items.size());
-    for (const engine::DrawItem& item : items)
-        h.Add(OfItem(item));
+    h.Add(shares.size());
+    for (std::uint64_t share : shares)
+        h.Add(share);
     return h.Value();
 }
 

@@ -14,7 +14,11 @@ namespace frontend {
 class FrameFingerprint {
 public:
     static std::uint64_t Of(const std::vector<engine::DrawItem>& items);
-
+    // One graphic's share: equal for two items that draw the same pixels.
+    static std::uint64_t OfItem(const engine::DrawItem& item);
+    // Every item's share, and the fingerprint made of them.
+    static std::vector<std::uint64_t> Items(const std::vector<engine::DrawItem>& items);
+    static std::uint64_t Of(const std::vector<std::uint64_t>& shares);
 };
 
 } // namespace frontend

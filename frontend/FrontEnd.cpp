@@ -72,6 +72,14 @@ bool FrontEnd::Start() {
         window_ = Window::Open(engine::Folders::PersistentDataPath());
         if (!window_) return false;
         windowUi_ = std::make_unique<UiRenderer>(window_->Renderer(), *fonts_, assets / "Sprites");
+        // SDL's software renderer draws into the window's surface, which keeps its pixels from one
+        // present to the next; an accelerated renderer's back buffer doesn't, and is drawn whole.
+        SDL_RendererInfo info{};
+        SDL_Window* sdlWindow = SDL_RenderGetWindow(window_->Renderer());
+        if (SDL_GetRendererInfo(window_->Renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+            sdlWindow)
+            if (SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow))
+                windowUi_->KeepsPicture(surface->format->format);
         MixerAudioBackend::Install();
         // The window holds a copy of every picture it draws: decoded pictures can then let their pixels
         // go, and decode them again when something reads them (a screenshot, a sticker's silhouette).
@@ -297,7 +305,8 @@ void FrontEnd::OnDraw() {
     gui_->Frame(engine::Time::UnscaledDeltaTime());
     if (window_ && !window_->Minimised()) {
         auto items = engine::Canvas::FrameDrawList();
-        std::uint64_t fingerprint = FrameFingerprint::Of(items);
+        std::vector<std::uint64_t> shares = FrameFingerprint::Items(items);
+        std::uint64_t fingerprint = FrameFingerprint::Of(shares);
         double now = engine::Time::RealtimeSinceStartup();
         // The debug GUI's picture isn't in the fingerprint: a frame with it, or the first without it, is
         // drawn.
@@ -307,11 +316,22 @@ void FrontEnd::OnDraw() {
         if (redraw_ || !same) lastChangeAt_ = now;
         if (redraw_ || (!same && !resting)) {
             SDL_Renderer* r = window_->Renderer();
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            windowUi_->Draw(items, window_->Box().Area());
-            windowGui_->Draw(window_->Box().Area());
-            SDL_RenderPresent(r);
+            // Only what changed is drawn again, over the picture shown, unless the window lost it or the
+            // debug GUI was drawn over it.
+            if (redraw_ || shownWithGui_) windowUi_->PictureLost();
+            auto boxes = windowUi_->DrawChanges(items, shares, window_->Box().Area());
+            if (withGui) {
+                windowGui_->Draw(window_->Box().Area());
+                windowUi_->PictureLost();
+            }
+            // SDL's software renderer presents by sending the whole window surface to the display; only
+            // the part drawn again needs to go.
+            SDL_Window* sdlWindow = SDL_RenderGetWindow(r);
+            if (windowUi_->KeepsPicture() && !withGui && sdlWindow && SDL_RenderFlush(r) == 0) {
+                if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(sdlWindow, boxes.data(), int(boxes.size()));
+            } else {
+                SDL_RenderPresent(r);
+            }
             shownFingerprint_ = fingerprint;
             shownWithGui_ = withGui;
             ++presents_;

@@ -7,6 +7,10 @@
 // A window frame whose picture is the same as the one shown (nothing moved, no debug GUI) is not drawn
 // again, so an idle screen costs little; it is redrawn whenever the window asks (exposed, resized). At
 // the end the log tells how many frames the window presented.
+// With SDL's software renderer, whose picture stays in the window's surface between presents, a frame
+// draws again only the part of the picture that changed (a pulsing puzzle, a few stars) and sends only
+// that part to the display; the pixels are the same as a full draw's. A frame with the debug GUI is drawn
+// whole.
 // Two seconds after the player's last input, a screen that only animates (a pulsing button) is drawn at
 // half the frame rate.
 // Between frames the window waits on its events, not on a timer: a touch, a key or the window's own

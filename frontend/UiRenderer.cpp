@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -73,6 +74,7 @@ void UiRenderer::LoadManifest() {
 }
 
 UiRenderer::~UiRenderer() {
+    if (cache_) SDL_DestroyTexture(cache_);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
@@ -194,12 +196,11 @@ bool UprightRect(const SDL_Vertex* v) {
 
 } // namespace
 
-void UiRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-    const std::size_t n = vertices.size();
+void UiRenderer::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t n) {
     std::size_t pending = 0; // start of the triangles not drawn yet
     auto flush = [&](std::size_t end) {
         if (end > pending)
-            SDL_RenderGeometry(renderer_, texture, vertices.data() + pending, int(end - pending), nullptr, 0);
+            SDL_RenderGeometry(renderer_, texture, vertices + pending, int(end - pending), nullptr, 0);
     };
     int tw = 0, th = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -249,7 +250,7 @@ void UiRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& ver
     flush(n);
 }
 
-void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& image) {
+SDL_Texture* UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& image) {
     using Type = engine::Image::Type;
     using M = engine::Image::FillMethod;
     Quad q = QuadOf(item);
@@ -257,7 +258,7 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& im
     const SpriteTexture* sprite = image.sprite ? &Sprite(image.sprite.name) : nullptr;
     SDL_Texture* texture = sprite ? sprite->texture : nullptr;
     float w = Length(q.right), h = Length(q.up);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return nullptr;
 
     // the part of the rect the picture covers
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -273,7 +274,7 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& im
             v1 = v0 + f;
         }
     }
-    std::vector<SDL_Vertex> v;
+    std::vector<SDL_Vertex>& v = pieceVertices_;
     if (image.type == Type::Filled) {
         float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
         if (image.fillMethod == M::Horizontal) {
@@ -318,23 +319,23 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const engine::Image& im
     } else {
         Rect(v, q, c, u0, v0, u1, v1, 0, 0, 1, 1);
     }
-    Submit(texture, v);
+    return texture;
 }
 
-void UiRenderer::DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw) {
+SDL_Texture* UiRenderer::DrawRawImage(const engine::DrawItem& item, const engine::RawImage& raw) {
     // Without a picture (not downloaded yet) a raw image shows its colour, as over a blank picture.
     SDL_Texture* texture = raw.texture ? textures_.Get(*raw.texture) : nullptr;
     const engine::Rect& uv = raw.uvRect;
-    std::vector<SDL_Vertex> v;
+    std::vector<SDL_Vertex>& v = pieceVertices_;
     // uvRect counts from the picture's bottom; texture rows count from its top
     Rect(v, QuadOf(item), ToSdl(item.color), 0, 0, 1, 1, uv.x, 1 - uv.y - uv.height, uv.x + uv.width,
          1 - uv.y);
-    Submit(texture, v);
+    return texture;
 }
 
-void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text) {
+SDL_Texture* UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text) {
     const auto* rt = text.rectTransform();
-    if (!rt || rt->Width() <= 0 || rt->Height() <= 0) return;
+    if (!rt || rt->Width() <= 0 || rt->Height() <= 0) return nullptr;
     TextBlock::Layout layout = TextBlock::LayoutOf(text, item.color);
     auto runs = text.Runs();
     std::string key = TextBlock::Key(runs, layout);
@@ -355,21 +356,22 @@ void UiRenderer::DrawText(const engine::DrawItem& item, const engine::Text& text
     }
     TextTexture& t = it->second;
     t.lastUsed = frame_;
-    if (!t.texture) return;
+    lastText_ = &t;
+    if (!t.texture) return nullptr;
     float u0 = t.offsetX / layout.width, u1 = (t.offsetX + t.width) / layout.width;
     float v1 = 1 - t.offsetY / layout.height, v0 = 1 - (t.offsetY + t.height) / layout.height;
-    std::vector<SDL_Vertex> v;
+    std::vector<SDL_Vertex>& v = pieceVertices_;
     Rect(v, QuadOf(item), SDL_Color{255, 255, 255, Byte(item.color.a)}, u0, v0, u1, v1, 0, 0, 1, 1);
-    Submit(t.texture, v);
+    return t.texture;
 }
 
-void UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter) {
+SDL_Texture* UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::ParticleEmitter& emitter) {
     const engine::RectTransform* rt = emitter.rectTransform();
     const engine::Rect r = rt ? rt->GetRect() : engine::Rect();
-    if (r.width <= 0 || r.height <= 0) return;
+    if (r.width <= 0 || r.height <= 0) return nullptr;
     SDL_Texture* texture = emitter.sprite ? Sprite(emitter.sprite.name).texture : nullptr;
     Quad q = QuadOf(item);
-    std::vector<SDL_Vertex> v;
+    std::vector<SDL_Vertex>& v = pieceVertices_;
     for (const auto& p : emitter.Particles()) {
         SDL_Color c = ToSdl(item.color * p.color);
         if (c.a == 0 || p.size <= 0) continue;
@@ -377,14 +379,23 @@ void UiRenderer::DrawParticles(const engine::DrawItem& item, const engine::Parti
         float du = p.size / 2 / r.width, dv = p.size / 2 / r.height;
         Rect(v, q, c, u - du, w - dv, u + du, w + dv, 0, 0, 1, 1);
     }
-    if (!v.empty()) Submit(texture, v);
+    return texture;
 }
 
 bool UiRenderer::ReleaseSprites(double unusedSeconds) {
     const Uint64 now = SDL_GetTicks64();
+    // The last frame's pieces hold their textures and a partial redraw takes them over without looking
+    // the sprite up again: a sprite they draw is in use.
+    std::unordered_set<SDL_Texture*> drawing;
+    for (const Piece& piece : pieces_)
+        if (piece.texture) drawing.insert(piece.texture);
     bool released = false;
     for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
-        const SpriteTexture& sprite = it->second;
+        SpriteTexture& sprite = it->second;
+        if (sprite.texture && drawing.count(sprite.texture)) {
+            sprite.lastUsed = frame_;
+            sprite.usedAt = std::max(sprite.usedAt, drawnAt_);
+        }
         if (sprite.texture && sprite.lastUsed != frame_ &&
             double(now - sprite.usedAt) >= unusedSeconds * 1000.0) {
             textures_.Release(sprite.texture);
@@ -413,42 +424,296 @@ void UiRenderer::Evict() {
     }
 }
 
-void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area) {
+void UiRenderer::Begin(const engine::Rect& area) {
     ++frame_;
     drawnAt_ = SDL_GetTicks64();
     area_ = area;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_Rect whole{int(area.x), int(area.y), int(area.width), int(area.height)};
-    for (const auto& item : items) {
+}
+
+void UiRenderer::End() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+    textures_.EndFrame();
+}
+
+namespace {
+
+// Every pixel some triangles or rectangles may touch: the box round their corners, a pixel wider each way
+// for rounding, inside the clip.
+SDL_Rect BoxAround(const SDL_Vertex* vertices, std::size_t n, const SDL_Rect& clip) {
+    float x0 = vertices[0].position.x, x1 = x0;
+    float y0 = vertices[0].position.y, y1 = y0;
+    for (std::size_t v = 1; v < n; ++v) {
+        x0 = std::min(x0, vertices[v].position.x);
+        x1 = std::max(x1, vertices[v].position.x);
+        y0 = std::min(y0, vertices[v].position.y);
+        y1 = std::max(y1, vertices[v].position.y);
+    }
+    // far outside the screen: only the clip matters (and the float stays an int)
+    x0 = std::clamp(x0, -1e6f, 1e6f), x1 = std::clamp(x1, -1e6f, 1e6f);
+    y0 = std::clamp(y0, -1e6f, 1e6f), y1 = std::clamp(y1, -1e6f, 1e6f);
+    SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    box.w = int(std::ceil(x1)) + 1 - box.x;
+    box.h = int(std::ceil(y1)) + 1 - box.y;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&box, &clip, &inside)) return SDL_Rect{};
+    return inside;
+}
+
+} // namespace
+
+void UiRenderer::Prepare(const std::vector<engine::DrawItem>& items,
+                         const std::vector<std::uint64_t>* signatures) {
+    // An item that looks as it did when last prepared, in the same area, takes its pieces from then (its
+    // text laid out again would give the same picture); a raw image is always looked at, as its pixels
+    // may have changed.
+    const bool reuse = signatures && preparedSignatures_.size() == items.size() &&
+                       preparedArea_.x == area_.x && preparedArea_.y == area_.y &&
+                       preparedArea_.width == area_.width && preparedArea_.height == area_.height;
+    pieces_.swap(lastPieces_);
+    pieceVertices_.swap(lastVertices_);
+    pieceBoxes_.swap(lastBoxes_);
+    pieceVertices_.clear();
+    pieceBoxes_.clear();
+    pieces_.assign(items.size(), Piece{});
+    SDL_Rect whole{int(area_.x), int(area_.y), int(area_.width), int(area_.height)};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::DrawItem& item = items[i];
+        Piece& piece = pieces_[i];
         if (!item.graphic || item.color.a <= 0) continue;
-        SDL_Rect clip = whole;
-        if (item.clipped) {
-            SDL_Rect mask{int(std::floor(area.x + item.clip.x)),
-                          int(std::floor(area.y + area.height - item.clip.y - item.clip.height)),
-                          int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
-            if (!SDL_IntersectRect(&whole, &mask, &clip)) continue;
+        if (reuse && (*signatures)[i] == preparedSignatures_[i] &&
+            item.graphic->Kind() != engine::GraphicKind::RawImage) {
+            const Piece& last = lastPieces_[i];
+            piece = last;
+            piece.begin = pieceVertices_.size();
+            pieceVertices_.insert(pieceVertices_.end(), lastVertices_.begin() + std::ptrdiff_t(last.begin),
+                                  lastVertices_.begin() + std::ptrdiff_t(last.end));
+            piece.end = pieceVertices_.size();
+            piece.boxBegin = pieceBoxes_.size();
+            pieceBoxes_.insert(pieceBoxes_.end(), lastBoxes_.begin() + std::ptrdiff_t(last.boxBegin),
+                               lastBoxes_.begin() + std::ptrdiff_t(last.boxEnd));
+            piece.boxEnd = pieceBoxes_.size();
+            if (piece.text) piece.text->lastUsed = frame_;
+            continue;
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
+        lastText_ = nullptr;
+        piece.clip = whole;
+        if (item.clipped) {
+            SDL_Rect mask{int(std::floor(area_.x + item.clip.x)),
+                          int(std::floor(area_.y + area_.height - item.clip.y - item.clip.height)),
+                          int(std::ceil(item.clip.width)), int(std::ceil(item.clip.height))};
+            if (!SDL_IntersectRect(&whole, &mask, &piece.clip)) continue;
+        }
+        piece.begin = pieceVertices_.size();
         switch (item.graphic->Kind()) {
         case engine::GraphicKind::Image:
-            DrawImage(item, static_cast<const engine::Image&>(*item.graphic));
+            piece.texture = DrawImage(item, static_cast<const engine::Image&>(*item.graphic));
             break;
         case engine::GraphicKind::RawImage:
-            DrawRawImage(item, static_cast<const engine::RawImage&>(*item.graphic));
+            piece.texture = DrawRawImage(item, static_cast<const engine::RawImage&>(*item.graphic));
             break;
         case engine::GraphicKind::Text:
-            DrawText(item, static_cast<const engine::Text&>(*item.graphic));
+            piece.texture = DrawText(item, static_cast<const engine::Text&>(*item.graphic));
             break;
         case engine::GraphicKind::Particles:
-            DrawParticles(item, static_cast<const engine::ParticleEmitter&>(*item.graphic));
+            piece.texture = DrawParticles(item, static_cast<const engine::ParticleEmitter&>(*item.graphic));
             break;
         case engine::GraphicKind::Empty:
             break;
         }
+        piece.end = pieceVertices_.size();
+        if (item.graphic->Kind() == engine::GraphicKind::Text) piece.text = lastText_;
+        if (piece.end == piece.begin) continue;
+        // The pixels it may touch: a box round each particle (they scatter), or one round the whole.
+        piece.boxBegin = pieceBoxes_.size();
+        const std::size_t step =
+            item.graphic->Kind() == engine::GraphicKind::Particles ? 6 : piece.end - piece.begin;
+        for (std::size_t v = piece.begin; v < piece.end; v += step) {
+            SDL_Rect box = BoxAround(pieceVertices_.data() + v, std::min(step, piece.end - v), piece.clip);
+            if (SDL_RectEmpty(&box)) continue;
+            pieceBoxes_.push_back(box);
+            if (SDL_RectEmpty(&piece.bounds))
+                piece.bounds = box;
+            else
+                SDL_UnionRect(&piece.bounds, &box, &piece.bounds);
+        }
+        piece.boxEnd = pieceBoxes_.size();
     }
+    if (signatures)
+        preparedSignatures_ = *signatures;
+    else
+        preparedSignatures_.clear();
+    preparedArea_ = area_;
+}
+
+void UiRenderer::DrawPiece(const Piece& piece) {
+    if (SDL_RectEmpty(&piece.bounds)) return;
+    SDL_RenderSetClipRect(renderer_, &piece.clip);
+    Submit(piece.texture, pieceVertices_.data() + piece.begin, piece.end - piece.begin);
+}
+
+void UiRenderer::Draw(const std::vector<engine::DrawItem>& items, const engine::Rect& area) {
+    Begin(area);
+    Prepare(items);
+    for (const Piece& piece : pieces_)
+        DrawPiece(piece);
+    End();
+}
+
+void UiRenderer::KeepsPicture(Uint32 format) {
+    keptFormat_ = format;
+    shownValid_ = false;
+}
+
+bool UiRenderer::CacheBelow(std::size_t count, int width, int height,
+                            const std::vector<std::uint64_t>& signatures) {
+    if (!cache_ || cacheWidth_ != width || cacheHeight_ != height) {
+        if (cache_) SDL_DestroyTexture(cache_);
+        cache_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+        cacheSignatures_.clear();
+        if (!cache_) return false;
+        cacheWidth_ = width;
+        cacheHeight_ = height;
+        SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, cache_) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < count; ++i)
+        DrawPiece(pieces_[i]);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    Evict();
-    textures_.EndFrame();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    cacheSignatures_.assign(signatures.begin(), signatures.begin() + std::ptrdiff_t(count));
+    return true;
+}
+
+namespace {
+
+// Above this share of the screen, a partial redraw saves too little to be worth its bookkeeping.
+constexpr double kPartialShare = 0.6;
+
+// Adds a box to boxes that don't overlap: the boxes it overlaps merge with it into one, which may in
+// turn overlap others.
+void AddBox(std::vector<SDL_Rect>& boxes, SDL_Rect box) {
+    if (SDL_RectEmpty(&box)) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!SDL_HasIntersection(&boxes[i], &box)) continue;
+            SDL_UnionRect(&boxes[i], &box, &box);
+            boxes.erase(boxes.begin() + std::ptrdiff_t(i));
+            merged = true;
+            break;
+        }
+    }
+    boxes.push_back(box);
+}
+
+bool Overlaps(const std::vector<SDL_Rect>& boxes, const SDL_Rect& box) {
+    for (const SDL_Rect& b : boxes)
+        if (SDL_HasIntersection(&b, &box)) return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<SDL_Rect> UiRenderer::DrawChanges(const std::vector<engine::DrawItem>& items,
+                                              const std::vector<std::uint64_t>& shares,
+                                              const engine::Rect& area) {
+    Begin(area);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const std::size_t n = items.size();
+    std::vector<std::uint64_t> signatures = shares;
+    Prepare(items, &signatures);
+
+    const SDL_Rect screen{0, 0, width, height};
+    std::vector<SDL_Rect> region;
+    bool full = keptFormat_ == 0 || !shownValid_ || width != shownWidth_ || height != shownHeight_ ||
+                n != shownSignatures_.size();
+    std::size_t cut = n; // the lowest item that changed
+    std::vector<char> redraw;
+    if (!full) {
+        std::vector<SDL_Rect> changed;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (signatures[i] == shownSignatures_[i]) continue;
+            cut = std::min(cut, i);
+            for (std::size_t b = shownRanges_[i].first; b < shownRanges_[i].second; ++b)
+                AddBox(changed, shownBoxes_[b]);
+            for (std::size_t b = pieces_[i].boxBegin; b < pieces_[i].boxEnd; ++b)
+                AddBox(changed, pieceBoxes_[b]);
+        }
+        if (cut == n) { // nothing changed
+            End();
+            return {};
+        }
+        // The kept picture serves while the items in it are unchanged and all lie below the cut.
+        std::size_t base = cacheSignatures_.size();
+        bool cacheValid = cache_ && cacheWidth_ == width && cacheHeight_ == height && base <= cut &&
+                          std::equal(cacheSignatures_.begin(), cacheSignatures_.end(), signatures.begin());
+        // Every item from the base up that overlaps the region is drawn again, whole: the region grows
+        // to take it in, until no other item overlaps it.
+        auto close = [&](std::size_t from) {
+            region = changed;
+            redraw.assign(n, 0);
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (std::size_t i = from; i < n; ++i) {
+                    const Piece& piece = pieces_[i];
+                    if (redraw[i] || SDL_RectEmpty(&piece.bounds) || !Overlaps(region, piece.bounds))
+                        continue;
+                    bool overlaps = false;
+                    for (std::size_t b = piece.boxBegin; b < piece.boxEnd && !overlaps; ++b)
+                        overlaps = Overlaps(region, pieceBoxes_[b]);
+                    if (!overlaps) continue;
+                    redraw[i] = 1;
+                    for (std::size_t b = piece.boxBegin; b < piece.boxEnd; ++b)
+                        AddBox(region, pieceBoxes_[b]);
+                    grew = true;
+                }
+            }
+            double share = 0;
+            for (SDL_Rect& box : region) {
+                SDL_Rect inside{};
+                SDL_IntersectRect(&box, &screen, &inside);
+                box = inside;
+                share += double(box.w) * box.h;
+            }
+            return share <= kPartialShare * double(width) * height;
+        };
+        // A kept picture from lower down may take in too much; one up to the cut takes in the least.
+        bool small = cacheValid && close(base);
+        if (!small && !(cacheValid && base == cut))
+            small = CacheBelow(cut, width, height, signatures) && close(cut);
+        full = !small;
+    }
+    if (full) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (const Piece& piece : pieces_)
+            DrawPiece(piece);
+        region = {screen};
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (const SDL_Rect& box : region)
+            if (!SDL_RectEmpty(&box)) SDL_RenderCopy(renderer_, cache_, &box, &box);
+        for (std::size_t i = 0; i < n; ++i)
+            if (redraw[i]) DrawPiece(pieces_[i]);
+    }
+    shownValid_ = keptFormat_ != 0;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    shownSignatures_ = std::move(signatures);
+    shownBoxes_ = pieceBoxes_;
+    shownRanges_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        shownRanges_[i] = {pieces_[i].boxBegin, pieces_[i].boxEnd};
+    End();
+    return region;
 }
 
 } // namespace frontend

@@ -53,6 +53,7 @@ TEST(FrameFingerprint, ChangesWithEveryVisibleChangeAndOnlyThen) {
         {"filled", [&] { image->fillAmount = 0.5f; }, [&] { image->fillAmount = 1.0f; }},
         {"new words", [&] { text->text = "13"; }, [&] { text->text = "12"; }},
         {"bigger text", [&] { text->fontSize = 40; }, [&] { text->fontSize = 14; }},
+        {"fitted to its rect", [&] { text->bestFit = true; }, [&] { text->bestFit = false; }},
         {"a picture arrived", [&] { raw->texture = std::make_shared<Texture>(2, 2); },
          [&] { raw->texture.reset(); }},
         {"hidden", [&] { text->gameObject()->SetActive(false); },
@@ -64,6 +65,10 @@ TEST(FrameFingerprint, ChangesWithEveryVisibleChangeAndOnlyThen) {
         c.undo();
         EXPECT_EQ(fingerprint(), still) << c.change << ", undone";
     }
+    text->bestFit = true;
+    const std::uint64_t fitted = fingerprint();
+    text->maxSize = 80;
+    EXPECT_NE(fingerprint(), fitted) << "fitted up to a larger size";
 }
 
 // Changes no one can see leave the picture as it is: a colour moving less than one level of the eight bits

@@ -1,20 +1,27 @@
 #include "frontend/UiRenderer.h"
 #include "frontend/FontLibrary.h"
+#include "frontend/FrameFingerprint.h"
 #include "frontend/PngFile.h"
-#include "support/WavWriter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/fx/ParticleEmitter.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIServices.h"
 
+#include "support/WavWriter.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 using namespace engine;
 
@@ -168,5 +175,141 @@ TEST(UiRenderer, ASpriteLeftUndrawnGoesAndComesBackFromItsFile) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
     Object::Destroy(root);
+    Display::Reset();
+}
+
+namespace {
+
+// A software renderer drawing into a picture of its own, in the pixel format of an X window's surface.
+struct Screen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 240, 320, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~Screen() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // The first pixel where the two pictures differ, or none.
+    static std::optional<SDL_Point> FirstDifference(const Screen& a, const Screen& b) {
+        for (int y = 0; y < a.surface->h; ++y) {
+            const auto* pa = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(a.surface->pixels) + y * a.surface->pitch);
+            const auto* pb = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(b.surface->pixels) + y * b.surface->pitch);
+            for (int x = 0; x < a.surface->w; ++x)
+                if ((pa[x] & 0xffffff) != (pb[x] & 0xffffff)) return SDL_Point{x, y};
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+// The window redraws only what changed, over the picture it shows; over many frames of a screen with
+// stretched, sliced, masked, turned and overlapping pictures, a pulsing colour, a moving picture,
+// particles, a changing text and a picture that comes and goes, that is the full draw's picture to the
+// pixel.
+TEST(UiRenderer, RedrawingOnlyWhatChangedGivesTheFullDrawsPixels) {
+    testsupport::TempFolder dir{"redraw"};
+    auto sprite = [&](const char* name, int w, int h) {
+        Texture p(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                p.SetPixel(x, y,
+                           std::uint32_t(x * 255 / w) << 24 | std::uint32_t(y * 255 / h) << 16 |
+                               std::uint32_t((x + y) % 2 * 200) << 8 | std::uint32_t(x == 0 ? 128 : 255));
+        ASSERT_TRUE(frontend::PngFile::Write(dir.Path() / (std::string(name) + ".png"), p));
+    };
+    sprite("Stripes", 7, 5);
+    sprite("Dots", 3, 3);
+    sprite("Panel", 12, 12);
+
+    Display::Size({240, 320});
+    Player player;
+    UIServices::Install(player);
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto add = [&](const char* name, Vector2 pos, Vector2 size, const char* picture,
+                   GameObject* parent = nullptr) {
+        auto* go = GameObject::Create(name, parent ? parent : root);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->AnchoredPosition(pos);
+        rt->SizeDelta(size);
+        auto* image = go->AddComponent<Image>();
+        if (picture) image->sprite = picture;
+        return image;
+    };
+    add("Background", {0, 0}, {240, 320}, "Stripes");
+    Image* panel = add("Panel", {-20.3f, 40.6f}, {150.5f, 90.2f}, "Panel");
+    panel->type = Image::Type::Sliced;
+    panel->sprite.borderLeft = panel->sprite.borderRight = panel->sprite.borderTop =
+        panel->sprite.borderBottom = 4;
+    auto* masked = GameObject::Create("Masked", root);
+    masked->AddComponent<RectTransform>()->SizeDelta({101.3f, 77.7f});
+    masked->GetComponent<RectTransform>()->AnchoredPosition({30.4f, -60.2f});
+    masked->AddComponent<RectMask2D>();
+    add("InMask", {13.1f, 9.7f}, {160.4f, 130.9f}, "Dots", masked);
+    Image* pulse = add("Pulse", {10.5f, -50.25f}, {61.3f, 47.9f}, "Dots", masked);
+    Image* mover = add("Mover", {-90, 100}, {33.3f, 29.1f}, "Stripes");
+    Image* turned = add("Turned", {50, 110}, {40, 40}, "Panel");
+    turned->rectTransform()->LocalRotationZ(30);
+    Image* fill = add("Fill", {-70, -100}, {50, 50}, "Dots");
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Radial360;
+    Image* blinker = add("Blinker", {60, -130}, {70.7f, 21.3f}, nullptr);
+    auto* stars = GameObject::Create("Stars", root);
+    stars->AddComponent<RectTransform>()->SizeDelta({120, 80});
+    auto* emitter = stars->AddComponent<ParticleEmitter>();
+    emitter->sprite = "Dots";
+    emitter->rate = 20;
+    emitter->lifetime = 0.5f;
+    emitter->sizeStart = 9.5f;
+    emitter->velocityMin = {-40, -30};
+    emitter->velocityMax = {40, 30};
+    auto* label = GameObject::Create("Label", root);
+    label->AddComponent<RectTransform>()->SizeDelta({120, 30});
+    label->GetComponent<RectTransform>()->AnchoredPosition({10, 130});
+    Text* text = label->AddComponent<Text>();
+    add("Veil", {20.2f, -20.6f}, {100.3f, 90.1f}, "Dots")->color = Color(1, 1, 1, 0.5f); // over all of them
+
+    Screen full, partial;
+    ASSERT_TRUE(full.renderer && partial.renderer);
+    {
+        frontend::FontLibrary fonts(std::filesystem::path(PICTOGRID_BINARY_DIR) / "assets" / "Fonts");
+        frontend::UiRenderer whole(full.renderer, fonts, dir.Path());
+        frontend::UiRenderer changes(partial.renderer, fonts, dir.Path());
+        changes.KeepsPicture(SDL_PIXELFORMAT_RGB888);
+        int partialFrames = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            float t = float(frame);
+            pulse->color = Color(1, 0.5f + 0.5f * std::sin(t * 0.3f), 0.7f, 0.6f + 0.4f * std::cos(t * 0.2f));
+            mover->rectTransform()->AnchoredPosition({-90 + t * 1.37f, 100 - t * 0.71f});
+            if (frame % 10 == 0) text->text = "Frame " + std::to_string(frame);
+            if (frame % 17 == 0) blinker->gameObject()->SetActive(!blinker->gameObject()->ActiveSelf());
+            if (frame == 40) fill->fillAmount = 0.35f; // a change below the kept picture
+            if (frame == 60) turned->color = Color(0.2f, 0.9f, 0.4f, 0.8f);
+            player.Step(1.0 / 30);
+            auto items = Canvas::FrameDrawList();
+            SDL_SetRenderDrawColor(full.renderer, 0, 0, 0, 255);
+            SDL_RenderClear(full.renderer);
+            whole.Draw(items, {0, 0, 240, 320});
+            if (frame % 7 == 3) continue; // a frame the window skips: the next one catches up
+            auto boxes =
+                changes.DrawChanges(items, frontend::FrameFingerprint::Items(items), {0, 0, 240, 320});
+            int drawn = 0;
+            for (const SDL_Rect& box : boxes)
+                drawn += box.w * box.h;
+            if (drawn < 240 * 320) ++partialFrames;
+            auto difference = Screen::FirstDifference(full, partial);
+            ASSERT_FALSE(difference) << "frame " << frame << " differs at (" << difference->x << ", "
+                                     << difference->y << ")";
+        }
+        EXPECT_GT(partialFrames, 50); // most frames were partial, so the comparison proves something
+        changes.PictureLost();
+        auto items = Canvas::FrameDrawList();
+        auto boxes = changes.DrawChanges(items, frontend::FrameFingerprint::Items(items), {0, 0, 240, 320});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].w * boxes[0].h, 240 * 320);
+    }
     Display::Reset();
 }
