@@ -294,6 +294,8 @@ TEST(UiRenderer, RedrawingOnlyWhatChangedGivesTheFullDrawsPixels) {
             SDL_RenderClear(full.renderer);
             whole.Draw(items, {0, 0, 240, 320});
             if (frame % 7 == 3) continue; // a frame the window skips: the next one catches up
+            // every sprite is on screen, even those whose pieces a partial redraw takes over unseen
+            ASSERT_FALSE(changes.ReleaseSprites(0)) << "frame " << frame;
             auto boxes =
                 changes.DrawChanges(items, frontend::FrameFingerprint::Items(items), {0, 0, 240, 320});
             int drawn = 0;
