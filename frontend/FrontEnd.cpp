@@ -287,8 +287,16 @@ void FrontEnd::OnInput() {
         for (auto& e : events)
             Dispatch(std::move(e));
     }
+    // A picture taken of a scripted run shows the disk caught up: frames run far faster than the file
+    // writer there, and what waits on a write (the offer wall's answers) would show a frame early or late
+    // from run to run.
+    bool shotDue = !options_.screenshot.empty() && options_.lastFrame > 0 && frame_ == options_.lastFrame;
+    auto scripted = script_ ? script_->EventsFor(frame_) : std::vector<InputEvent>{};
+    for (const auto& e : scripted)
+        shotDue = shotDue || e.kind == InputEvent::Kind::Screenshot;
+    if (shotDue) engine::Files::FlushWrites();
     if (script_) {
-        for (auto e : script_->EventsFor(frame_)) {
+        for (auto e : scripted) {
             if (e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||
                 e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::Scroll)
                 e.position = CanvasToScreen(e.position);

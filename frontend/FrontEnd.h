@@ -53,6 +53,7 @@ public:
         // stand for game time, not the clock's).
         bool restWhenStill = true;
         engine::Vector2 headlessSize{kHeadlessWidth, kHeadlessHeight};
+        long lastFrame = 0; // the frame after which a run of a set number of frames ends (0: none)
     };
 
     FrontEnd(engine::Player& player, Options options);

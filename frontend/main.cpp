@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
                                              !options.fixedStep};
     if (options.screenSize)
         frontOptions.headlessSize = {float(options.screenSize->first), float(options.screenSize->second)};
+    if (options.frames) frontOptions.lastFrame = *options.frames;
     frontend::FrontEnd frontEnd(player, frontOptions);
     if (!frontEnd.Start()) {
         if (!options.headless) std::fputs("pictogrid: no window could be opened (try --headless)\n", stderr);
