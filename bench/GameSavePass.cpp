@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace {
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // About the size of the game's middling records (progress of one chapter, a currency record).
 struct BenchRecord : GameSaveObject {
@@ -105,17 +112,24 @@ void BM_EndOfFramePass_30Records2KBFlushSqlite(benchmark::State& state) {
         for (int i = 0; i < 30; ++i)
             records.push_back(
                 GameSaveExtensions::PrepareObject<LargeRecord>(save, "Large." + std::to_string(i), true));
+        double cpu = 0;
         for (auto _ : state) {
             engine::KeyValueStore::Instance()->FlushAndWait();
             for (auto& record : records) {
                 ++record->turn;
                 GameSaveObjectExtensions::Save(record, true);
             }
+            const double cpuStart = ThreadCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             save->EndOfFramePass();
             state.SetIterationTime(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            cpu += ThreadCpuSeconds() - cpuStart;
         }
+        // The main thread's own processor time in the pass, beside the manual time (which also counts
+        // the moments the thread was kept off the processor).
+        state.counters["thread_cpu_us"] =
+            benchmark::Counter(cpu * 1e6 / static_cast<double>(state.iterations()));
         engine::KeyValueStore::Install(nullptr);
     }
     std::filesystem::remove_all(folder);

@@ -180,21 +180,49 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(ticks_ + offset.Ticks(), DateTimeKind::Local, offset);
 }
 
+namespace {
+// Writes `value` as exactly `width` digits (the value fits) and returns the end.
+char* Digits(char* out, std::int64_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+} // namespace
+
 std::string DateTime::ToIsoString() const {
+    // Written digit by digit: the save store stamps every flush with it.
     auto [y, mo, d, doy] = Parts();
     char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", y, mo, d, Hour(), Minute(),
-                          Second(), static_cast<long long>(ticks_ % TimeSpan::TicksPerSecond));
+    char* p = Digits(buf, y, 4);
+    *p++ = '-';
+    p = Digits(p, mo, 2);
+    *p++ = '-';
+    p = Digits(p, d, 2);
+    *p++ = 'T';
+    p = Digits(p, Hour(), 2);
+    *p++ = ':';
+    p = Digits(p, Minute(), 2);
+    *p++ = ':';
+    p = Digits(p, Second(), 2);
+    *p++ = '.';
+    p = Digits(p, ticks_ % TimeSpan::TicksPerSecond, 7);
     if (kind_ == DateTimeKind::Utc) {
-        std::snprintf(buf + n, sizeof buf - n, "Z");
+        *p++ = 'Z';
     } else if (kind_ == DateTimeKind::Local) {
         std::int64_t minutes = offset_ / TimeSpan::TicksPerMinute;
-        char sign = minutes < 0 ? '-' : '+';
+        *p++ = minutes < 0 ? '-' : '+';
         if (minutes < 0) minutes = -minutes;
-        std::snprintf(buf + n, sizeof buf - n, "%c%02lld:%02lld", sign, static_cast<long long>(minutes / 60),
-                      static_cast<long long>(minutes % 60));
+        const std::int64_t hours = minutes / 60;
+        int width = 2;
+        for (std::int64_t rest = hours / 100; rest > 0; rest /= 10)
+            ++width;
+        p = Digits(p, hours, width);
+        *p++ = ':';
+        p = Digits(p, minutes % 60, 2);
     }
-    return buf;
+    return std::string(buf, p);
 }
 
 std::string DateTime::ToString() const {

@@ -32,6 +32,15 @@ void MemoryKeyValueStore::TakeString(std::string_view key, std::string& value) {
     // A text in a much larger buffer (the caller's, grown by a bigger value before) is copied instead,
     // so the stored texts stay about their size.
     if (value.capacity() > 2 * value.size() + 256) return MemoryKeyValueStore::SetString(key, value);
+    // The key's old text, once nobody else reads it, swaps places with the new one: the caller writes
+    // its next text into the old one's memory, and nothing is allocated or freed.
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second.kind == StoredValue::Kind::String && it->second.shared &&
+        !TextHandedOut(it->first)) {
+        it->second.shared->swap(value);
+        Changed(it->first);
+        return;
+    }
     auto text = std::make_shared<std::string>();
     text->swap(value);
     value.reserve(text->size()); // the caller's next text of this kind fits without growing

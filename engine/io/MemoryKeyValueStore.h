@@ -37,6 +37,12 @@ protected:
     // Called after a key got a new value or lost it, and after everything was deleted.
     virtual void Changed(const std::string& key) { (void)key; }
     virtual void Cleared() {}
+    // True while a copy of the key's current text may still be read elsewhere (a worker writing it to
+    // disk): a new value then gets a new text instead of overwriting that one.
+    virtual bool TextHandedOut(const std::string& key) const {
+        (void)key;
+        return false;
+    }
 
     void Put(std::string_view key, StoredValue value);
     const StoredValue* Find(std::string_view key) const;

@@ -372,19 +372,33 @@ bool SqliteKeyValueStore::KeepsProgress() const {
 std::size_t SqliteKeyValueStore::PendingCount() const {
     WaitOpen();
     std::lock_guard lock(mutex_);
-    std::unordered_set<std::string_view> keys(pending_.begin(), pending_.end());
+    std::unordered_set<std::string_view> keys;
+    for (const KeyState* state : pending_)
+        keys.insert(*state->name);
     for (const auto& change : staged_.changes)
-        keys.insert(change.first);
+        keys.insert(*change.first);
     return keys.size() + inFlight_ + ((clearPending_ || staged_.clear) ? 1 : 0);
 }
 
 void SqliteKeyValueStore::Changed(const std::string& key) {
-    pending_.insert(key);
+    auto it = keys_.find(key);
+    if (it == keys_.end()) it = keys_.emplace(key, KeyState{std::make_shared<const std::string>(key)}).first;
+    KeyState& state = it->second;
+    if (state.pending) return;
+    state.pending = true;
+    pending_.push_back(&state);
 }
 
 void SqliteKeyValueStore::Cleared() {
+    for (KeyState* state : pending_)
+        state->pending = false;
     pending_.clear();
     clearPending_ = true;
+}
+
+bool SqliteKeyValueStore::TextHandedOut(const std::string& key) const {
+    auto it = keys_.find(key);
+    return it != keys_.end() && it->second.handedOver > committed_.load(std::memory_order_acquire);
 }
 
 bool SqliteKeyValueStore::Flush() {
@@ -400,15 +414,23 @@ bool SqliteKeyValueStore::Flush() {
     Batch batch;
     const bool changed = clearPending_ || !pending_.empty();
     if (changed) {
+        // Only this thread counts the flushes up: the number this hand-over gets.
+        const std::uint64_t number = requested_ + 1;
+        {
+            std::lock_guard lock(mutex_);
+            batch.changes.swap(spare_); // the list the worker emptied last, with its memory
+        }
         batch.clear = clearPending_;
         batch.changes.reserve(pending_.size());
-        for (const std::string& key : pending_) {
-            const StoredValue* value = Find(key);
-            // A text is shared with the batch, not copied.
-            batch.changes.emplace_back(key, value ? std::optional<StoredValue>(*value) : std::nullopt);
+        for (KeyState* state : pending_) {
+            const StoredValue* value = Find(*state->name);
+            batch.changes.emplace_back(state->name,
+                                       value ? std::optional<StoredValue>(*value) : std::nullopt);
+            state->pending = false;
+            state->handedOver = number;
         }
     }
-    bool ok = true;
+    bool ok = true, kick = false;
     {
         std::lock_guard lock(mutex_);
         if (changed) {
@@ -422,10 +444,11 @@ bool SqliteKeyValueStore::Flush() {
             clearPending_ = false;
             ++requested_;
         }
-        kick_ = kick_ || changed || failing_;
+        kick = changed || failing_;
+        kick_ = kick_ || kick;
         ok = !failing_;
     }
-    wake_.notify_one();
+    if (kick) wake_.notify_one();
     return ok;
 }
 
@@ -436,15 +459,15 @@ bool SqliteKeyValueStore::FlushAndWait() {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = requested_;
     const std::uint64_t attempts = attempts_;
-    done_.wait(lock, [&] { return committed_ >= target || (attempts_ > attempts && failing_); });
-    return committed_ >= target;
+    done_.wait(lock, [&] { return committed_.load() >= target || (attempts_ > attempts && failing_); });
+    return committed_.load() >= target;
 }
 
 void SqliteKeyValueStore::Batch::Compact() {
     std::unordered_set<std::string_view> seen;
-    std::vector<std::pair<std::string, std::optional<StoredValue>>> kept;
+    std::vector<std::pair<Name, std::optional<StoredValue>>> kept;
     for (auto it = changes.rbegin(); it != changes.rend(); ++it)
-        if (seen.insert(it->first).second) kept.push_back(std::move(*it));
+        if (seen.insert(*it->first).second) kept.push_back(std::move(*it));
     std::reverse(kept.begin(), kept.end());
     changes = std::move(kept);
 }
@@ -482,13 +505,16 @@ void SqliteKeyValueStore::Work() {
             lock.unlock();
             std::string error;
             const bool ok = Commit(batch, error);
-            if (ok) batch = Batch{}; // freed before taking the lock the game's thread may be waiting on
+            // Let go of the texts before taking the lock the game's thread may be waiting on; the emptied
+            // list goes back to the game's thread for its next flush.
+            if (ok) batch.changes.clear();
             lock.lock();
+            if (ok && batch.changes.capacity() > spare_.capacity()) spare_.swap(batch.changes);
             inFlight_ = 0;
             ++attempts_;
             if (ok) {
                 if (failing_) Debug::Log(std::string(kTag) + "Writing to " + file_.string() + " works again");
-                committed_ = upTo;
+                committed_.store(upTo, std::memory_order_release);
                 failing_ = false;
             } else {
                 if (!failing_)
@@ -530,7 +556,7 @@ bool SqliteKeyValueStore::Commit(const Batch& batch, std::string& error) {
     for (const auto& [key, value] : batch.changes) {
         sqlite3_stmt* st = value ? upsert_ : erase_;
         sqlite3_reset(st);
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
         if (value) {
             sqlite3_bind_int(st, 2, static_cast<int>(value->kind));
             switch (value->kind) {

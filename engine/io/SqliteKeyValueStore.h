@@ -105,14 +105,17 @@ public:
 protected:
     void Changed(const std::string& key) override;
     void Cleared() override;
+    bool TextHandedOut(const std::string& key) const override;
 
 private:
     enum class Verdict { Ok, Damaged, Busy, Trouble };
     // The changes one or more flushes handed over, applied in order (a later change to a key wins): a key
-    // without a value is deleted. With clear, everything is deleted first.
+    // without a value is deleted. With clear, everything is deleted first. Key names and texts are shared
+    // with the main thread's tables, not copied.
+    using Name = std::shared_ptr<const std::string>;
     struct Batch {
         bool clear = false;
-        std::vector<std::pair<std::string, std::optional<StoredValue>>> changes;
+        std::vector<std::pair<Name, std::optional<StoredValue>>> changes;
         bool Empty() const { return !clear && changes.empty(); }
         // Keeps only the last change of each key.
         void Compact();
@@ -141,8 +144,15 @@ private:
     bool loaded_ = false;
     mutable std::vector<std::string> openErrors_; // logged by the first thread to wait for the open
 
-    // Main thread only.
-    std::unordered_set<std::string, Hash, std::equal_to<>> pending_;
+    // Main thread only. Every key changed this run keeps its state, so marking a change allocates
+    // nothing after the key's first.
+    struct KeyState {
+        Name name;
+        std::uint64_t handedOver = 0; // the last flush whose batch holds the key's value
+        bool pending = false;         // changed since the last flush
+    };
+    std::unordered_map<std::string, KeyState, Hash, std::equal_to<>> keys_;
+    std::vector<KeyState*> pending_;
     bool clearPending_ = false;
     bool warnedUnsaved_ = false;
 
@@ -155,7 +165,11 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable wake_, done_;
     Batch staged_;
-    std::uint64_t requested_ = 0, committed_ = 0, attempts_ = 0;
+    std::vector<std::pair<Name, std::optional<StoredValue>>> spare_; // empty, kept for its memory
+    std::uint64_t requested_ = 0, attempts_ = 0;
+    // Written under mutex_; read without it by the main thread to know which texts the worker is done
+    // with (everything it held of the flushes up to this one).
+    std::atomic<std::uint64_t> committed_{0};
     bool kick_ = false, stop_ = false, failing_ = false, readOnly_ = false, opened_ = false;
     mutable std::atomic<bool> ready_{false}; // the open has ended and its lines were logged
     std::size_t inFlight_ = 0;

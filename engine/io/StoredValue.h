@@ -9,9 +9,9 @@ namespace engine {
 struct StoredValue {
     enum class Kind : std::uint8_t { String = 0, Int = 1, Float = 2 };
     Kind kind = Kind::String;
-    // String values. A text is never changed once stored (a new value is a new text), so the changes
-    // handed to a store's worker share it instead of copying it.
-    std::shared_ptr<const std::string> shared;
+    // String values. The changes handed to a store's worker share the text instead of copying it; the
+    // store overwrites a text in place only once nothing else holds it (see TextHandedOut).
+    std::shared_ptr<std::string> shared;
     std::int32_t intValue = 0;
     float floatValue = 0.0f;
 
@@ -22,7 +22,7 @@ struct StoredValue {
 
     static StoredValue OfString(std::string s) {
         StoredValue v;
-        v.shared = std::make_shared<const std::string>(std::move(s));
+        v.shared = std::make_shared<std::string>(std::move(s));
         return v;
     }
     static StoredValue OfInt(std::int32_t i) {

@@ -48,13 +48,26 @@ JsonWriter::JsonWriter(std::string& out) : out_(out) {
     end_ = out_.data() + out_.size();
 }
 
+JsonWriter::JsonWriter(std::string& out, ReplaceTag) : out_(out) {
+    // The old text is the room to write in; growing past it zero-fills the new room.
+    out_.resize(std::max(out_.size(), std::size_t{256}));
+    cur_ = out_.data();
+    end_ = out_.data() + out_.size();
+}
+
 JsonWriter::~JsonWriter() {
     out_.resize(static_cast<std::size_t>(cur_ - out_.data()));
 }
 
 void JsonWriter::Grow(std::size_t n) {
     std::size_t used = static_cast<std::size_t>(cur_ - out_.data());
-    out_.resize(std::max(out_.size() * 2, used + n + 256));
+    const std::size_t needed = used + n;
+    // Room the string already has is taken a little at a time (zero-filling all of it costs as much as
+    // writing it); past that the string doubles.
+    if (needed <= out_.capacity())
+        out_.resize(std::min(out_.capacity(), needed + 256));
+    else
+        out_.resize(std::max(out_.size() * 2, needed + 256));
     cur_ = out_.data() + used;
     end_ = out_.data() + out_.size();
 }

@@ -18,6 +18,11 @@ class JsonWriter {
 public:
     // Appends to `out`; the text is complete once the writer is gone.
     explicit JsonWriter(std::string& out);
+    // Replaces what `out` holds. Its old text is only room to write in: unlike clearing it first, this
+    // doesn't zero-fill the memory again (a store hands back a record's old text for its next write).
+    struct ReplaceTag {};
+    static constexpr ReplaceTag Replace{};
+    JsonWriter(std::string& out, ReplaceTag);
     ~JsonWriter();
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;

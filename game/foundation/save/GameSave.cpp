@@ -194,7 +194,6 @@ void GameSave::SaveAll() {
 }
 
 void GameSave::Serialize(const ObjectInfo& info) {
-    buffer.clear();
     info.write(*info.gameSaveObject, buffer);
     // The store takes the text over and hands back the record's old one, whose memory the next write
     // reuses.
@@ -203,7 +202,11 @@ void GameSave::Serialize(const ObjectInfo& info) {
 
 void GameSave::UpdatePrefsLastSaved() {
     prefsLastSaved = engine::DateTime::Now();
-    Store().SetString(PrefsLastSavedKey, engine::Json::Write(*prefsLastSaved));
+    {
+        engine::JsonWriter writer(stampBuffer, engine::JsonWriter::Replace);
+        writer.Value(*prefsLastSaved);
+    }
+    Store().TakeString(PrefsLastSavedKey, stampBuffer);
 }
 
 bool GameSave::DeleteKey(const GameSaveObject* record) {

@@ -51,7 +51,8 @@ public:
         std::string systemKey;
         bool serialize = false; // marked for writing at the end of the frame
         std::string typeName;   // for the debug page
-        // How this record's class writes and reads itself (set when it is registered).
+        // How this record's class writes and reads itself (set when it is registered). Writing replaces
+        // what `out` held.
         void (*write)(const GameSaveObject& record, std::string& out) = nullptr;
         engine::JsonResult (*read)(std::string_view text, GameSaveObject& record) = nullptr;
     };
@@ -146,7 +147,7 @@ private:
         ObjectInfo info;
         info.typeName = ::TypeName(typeid(T));
         info.write = [](const GameSaveObject& record, std::string& out) {
-            engine::JsonWriter writer(out);
+            engine::JsonWriter writer(out, engine::JsonWriter::Replace);
             writer.Value(static_cast<const T&>(record));
         };
         // Read into a copy, so a value that doesn't fit half-way through leaves the record untouched.
@@ -175,7 +176,8 @@ private:
     int serializeCount = 0;
     bool prefsSave = false;
     std::optional<engine::DateTime> prefsLastSaved;
-    std::string buffer; // reused by every write
+    std::string buffer;      // reused by every record's write
+    std::string stampBuffer; // and by the last-saved time's
 
     // Debug page state.
     void RebuildPage();

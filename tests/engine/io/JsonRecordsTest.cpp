@@ -268,6 +268,29 @@ TEST(JsonWriter, AByteNeedingCareIsFoundAnywhereInALongText) {
     }
 }
 
+// Writing into a string that holds an older text (the save store hands a record's old text back for its
+// next write) replaces that text whatever the two lengths and the string's spare room.
+TEST(JsonWriter, AReplacingWriterLeavesOnlyTheNewText) {
+    struct Case {
+        std::size_t oldLength, capacity, newLength;
+    };
+    const Case cases[] = {
+        {3000, 3000, 10}, {10, 10, 3000}, {2020, 4040, 2021}, {2020, 2020, 2021}, {0, 0, 0}, {500, 500, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.oldLength) + " -> " + std::to_string(c.newLength));
+        std::string out;
+        out.reserve(c.capacity);
+        out.assign(c.oldLength, 'o');
+        const std::string text(c.newLength, 'n');
+        {
+            engine::JsonWriter writer(out, engine::JsonWriter::Replace);
+            writer.Value(text);
+        }
+        EXPECT_EQ(out, Json::Write(text));
+    }
+}
+
 // A derived record adds its fields after its base's.
 struct BaseSave {
     int version = 1;

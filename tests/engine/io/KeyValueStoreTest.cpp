@@ -243,6 +243,35 @@ TEST(SqliteKeyValueStore, RefusedCommitKeepsItsChangesForTheNextOne) {
     EXPECT_EQ(reopened.GetString("gems"), "3");
 }
 
+// The store writes a key's next text into its old one's memory, but never while the worker may still
+// write the old one: here a refused commit keeps it, and the retry must write what was flushed.
+TEST(SqliteKeyValueStore, ATextTheWorkerStillHoldsIsNotOverwritten) {
+    iotest::TempFolder folder;
+    auto file = folder / "prefs.db";
+    {
+        SqliteKeyValueStore store(file, {true, 50, std::chrono::milliseconds(20), {}});
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::string text(3000, 'f');
+        store.TakeString("record", text);
+        iotest::LogCapture log;
+        EXPECT_FALSE(store.FlushAndWait());
+        text.assign(3000, 's'); // never flushed
+        store.TakeString("record", text);
+        EXPECT_EQ(store.GetString("record"), std::string(3000, 's'));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // The worker retries the refused batch on its own, with only what the first flush handed over.
+        for (int i = 0; i < 1000 && !store.KeepsProgress(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(store.KeepsProgress());
+        engine::Debug::DeliverQueued();
+    }
+    SqliteKeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetString("record"), std::string(3000, 'f'));
+}
+
 // The worker commits what each flush handed over in order, and quit waits for it.
 TEST(SqliteKeyValueStore, CommitsInOrderAndQuitWaitsForThem) {
     iotest::TempFolder folder;
