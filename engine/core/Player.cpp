@@ -343,17 +343,22 @@ void Player::RunPendingStarts() {
 
 void Player::AddToList(UpdateList& list, Component* c, int Component::*slot) {
     if (c->*slot >= 0) return;
-    if (slot == &Component::updateSlot_ ? c->noUpdate_ : c->noLateUpdate_) return;
+    const bool update = slot == &Component::updateSlot_;
+    if (update ? c->noUpdate_ : c->noLateUpdate_) return;
     if (!list.items.empty() && c->order_ < list.maxOrder) list.unsorted = true;
     list.maxOrder = std::max(list.maxOrder, c->order_);
     c->*slot = static_cast<int>(list.items.size());
-    list.items.push_back(c);
+    const Component::FrameStep step = update ? c->updateStep_ : c->lateUpdateStep_;
+    list.items.push_back({c, step});
+    if (step == (update ? &Component::VirtualUpdate : &Component::VirtualLateUpdate)) ++list.virtualSteps;
 }
 
 void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot) {
     int at = c->*slot;
     if (at < 0) return;
-    list.items[at] = nullptr;
+    UpdateEntry& entry = list.items[at];
+    if (entry.step == &Component::VirtualUpdate || entry.step == &Component::VirtualLateUpdate) --list.virtualSteps;
+    entry.component = nullptr;
     ++list.holes;
     c->*slot = -1;
 }
@@ -361,54 +366,58 @@ void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot
 void Player::PrepareList(UpdateList& list, int Component::*slot) {
     if (list.holes == 0 && !list.unsorted) return;
     auto& items = list.items;
-    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    std::erase_if(items, [](const UpdateEntry& e) { return !e.component; });
     if (list.unsorted)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+        std::stable_sort(items.begin(), items.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
+            return a.component->order_ < b.component->order_;
+        });
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->*slot = static_cast<int>(i);
+        items[i].component->*slot = static_cast<int>(i);
     list.holes = 0;
     list.unsorted = false;
-    list.maxOrder = items.empty() ? 0 : items.back()->order_;
+    list.maxOrder = items.empty() ? 0 : items.back().component->order_;
 }
 
 namespace {
 constexpr std::size_t kPrefetchAhead = 16;
 } // namespace
 
-template <void (Component::*Step)(), bool Component::*Idle>
+template <bool (*Virtual)(Component&)>
 void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
     PrepareList(list, slot);
     ++passDepth_;
     const std::size_t n = list.items.size(); // what is added during the pass runs next frame
+    const bool prefetch = list.virtualSteps > 0;
     for (std::size_t i = 0; i < n; ++i) {
-        // A long list's components are spread over the heap: ask for the ones a few steps on now, so the
-        // memory is there when their turn comes (a list of 100,000 that outgrows the caches runs about a
-        // third faster). The list is read afresh each turn: a step that adds a component may move it.
-        Component* const* items = list.items.data();
-        if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead]);
-        Component* c = items[i];
-        if (!c) continue;
+        // The list is read afresh each turn: a step that adds a component may move it.
+        const UpdateEntry* items = list.items.data();
+        // A step called through the virtual call reads the component, and a long list's components are
+        // spread over the heap: ask for the ones a few steps on now, so the memory is there when their
+        // turn comes. The steps known by class don't read it.
+        if (prefetch && i + kPrefetchAhead < n && items[i + kPrefetchAhead].step == Virtual)
+            __builtin_prefetch(items[i + kPrefetchAhead].component);
+        const UpdateEntry e = items[i];
+        if (!e.component) continue;
+        bool idle = false;
         try {
-            (c->*Step)();
+            idle = e.step(*e.component);
         } catch (const std::exception& ex) {
-            detail::LogStepException(c, name, ex.what());
+            detail::LogStepException(e.component, name, ex.what());
         } catch (...) {
-            detail::LogStepException(c, name, "unknown exception");
+            detail::LogStepException(e.component, name, "unknown exception");
         }
         // The base step marks classes that don't override it; they leave the list.
-        if (c->*Idle) RemoveFromList(list, c, slot);
+        if (idle) RemoveFromList(list, e.component, slot);
     }
     --passDepth_;
 }
 
 void Player::RunUpdates() {
-    RunList<&Component::Update, &Component::noUpdate_>(updates_, &Component::updateSlot_, "Update");
+    RunList<&Component::VirtualUpdate>(updates_, &Component::updateSlot_, "Update");
 }
 
 void Player::RunLateUpdates() {
-    RunList<&Component::LateUpdate, &Component::noLateUpdate_>(lateUpdates_, &Component::lateSlot_,
-                                                               "LateUpdate");
+    RunList<&Component::VirtualLateUpdate>(lateUpdates_, &Component::lateSlot_, "LateUpdate");
 }
 
 // ---- Destruction ----

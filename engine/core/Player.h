@@ -131,9 +131,16 @@ private:
     friend class Scene;
     friend std::vector<GameObject*> detail::AllRoots();
 
+    // A list of per-frame steps: each entry holds the step to call, so a frame of components whose steps
+    // are known by class reads the list alone, not the components spread over the heap.
+    struct UpdateEntry {
+        Component* component;
+        bool (*step)(Component&);
+    };
     struct UpdateList {
-        std::vector<Component*> items;
+        std::vector<UpdateEntry> items;
         std::size_t holes = 0;
+        std::size_t virtualSteps = 0; // entries whose step is the virtual call
         int maxOrder = 0;
         bool unsorted = false;
     };
@@ -163,8 +170,7 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
-    template <void (Component::*Step)(), bool Component::*Idle>
-    void RunList(UpdateList& list, int Component::*slot, const char* name);
+    template <bool (*Virtual)(Component&)> void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
 
