@@ -148,7 +148,7 @@ inline bool Component::VirtualLateUpdate(Component& c) {
 // can't name from here (private, overloaded) goes through the virtual call, which also finds out whether
 // the class has one.
 template <typename T> constexpr Component::FrameStep Component::UpdateStepOf() {
-    if constexpr (!requires(T& t) {
+    if constexpr (!requires(T & t) {
                       t.T::Update();
                       &T::Update;
                   })
@@ -163,7 +163,7 @@ template <typename T> constexpr Component::FrameStep Component::UpdateStepOf() {
 }
 
 template <typename T> constexpr Component::FrameStep Component::LateUpdateStepOf() {
-    if constexpr (!requires(T& t) {
+    if constexpr (!requires(T & t) {
                       t.T::LateUpdate();
                       &T::LateUpdate;
                   })

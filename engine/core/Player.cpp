@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -203,6 +204,35 @@ void Player::ApplicationFocus(bool focused) {
     onApplicationFocus.Raise(focused);
 }
 
+void Player::AddDeadlineSource(std::function<double()> source) {
+    if (source) deadlineSources_.push_back(std::move(source));
+}
+
+double Player::NextDeadline() const {
+    using detail::WaitKind;
+    const double now = Time::UnscaledTime();
+    if (UpdateCount() > 0 || lateUpdates_.items.size() > lateUpdates_.holes || !pendingStart_.empty() ||
+        !pendingWake_.empty() || !sceneLoads_.empty() || !sceneUnloads_.empty() || !destroyQueue_.empty() ||
+        !endOfFrame_.empty())
+        return now;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : routines_) {
+        if (e->stopped) continue;
+        if (e->wait == WaitKind::Seconds)
+            due = std::min(due, Time::WhenScaledReaches(e->until));
+        else if (e->wait == WaitKind::SecondsRealtime)
+            due = std::min(due, e->until);
+        else
+            return now; // asked or resumed every frame
+    }
+    for (const auto& source : deadlineSources_) {
+        double when = now;
+        detail::RunHook("a deadline source", [&] { when = source(); });
+        due = std::min(due, when);
+    }
+    return std::max(due, now);
+}
+
 std::size_t Player::UpdateCount() const {
     return updates_.items.size() - updates_.holes;
 }
@@ -357,7 +387,8 @@ void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot
     int at = c->*slot;
     if (at < 0) return;
     UpdateEntry& entry = list.items[at];
-    if (entry.step == &Component::VirtualUpdate || entry.step == &Component::VirtualLateUpdate) --list.virtualSteps;
+    if (entry.step == &Component::VirtualUpdate || entry.step == &Component::VirtualLateUpdate)
+        --list.virtualSteps;
     entry.component = nullptr;
     ++list.holes;
     c->*slot = -1;
@@ -577,6 +608,11 @@ void Player::TearDown() {
     for (auto& l : sceneLoads_)
         l->done = true;
     sceneLoads_.clear();
+    if (routinePasses_ > 0) {
+        // Torn down by a routine's step: the entries wait until the pass lets go of the one that runs.
+        retiredRoutines_.push_back(std::move(routines_));
+        retiredRoutines_.push_back(std::move(endOfFrame_));
+    }
     routines_.clear();
     endOfFrame_.clear();
     ++routineLists_;
@@ -704,6 +740,15 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
     const std::size_t n = list.size();
     const std::int64_t frame = Time::FrameCount();
     const std::uint64_t lists = routineLists_;
+    // A step may end the game (a tear-down empties the lists): the entries wait until the pass ends, as
+    // the one that runs is among them.
+    struct Pass {
+        Player& player;
+        explicit Pass(Player& p) : player(p) { ++player.routinePasses_; }
+        ~Pass() {
+            if (--player.routinePasses_ == 0) player.retiredRoutines_.clear();
+        }
+    } pass(*this);
     std::size_t kept = 0;
     struct Spawn {
         std::size_t at, from, count;
@@ -712,8 +757,7 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
     for (std::size_t i = 0; i < n; ++i) {
         // Entries and their frames are spread over the heap: ask for the ones a few turns on now (the
         // entry first, its frame once the entry is there).
-        if (i + 2 * kPrefetchAhead < n) __builtin_prefetch(list[i + 2 * kPrefetchAhead].get());
-        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]->leaf.address());
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead].get());
         detail::RoutineEntry* e = list[i].get();
         bool stays = !e->stopped;
         if (stays) {
@@ -724,22 +768,20 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
                 else {
                     const std::size_t before = list.size();
                     ready = ReadyOrStop(list[i]);
+                    if (routineLists_ != lists) return; // a condition that ended the game
                     if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
                 }
                 stays = !e->stopped; // a failed test, or a condition that stopped its own routine
             }
             if (stays && ready) {
-                // Held here while it runs: a step may start routines (the list grows) or end the game.
-                std::shared_ptr<detail::RoutineEntry> held = std::move(list[i]);
+                // The entry stays in its place while it runs: a step may start routines (the list grows,
+                // the entry doesn't move).
                 const std::size_t before = list.size();
                 const bool alive = Resume(*e);
                 if (routineLists_ != lists) return; // torn down by the step
                 if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
                 const bool otherList = (e->wait == WaitKind::EndOfFrame) != EndOfFrame;
-                if (alive && otherList)
-                    (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(held));
-                else if (alive)
-                    list[i] = std::move(held);
+                if (alive && otherList) (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(list[i]));
                 stays = alive && !otherList;
             }
         }

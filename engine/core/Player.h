@@ -107,6 +107,16 @@ public:
     HookToken AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
     void RemoveFrameHook(HookToken token);
 
+    // ---- Resting ----
+    // When something the game knows of is next due, on the unscaled clock (Time::UnscaledTime): no later
+    // than now while anything runs every frame (an update, a start, a load or a destruction pending, a
+    // routine waiting for a frame, a condition or an operation), the end of the first timed wait
+    // otherwise, or what a service's source tells (the tweens); infinity when nothing is due. A window
+    // whose picture stands still may rest until then.
+    double NextDeadline() const;
+    // Services with timers of their own tell the player when the next is due (same clock and rules).
+    void AddDeadlineSource(std::function<double()> source);
+
     // ---- Application state ----
     // Tell every active, enabled component (OnApplicationPause / OnApplicationFocus) and the events below.
     void ApplicationPause(bool paused);
@@ -170,7 +180,8 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
-    template <bool (*Virtual)(Component&)> void RunList(UpdateList& list, int Component::*slot, const char* name);
+    template <bool (*Virtual)(Component&)>
+    void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
 
@@ -224,6 +235,7 @@ private:
 
     std::vector<std::function<void()>> startupHooks_[2];
     std::shared_ptr<const std::vector<Hook>> hooks_[7];
+    std::vector<std::function<double()>> deadlineSources_;
     HookToken lastHook_ = 0;
 
     int deferDepth_ = 0;
@@ -240,6 +252,8 @@ private:
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
     std::vector<std::shared_ptr<detail::RoutineEntry>> endOfFrame_;
     std::uint64_t routineLists_ = 0; // counts the times the lists were emptied (tear-down)
+    int routinePasses_ = 0;          // passes over the lists running
+    std::vector<std::vector<std::shared_ptr<detail::RoutineEntry>>> retiredRoutines_;
 
     double realtime_ = 0;
     int targetFrameRate_ = 60;
