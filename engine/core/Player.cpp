@@ -755,9 +755,8 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
     };
     std::vector<Spawn> spawns; // routines started during the pass: where they go, where they are
     for (std::size_t i = 0; i < n; ++i) {
-        // Entries and their frames are spread over the heap: ask for the ones a few turns on now (the
-        // entry first, its frame once the entry is there).
-        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead].get());
+        // No prefetching here: asking for the entries ahead (and their frames through them) measured
+        // slower than the hardware's own look-ahead over the list.
         detail::RoutineEntry* e = list[i].get();
         bool stays = !e->stopped;
         if (stays) {
