@@ -351,13 +351,19 @@ void FrontEnd::OnDraw() {
 }
 
 void FrontEnd::WaitForFrame(double seconds) {
-    // How long a frame of a still picture lasts, at most: a timer that fires meanwhile shows this late.
+    // A still picture rests until the game's next timer is due (a routine's timed wait, a tween's delay),
+    // at most this long: what the game can't tell of (a download that ends) shows this late at worst.
+    constexpr double kLongestRest = 1.0;
+    // While something runs every frame without changing the picture, its frames come this far apart.
     constexpr double kStillFrameSeconds = 0.25;
     const double now = engine::Time::RealtimeSinceStartup();
     const bool scripted = script_ && frame_ <= script_->LastFrame() + 1; // frames the script counts on
     const bool still = options_.restWhenStill && !redraw_ && !scripted && pendingShots_.empty() &&
                        now - lastInputAt_ > 2.0 && now - lastChangeAt_ > 1.0;
-    if (still) seconds = std::max(seconds, kStillFrameSeconds);
+    if (still) {
+        const double due = player_.NextDeadline() - engine::Time::UnscaledTime();
+        seconds = std::max(seconds, due <= 0 ? kStillFrameSeconds : std::min(due, kLongestRest));
+    }
     if (seconds <= 0) return;
     // Wakes at the first event, which stays queued for the next frame's input.
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));

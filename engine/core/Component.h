@@ -27,6 +27,11 @@ namespace engine {
 class GameObject;
 class CloneMap;
 class Player;
+class Component;
+
+namespace detail {
+template <typename T> std::unique_ptr<Component> CopyComponent(const Component& c);
+}
 
 class Component : public Object {
 public:
@@ -91,13 +96,27 @@ public:
     bool HasStarted() const { return started_; }
 
     using Copier = std::unique_ptr<Component> (*)(const Component&);
+    // A per-frame step as the player calls it: true when the class has none (the base step ran), so the
+    // component leaves the list.
+    using FrameStep = bool (*)(Component&);
 
 private:
     friend class GameObject;
     friend class Player;
     friend struct detail::RoutineEntry;
+    template <typename T> friend std::unique_ptr<Component> detail::CopyComponent(const Component& c);
+
+    static bool VirtualUpdate(Component& c);
+    static bool VirtualLateUpdate(Component& c);
+    // The steps of a component made as a T (AddComponent<T>, or a copy of one): called without a look at
+    // the object's class, so a frame of many updates reads only the player's list. Null when T has none.
+    template <typename T> static constexpr FrameStep UpdateStepOf();
+    template <typename T> static constexpr FrameStep LateUpdateStepOf();
+    template <typename T> void UseStepsOf();
 
     GameObject* gameObject_ = nullptr;
+    FrameStep updateStep_ = &VirtualUpdate;
+    FrameStep lateUpdateStep_ = &VirtualLateUpdate;
     Copier copier_ = nullptr;
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
     std::uint64_t seq_ = 0;
@@ -116,9 +135,62 @@ private:
     bool noLateUpdate_ = false;
 };
 
+inline bool Component::VirtualUpdate(Component& c) {
+    c.Update();
+    return c.noUpdate_;
+}
+inline bool Component::VirtualLateUpdate(Component& c) {
+    c.LateUpdate();
+    return c.noLateUpdate_;
+}
+
+// A class's own step is called by name (no virtual call: the object is exactly a T). A step the player
+// can't name from here (private, overloaded) goes through the virtual call, which also finds out whether
+// the class has one.
+template <typename T> constexpr Component::FrameStep Component::UpdateStepOf() {
+    if constexpr (!requires(T & t) {
+                      t.T::Update();
+                      &T::Update;
+                  })
+        return &VirtualUpdate;
+    else if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+        return nullptr;
+    else
+        return [](Component& c) {
+            static_cast<T&>(c).T::Update();
+            return false;
+        };
+}
+
+template <typename T> constexpr Component::FrameStep Component::LateUpdateStepOf() {
+    if constexpr (!requires(T & t) {
+                      t.T::LateUpdate();
+                      &T::LateUpdate;
+                  })
+        return &VirtualLateUpdate;
+    else if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+        return nullptr;
+    else
+        return [](Component& c) {
+            static_cast<T&>(c).T::LateUpdate();
+            return false;
+        };
+}
+
+template <typename T> void Component::UseStepsOf() {
+    constexpr FrameStep update = UpdateStepOf<T>();
+    constexpr FrameStep late = LateUpdateStepOf<T>();
+    updateStep_ = update;
+    lateUpdateStep_ = late;
+    noUpdate_ = update == nullptr;
+    noLateUpdate_ = late == nullptr;
+}
+
 namespace detail {
 template <typename T> std::unique_ptr<Component> CopyComponent(const Component& c) {
-    return std::make_unique<T>(static_cast<const T&>(c));
+    auto copy = std::make_unique<T>(static_cast<const T&>(c));
+    static_cast<Component&>(*copy).UseStepsOf<T>();
+    return copy;
 }
 } // namespace detail
 

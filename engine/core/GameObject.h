@@ -169,6 +169,7 @@ template <typename T, typename... A> T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
+    static_cast<Component*>(raw)->UseStepsOf<T>();
     // Types that override Clone() handle their own copies.
     if constexpr (std::is_copy_constructible_v<T> &&
                   std::is_same_v<decltype(&T::Clone), std::unique_ptr<Component> (Component::*)() const>)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -203,6 +204,35 @@ void Player::ApplicationFocus(bool focused) {
     onApplicationFocus.Raise(focused);
 }
 
+void Player::AddDeadlineSource(std::function<double()> source) {
+    if (source) deadlineSources_.push_back(std::move(source));
+}
+
+double Player::NextDeadline() const {
+    using detail::WaitKind;
+    const double now = Time::UnscaledTime();
+    if (UpdateCount() > 0 || lateUpdates_.items.size() > lateUpdates_.holes || !pendingStart_.empty() ||
+        !pendingWake_.empty() || !sceneLoads_.empty() || !sceneUnloads_.empty() || !destroyQueue_.empty() ||
+        !endOfFrame_.empty())
+        return now;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& e : routines_) {
+        if (e->stopped) continue;
+        if (e->wait == WaitKind::Seconds)
+            due = std::min(due, Time::WhenScaledReaches(e->until));
+        else if (e->wait == WaitKind::SecondsRealtime)
+            due = std::min(due, e->until);
+        else
+            return now; // asked or resumed every frame
+    }
+    for (const auto& source : deadlineSources_) {
+        double when = now;
+        detail::RunHook("a deadline source", [&] { when = source(); });
+        due = std::min(due, when);
+    }
+    return std::max(due, now);
+}
+
 std::size_t Player::UpdateCount() const {
     return updates_.items.size() - updates_.holes;
 }
@@ -343,17 +373,23 @@ void Player::RunPendingStarts() {
 
 void Player::AddToList(UpdateList& list, Component* c, int Component::*slot) {
     if (c->*slot >= 0) return;
-    if (slot == &Component::updateSlot_ ? c->noUpdate_ : c->noLateUpdate_) return;
+    const bool update = slot == &Component::updateSlot_;
+    if (update ? c->noUpdate_ : c->noLateUpdate_) return;
     if (!list.items.empty() && c->order_ < list.maxOrder) list.unsorted = true;
     list.maxOrder = std::max(list.maxOrder, c->order_);
     c->*slot = static_cast<int>(list.items.size());
-    list.items.push_back(c);
+    const Component::FrameStep step = update ? c->updateStep_ : c->lateUpdateStep_;
+    list.items.push_back({c, step});
+    if (step == (update ? &Component::VirtualUpdate : &Component::VirtualLateUpdate)) ++list.virtualSteps;
 }
 
 void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot) {
     int at = c->*slot;
     if (at < 0) return;
-    list.items[at] = nullptr;
+    UpdateEntry& entry = list.items[at];
+    if (entry.step == &Component::VirtualUpdate || entry.step == &Component::VirtualLateUpdate)
+        --list.virtualSteps;
+    entry.component = nullptr;
     ++list.holes;
     c->*slot = -1;
 }
@@ -361,54 +397,58 @@ void Player::RemoveFromList(UpdateList& list, Component* c, int Component::*slot
 void Player::PrepareList(UpdateList& list, int Component::*slot) {
     if (list.holes == 0 && !list.unsorted) return;
     auto& items = list.items;
-    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    std::erase_if(items, [](const UpdateEntry& e) { return !e.component; });
     if (list.unsorted)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+        std::stable_sort(items.begin(), items.end(), [](const UpdateEntry& a, const UpdateEntry& b) {
+            return a.component->order_ < b.component->order_;
+        });
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i]->*slot = static_cast<int>(i);
+        items[i].component->*slot = static_cast<int>(i);
     list.holes = 0;
     list.unsorted = false;
-    list.maxOrder = items.empty() ? 0 : items.back()->order_;
+    list.maxOrder = items.empty() ? 0 : items.back().component->order_;
 }
 
 namespace {
 constexpr std::size_t kPrefetchAhead = 16;
 } // namespace
 
-template <void (Component::*Step)(), bool Component::*Idle>
+template <bool (*Virtual)(Component&)>
 void Player::RunList(UpdateList& list, int Component::*slot, const char* name) {
     PrepareList(list, slot);
     ++passDepth_;
     const std::size_t n = list.items.size(); // what is added during the pass runs next frame
+    const bool prefetch = list.virtualSteps > 0;
     for (std::size_t i = 0; i < n; ++i) {
-        // A long list's components are spread over the heap: ask for the ones a few steps on now, so the
-        // memory is there when their turn comes (a list of 100,000 that outgrows the caches runs about a
-        // third faster). The list is read afresh each turn: a step that adds a component may move it.
-        Component* const* items = list.items.data();
-        if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead]);
-        Component* c = items[i];
-        if (!c) continue;
+        // The list is read afresh each turn: a step that adds a component may move it.
+        const UpdateEntry* items = list.items.data();
+        // A step called through the virtual call reads the component, and a long list's components are
+        // spread over the heap: ask for the ones a few steps on now, so the memory is there when their
+        // turn comes. The steps known by class don't read it.
+        if (prefetch && i + kPrefetchAhead < n && items[i + kPrefetchAhead].step == Virtual)
+            __builtin_prefetch(items[i + kPrefetchAhead].component);
+        const UpdateEntry e = items[i];
+        if (!e.component) continue;
+        bool idle = false;
         try {
-            (c->*Step)();
+            idle = e.step(*e.component);
         } catch (const std::exception& ex) {
-            detail::LogStepException(c, name, ex.what());
+            detail::LogStepException(e.component, name, ex.what());
         } catch (...) {
-            detail::LogStepException(c, name, "unknown exception");
+            detail::LogStepException(e.component, name, "unknown exception");
         }
         // The base step marks classes that don't override it; they leave the list.
-        if (c->*Idle) RemoveFromList(list, c, slot);
+        if (idle) RemoveFromList(list, e.component, slot);
     }
     --passDepth_;
 }
 
 void Player::RunUpdates() {
-    RunList<&Component::Update, &Component::noUpdate_>(updates_, &Component::updateSlot_, "Update");
+    RunList<&Component::VirtualUpdate>(updates_, &Component::updateSlot_, "Update");
 }
 
 void Player::RunLateUpdates() {
-    RunList<&Component::LateUpdate, &Component::noLateUpdate_>(lateUpdates_, &Component::lateSlot_,
-                                                               "LateUpdate");
+    RunList<&Component::VirtualLateUpdate>(lateUpdates_, &Component::lateSlot_, "LateUpdate");
 }
 
 // ---- Destruction ----
@@ -568,6 +608,11 @@ void Player::TearDown() {
     for (auto& l : sceneLoads_)
         l->done = true;
     sceneLoads_.clear();
+    if (routinePasses_ > 0) {
+        // Torn down by a routine's step: the entries wait until the pass lets go of the one that runs.
+        retiredRoutines_.push_back(std::move(routines_));
+        retiredRoutines_.push_back(std::move(endOfFrame_));
+    }
     routines_.clear();
     endOfFrame_.clear();
     ++routineLists_;
@@ -695,16 +740,23 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
     const std::size_t n = list.size();
     const std::int64_t frame = Time::FrameCount();
     const std::uint64_t lists = routineLists_;
+    // A step may end the game (a tear-down empties the lists): the entries wait until the pass ends, as
+    // the one that runs is among them.
+    struct Pass {
+        Player& player;
+        explicit Pass(Player& p) : player(p) { ++player.routinePasses_; }
+        ~Pass() {
+            if (--player.routinePasses_ == 0) player.retiredRoutines_.clear();
+        }
+    } pass(*this);
     std::size_t kept = 0;
     struct Spawn {
         std::size_t at, from, count;
     };
     std::vector<Spawn> spawns; // routines started during the pass: where they go, where they are
     for (std::size_t i = 0; i < n; ++i) {
-        // Entries and their frames are spread over the heap: ask for the ones a few turns on now (the
-        // entry first, its frame once the entry is there).
-        if (i + 2 * kPrefetchAhead < n) __builtin_prefetch(list[i + 2 * kPrefetchAhead].get());
-        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]->leaf.address());
+        // No prefetching here: asking for the entries ahead (and their frames through them) measured
+        // slower than the hardware's own look-ahead over the list.
         detail::RoutineEntry* e = list[i].get();
         bool stays = !e->stopped;
         if (stays) {
@@ -715,22 +767,20 @@ void Player::RunRoutineList(std::vector<std::shared_ptr<detail::RoutineEntry>>& 
                 else {
                     const std::size_t before = list.size();
                     ready = ReadyOrStop(list[i]);
+                    if (routineLists_ != lists) return; // a condition that ended the game
                     if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
                 }
                 stays = !e->stopped; // a failed test, or a condition that stopped its own routine
             }
             if (stays && ready) {
-                // Held here while it runs: a step may start routines (the list grows) or end the game.
-                std::shared_ptr<detail::RoutineEntry> held = std::move(list[i]);
+                // The entry stays in its place while it runs: a step may start routines (the list grows,
+                // the entry doesn't move).
                 const std::size_t before = list.size();
                 const bool alive = Resume(*e);
                 if (routineLists_ != lists) return; // torn down by the step
                 if (list.size() > before) spawns.push_back({kept, before, list.size() - before});
                 const bool otherList = (e->wait == WaitKind::EndOfFrame) != EndOfFrame;
-                if (alive && otherList)
-                    (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(held));
-                else if (alive)
-                    list[i] = std::move(held);
+                if (alive && otherList) (EndOfFrame ? routines_ : endOfFrame_).push_back(std::move(list[i]));
                 stays = alive && !otherList;
             }
         }

@@ -107,6 +107,16 @@ public:
     HookToken AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
     void RemoveFrameHook(HookToken token);
 
+    // ---- Resting ----
+    // When something the game knows of is next due, on the unscaled clock (Time::UnscaledTime): no later
+    // than now while anything runs every frame (an update, a start, a load or a destruction pending, a
+    // routine waiting for a frame, a condition or an operation), the end of the first timed wait
+    // otherwise, or what a service's source tells (the tweens); infinity when nothing is due. A window
+    // whose picture stands still may rest until then.
+    double NextDeadline() const;
+    // Services with timers of their own tell the player when the next is due (same clock and rules).
+    void AddDeadlineSource(std::function<double()> source);
+
     // ---- Application state ----
     // Tell every active, enabled component (OnApplicationPause / OnApplicationFocus) and the events below.
     void ApplicationPause(bool paused);
@@ -131,9 +141,16 @@ private:
     friend class Scene;
     friend std::vector<GameObject*> detail::AllRoots();
 
+    // A list of per-frame steps: each entry holds the step to call, so a frame of components whose steps
+    // are known by class reads the list alone, not the components spread over the heap.
+    struct UpdateEntry {
+        Component* component;
+        bool (*step)(Component&);
+    };
     struct UpdateList {
-        std::vector<Component*> items;
+        std::vector<UpdateEntry> items;
         std::size_t holes = 0;
+        std::size_t virtualSteps = 0; // entries whose step is the virtual call
         int maxOrder = 0;
         bool unsorted = false;
     };
@@ -163,7 +180,7 @@ private:
     static void AddToList(UpdateList& list, Component* c, int Component::*slot);
     static void RemoveFromList(UpdateList& list, Component* c, int Component::*slot);
     static void PrepareList(UpdateList& list, int Component::*slot);
-    template <void (Component::*Step)(), bool Component::*Idle>
+    template <bool (*Virtual)(Component&)>
     void RunList(UpdateList& list, int Component::*slot, const char* name);
     void RunUpdates();
     void RunLateUpdates();
@@ -218,6 +235,7 @@ private:
 
     std::vector<std::function<void()>> startupHooks_[2];
     std::shared_ptr<const std::vector<Hook>> hooks_[7];
+    std::vector<std::function<double()>> deadlineSources_;
     HookToken lastHook_ = 0;
 
     int deferDepth_ = 0;
@@ -234,6 +252,8 @@ private:
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
     std::vector<std::shared_ptr<detail::RoutineEntry>> endOfFrame_;
     std::uint64_t routineLists_ = 0; // counts the times the lists were emptied (tear-down)
+    int routinePasses_ = 0;          // passes over the lists running
+    std::vector<std::vector<std::shared_ptr<detail::RoutineEntry>>> retiredRoutines_;
 
     double realtime_ = 0;
     int targetFrameRate_ = 60;

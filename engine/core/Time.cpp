@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -43,6 +44,14 @@ float Time::MaximumDeltaTime() {
 }
 void Time::MaximumDeltaTime(float seconds) {
     state.maximumDeltaTime = std::max(seconds, 0.0f);
+}
+
+double Time::WhenScaledReaches(double scaledTime) {
+    const double ahead = scaledTime - state.scaledTime;
+    if (ahead <= 0) return state.unscaledTime;
+    if (state.timeScale <= 0) return std::numeric_limits<double>::infinity();
+    return state.unscaledTime +
+           std::min(ahead / state.timeScale, static_cast<double>(state.maximumDeltaTime));
 }
 
 void Time::Reset() {

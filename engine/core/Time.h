@@ -23,6 +23,10 @@ public:
     static std::int64_t FrameCount() { return frameCount_; }
     static float MaximumDeltaTime();
     static void MaximumDeltaTime(float seconds);
+    // When, on the unscaled clock, the scaled clock may have reached this time, as far as the next frame
+    // can tell: a frame moves it by at most MaximumDeltaTime (scaled), so a later time is asked again
+    // then. Infinity while the time scale is 0.
+    static double WhenScaledReaches(double scaledTime);
 
 private:
     friend class Player;

@@ -1,10 +1,12 @@
 #include "engine/tween/TweenService.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UIServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -342,6 +344,18 @@ bool TweenService::IsTweening(const void* target) const {
     for (Tween* t : active_)
         if (t && !t->killed && t->target == target) return true;
     return false;
+}
+
+double TweenService::NextDeadline() const {
+    const double now = Time::UnscaledTime();
+    double due = std::numeric_limits<double>::infinity();
+    for (const Tween* t : active_) {
+        if (!t || t->killed || t->paused) continue;
+        const double wait = static_cast<double>(t->delay) - t->elapsed;
+        if (wait <= 0) return now;
+        due = std::min(due, t->unscaled ? now + wait : Time::WhenScaledReaches(Time::ScaledTime() + wait));
+    }
+    return due;
 }
 
 void TweenService::Update(float deltaTime, float unscaledDeltaTime) {

@@ -48,6 +48,9 @@ public:
     std::size_t ActiveCount() const;
     // Whether any running top-level tween has this target.
     bool IsTweening(const void* target) const;
+    // When the next tween is due to move, on the unscaled clock (see Player::NextDeadline): now while one
+    // runs, the end of the first start delay otherwise; infinity when none waits.
+    double NextDeadline() const;
 
     // ---- Frame ----
     // Called once per frame by the player's tween phase.

@@ -52,6 +52,7 @@ void UIServices::Install(Player& player) {
     player.AddFrameHook(FramePhase::Tween, [] {
         TweenService::Instance()->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     });
+    player.AddDeadlineSource([] { return TweenService::Instance()->NextDeadline(); });
     player.AddFrameHook(
         FramePhase::Draw, [] { ResolveLayout(); }, -100);
 

@@ -281,6 +281,47 @@ struct Spawner : Component {
 };
 } // namespace
 
+namespace {
+// Its steps are out of the player's reach by name: they go through the virtual call.
+class Hidden : public Component {
+    void Update() override { ++counted; }
+    void LateUpdate() override { ++counted; }
+};
+struct FromCounter : Counter {}; // the step it inherits
+struct Idle : Component {};      // none at all
+struct OnlyLate : Component {    // one of the two
+    void LateUpdate() override { ++counted; }
+};
+} // namespace
+
+// However a component was made (by class, handed over, cloned), the steps it has run every frame and
+// the ones it lacks leave the lists.
+TEST_F(LifecycleTest, EveryWayOfMakingAComponentReachesItsSteps) {
+    counted = 0;
+    GameObject* byClass = nullptr;
+    Load([&](Scene&) {
+        byClass = GameObject::Create("ByClass");
+        byClass->AddComponent<Counter>();
+        byClass->AddComponent<Hidden>();
+        byClass->AddComponent<FromCounter>();
+        byClass->AddComponent<Idle>();
+        byClass->AddComponent<OnlyLate>();
+        auto* handed = GameObject::Create("Handed");
+        handed->AddComponent(std::make_unique<Counter>());
+        handed->AddComponent(std::make_unique<Idle>());
+        handed->AddComponent(std::make_unique<OnlyLate>());
+    });
+    player.RunFrames(2, 0.016);
+    // Counter x2, Hidden (update and late), FromCounter, OnlyLate x2: 7 a frame.
+    EXPECT_EQ(counted, 14);
+    EXPECT_EQ(player.UpdateCount(), 4u);
+    GameObject::Instantiate(byClass);
+    counted = 0;
+    player.RunFrames(2, 0.016);
+    EXPECT_EQ(counted, 24);
+    EXPECT_EQ(player.UpdateCount(), 7u);
+}
+
 TEST_F(LifecycleTest, ComponentsAddedByAnUpdateUpdateFromTheNextFrame) {
     counted = 0;
     Load([](Scene&) {

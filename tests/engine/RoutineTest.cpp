@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ using namespace engine;
 namespace {
 
 struct Host : Component {};
+struct Ticker : Component {
+    void Update() override {}
+};
 
 struct RoutineTest : ::testing::Test {
     Player player;
@@ -53,6 +57,14 @@ struct RoutineTest : ::testing::Test {
             co_await NextFrame();
             Mark(name);
         }
+    }
+    Routine QuitOnItsSecondStep() {
+        co_await NextFrame();
+        Mark("quit");
+        player.Quit(); // the world goes, this routine with it, while it runs
+        Mark("after quit");
+        co_await NextFrame();
+        Mark("never");
     }
     Routine Inner() {
         Mark("inner start");
@@ -182,6 +194,60 @@ TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroUnscaledDoNot) {
     Time::TimeScale(1);
     Frames(2);
     EXPECT_EQ(log, (V{"unscaled@2", "scaled@6"}));
+}
+
+// A window whose picture stands still may rest until the first timed wait ends; never while a routine
+// runs every frame.
+TEST_F(RoutineTest, NextDeadlineIsWhenTheFirstTimedWaitEnds) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    struct Case {
+        bool realtime;
+        float timeScale, maximumDelta;
+        double after; // seconds from now; kNever: none
+    };
+    const Case cases[] = {
+        {true, 1, 10, 2},        {true, 0, 10, 2},       {false, 1, 10, 2},
+        {false, 0.5f, 10, 4},    {false, 0, 10, kNever}, // scaled time stands still
+        {false, 1, 0.25f, 0.25}, // a frame moves the scaled clock no further: asked again then
+    };
+    Frames(1); // the host has started
+    EXPECT_EQ(player.NextDeadline(), kNever);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.realtime ? "realtime" : "scaled") + " at scale " +
+                     std::to_string(c.timeScale));
+        Time::TimeScale(c.timeScale);
+        Time::MaximumDeltaTime(c.maximumDelta);
+        if (c.realtime)
+            host->StartCoroutine(MarkAfterRealtime(WaitForSecondsRealtime(2), "rt"));
+        else
+            host->StartCoroutine(MarkAfter(WaitForSeconds(2), "scaled"));
+        EXPECT_DOUBLE_EQ(player.NextDeadline() - Time::UnscaledTime(), c.after);
+        host->StopAllCoroutines();
+        Frames(1);
+    }
+    Time::TimeScale(1);
+    host->StartCoroutine(MarkAfterRealtime(WaitForSecondsRealtime(2), "rt"));
+    host->StartCoroutine(MarkAfterRealtime(WaitForSecondsRealtime(0.5f), "soon"));
+    EXPECT_DOUBLE_EQ(player.NextDeadline() - Time::UnscaledTime(), 0.5);
+    host->StartCoroutine(Forever("each frame"));
+    EXPECT_EQ(player.NextDeadline(), Time::UnscaledTime());
+    host->StopAllCoroutines();
+    // What a service keeps counts too.
+    player.AddDeadlineSource([] { return Time::UnscaledTime() + 1.5; });
+    EXPECT_DOUBLE_EQ(player.NextDeadline() - Time::UnscaledTime(), 1.5);
+    // And so does an update, which runs every frame.
+    object->AddComponent<Ticker>();
+    Frames(1);
+    EXPECT_EQ(player.NextDeadline(), Time::UnscaledTime());
+}
+
+TEST_F(RoutineTest, AStepThatEndsTheGameEndsThePass) {
+    host->StartCoroutine(Forever("before"));
+    host->StartCoroutine(QuitOnItsSecondStep());
+    host->StartCoroutine(Forever("after"));
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"before@1", "quit@1", "after quit@1"}));
+    EXPECT_EQ(player.RoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesOuterInTheFrameItEnds) {

@@ -1,8 +1,11 @@
 #include "engine/tween/TweenService.h"
 
+#include "engine/core/Time.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,21 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndHitKnownMidpoints) {
     // Elastic overshoots past its end before settling.
     EXPECT_GT(EaseValue(Ease::OutElastic, 0.1f), 1.0f);
     EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+}
+
+// A still window may rest until a delayed tween starts, and not while one moves.
+TEST_F(TweenServiceTest, NextDeadlineIsTheEndOfTheFirstStartDelay) {
+    const double now = Time::UnscaledTime();
+    EXPECT_EQ(service.NextDeadline(), std::numeric_limits<double>::infinity());
+    FloatTween(1, 1).SetDelay(1.5f).SetUpdate(true);
+    EXPECT_DOUBLE_EQ(service.NextDeadline() - now, 1.5);
+    auto paused = FloatTween(1, 1);
+    paused.Pause();
+    EXPECT_DOUBLE_EQ(service.NextDeadline() - now, 1.5);
+    Step(1, 0.5f);
+    EXPECT_NEAR(service.NextDeadline() - now, 1.0, 1e-6);
+    FloatTween(1, 1);
+    EXPECT_EQ(service.NextDeadline(), now);
 }
 
 TEST_F(TweenServiceTest, ValuesAtFixedStepsFollowTheEaseAndDelay) {
