@@ -295,6 +295,8 @@ template <class T> void JsonReader::Replace(T& into) {
                 --pathLength_;
             }
         }
+        // Growing by doubling leaves up to half of the room unused; what was read stays as it is.
+        if (fresh.capacity() > fresh.size()) fresh.shrink_to_fit();
         into = std::move(fresh);
     } else if constexpr (JsonMap<T>) {
         T fresh;

@@ -20,6 +20,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 void UIMap::Awake() {
     Singleton::Awake();
 }
@@ -42,7 +45,8 @@ void UIMap::Start() {
         if (!chapter) continue;
         if (UIMapChapter* item = UIMapItems::CloneItem(mapChapterTemplate, list)) {
             list->Add(item);
-            item->Init(*chapter);
+            // the ones in view are built once the list is scrolled to the current chapter
+            item->Init(*chapter, false);
         }
         // Every language has the chapters up to 46: in other languages the note sits between the
         // English-only chapters above them and chapter 46, and only when the map has such chapters.
@@ -54,9 +58,17 @@ void UIMap::Start() {
     }
     list->Refresh();
     GoToCurrentChapter();
+    if (engine::ScrollRect* view = list->scrollRect.Get())
+        view->onValueChanged.Subscribe(this, [this](engine::Vector2) { BuildChaptersInView(); });
     UIMapPuzzleButton::onButtonClick.Subscribe(this, [this](int chapterNumber, int puzzleNumber) {
         OnPuzzleButtonClick(chapterNumber, puzzleNumber);
     });
+}
+
+void UIMap::OnEnable() {
+    Singleton::OnEnable();
+    // Back on screen: what scrolled into view or became current while the map was off.
+    BuildChaptersInView();
 }
 
 void UIMap::OnDestroy() {
@@ -70,6 +82,8 @@ engine::RectTransform* UIMap::ScrollView() const {
 
 void UIMap::Refresh(bool goToCurrentChapter) {
     if (VideoAdsThrottle::InstanceExists()) VideoAdsThrottle::Instance()->RefreshWatchVideoToPlay();
+    // A new current chapter is built before it refreshes.
+    BuildChaptersInView();
     if (UIMapScrollingList* list = mapScrollingList.Get()) list->Refresh();
     if (UIMapOverallProgressIndicator* indicator = mapOverallProgressIndicator.Get()) indicator->Refresh();
     if (goToCurrentChapter) GoToCurrentChapter();
@@ -79,6 +93,35 @@ void UIMap::GoToCurrentChapter() {
     UIMapScrollingList* list = mapScrollingList.Get();
     if (!list || !Progress::InstanceExists()) return;
     list->normalizedPosition(GetNormalizedPositionForChapter(Progress::Instance()->GetCurrentChapter()));
+    BuildChaptersInView();
+}
+
+void UIMap::BuildChaptersInView() {
+    UIMapScrollingList* list = mapScrollingList.Get();
+    engine::ScrollRect* view = list ? list->scrollRect.Get() : nullptr;
+    engine::RectTransform* content = view ? view->content.Get() : nullptr;
+    engine::RectTransform* viewRect = list ? list->ScrollViewRect() : nullptr;
+    if (!content || !viewRect || !gameObject()->ActiveInHierarchy()) return;
+    float height = viewRect->Height();
+    // How far the content is scrolled up: the top of the view, down from the top of the list.
+    float top = content->AnchoredPosition().y;
+    float bottom = top + height;
+    int current = Progress::InstanceExists() ? Progress::Instance()->GetCurrentChapter() : 0;
+    // Items lie end to end from the top of the content, as the list lays them out.
+    float start = 0;
+    list->ForEachItem([&](UIMapScrollingListItem* item) {
+        float end = start + item->GetSize();
+        if (auto* chapter = dynamic_cast<UIMapChapter*>(item)) {
+            float away = std::max(start - bottom, top - end); // 0 or less: on the screen
+            // The current chapter and its neighbours hold the flashes, the pulse and the animations.
+            bool kept = std::abs(chapter->chapterNumber() - current) <= 1;
+            if (kept || away <= BuildViews * height)
+                chapter->Build();
+            else if (away > KeepViews * height)
+                chapter->Unbuild();
+        }
+        start = end;
+    });
 }
 
 float UIMap::GetNormalizedPositionForChapter(int chapterNumber) const {

@@ -50,10 +50,17 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void Refresh(bool goToCurrentChapter) override;
     void GoToCurrentChapter();
+    // Builds the chapters on or near the screen, and the current one with its neighbours; lets go of
+    // the others once they are well out of sight. Runs whenever the list scrolls.
+    void BuildChaptersInView();
+    // Within this many view heights of the screen a chapter is built; beyond KeepViews it is let go.
+    static constexpr float BuildViews = 0.5f;
+    static constexpr float KeepViews = 1.5f;
     float GetNormalizedPositionForChapter(int chapterNumber) const;
     void AnimateProgress(const PuzzleCompleted& completed);
     // The home screen's recorded completion.

@@ -51,10 +51,50 @@ void UIMapChapter::OnDestroy() {
 
 // ---- Layout ----
 
-void UIMapChapter::Init(const MapAsset::Chapter& chapterRecord) {
+void UIMapChapter::Init(const MapAsset::Chapter& chapterRecord, bool build) {
     chapter = chapterRecord;
     size = static_cast<float>(chapter.numRows) * RowHeight;
-    StartCoroutine(LayoutCR());
+    if (build) {
+        built_ = true;
+        laidOut_ = false;
+        layoutCR_ = StartCoroutine(LayoutCR());
+    }
+}
+
+void UIMapChapter::Build() {
+    // a routine can't run on a switched-off map: it is built when it shows again
+    if (built_ || !gameObject()->ActiveInHierarchy()) return;
+    built_ = true;
+    laidOut_ = false;
+    if (engine::GridLayoutGroup* layout = gridLayoutGroup.Get()) layout->Enabled(true);
+    layoutCR_ = StartCoroutine(LayoutCR());
+    RefreshViews();
+}
+
+void UIMapChapter::Unbuild() {
+    if (!built_) return;
+    built_ = false;
+    laidOut_ = false;
+    if (layoutCR_.IsRunning()) StopCoroutine(layoutCR_);
+    layoutCR_ = {};
+    for (const auto& button : mapPuzzleButtons)
+        if (UIMapPuzzleButton* b = button.Get()) {
+            // the rings belong to the map's pool
+            b->ReturnHighlight();
+            b->KillPulseTweener();
+        }
+    // The bars leave the badge for the chapter once laid out.
+    for (const auto& bar : {barUpper, barLower})
+        if (bar) engine::GameObject::Destroy(bar->gameObject());
+    for (const auto& object : made_)
+        if (object) engine::GameObject::Destroy(object.Get());
+    made_.clear();
+    placeholders_.clear();
+    mapPuzzleButtons.clear();
+    lut.clear();
+    mapChapterNumber.Reset();
+    barUpper.Reset();
+    barLower.Reset();
 }
 
 engine::Routine UIMapChapter::LayoutCR() {
@@ -69,12 +109,16 @@ engine::Routine UIMapChapter::LayoutCR() {
     for (std::size_t i = 0; i < chapter.data.size(); ++i) {
         int code = chapter.data[i];
         if (code == MapAsset::BLANK) {
-            if (mapBlankTemplate)
-                engine::GameObject::Instantiate(mapBlankTemplate.Get(), grid)->SetActive(true);
+            if (mapBlankTemplate) {
+                engine::GameObject* blank = engine::GameObject::Instantiate(mapBlankTemplate.Get(), grid);
+                blank->SetActive(true);
+                made_.emplace_back(blank);
+            }
         } else if (code == MapAsset::CHAPTER_NUMBER) {
             if (!mapChapterNumberTemplate) continue;
             UIMapChapterNumber* badge = engine::GameObject::Instantiate(mapChapterNumberTemplate.Get(), grid);
             badge->gameObject()->SetActive(true);
+            made_.emplace_back(badge->gameObject());
             badge->Init(chapter.number);
             mapChapterNumber = engine::Ref<UIMapChapterNumber>(badge);
             auto makeBar = [this, badge](float y) -> UIMapProgressBar* {
@@ -94,6 +138,7 @@ engine::Routine UIMapChapter::LayoutCR() {
             if (!mapPuzzleButtonTemplate) continue;
             UIMapPuzzleButton* button = engine::GameObject::Instantiate(mapPuzzleButtonTemplate.Get(), grid);
             button->gameObject()->SetActive(true);
+            made_.emplace_back(button->gameObject());
             char16_t letter = 0;
             if (!localisation)
                 letter = english ? u'?' : u'/';
@@ -111,6 +156,17 @@ engine::Routine UIMapChapter::LayoutCR() {
         if (button) lut[button->puzzleNumber] = button;
 
     co_await engine::NextFrame{};
+    FinishLayout();
+}
+
+void UIMapChapter::OnEnable() {
+    highlightCR = {};
+    // Switched off in the frame it was built: the layout's second step didn't come.
+    if (built_ && !laidOut_ && !layoutCR_.IsRunning()) FinishLayout();
+}
+
+void UIMapChapter::FinishLayout() {
+    laidOut_ = true;
     // The grid has placed the children; they keep their places from here on.
     if (engine::GridLayoutGroup* layout = gridLayoutGroup.Get()) {
         layout->Rebuild();
@@ -132,6 +188,7 @@ engine::Routine UIMapChapter::LayoutCR() {
                 t->SetParent(engine::Transform::Of(gameObject()), true);
                 t->SetSiblingIndex(gridObject->GetSiblingIndex());
             }
+    if (subscribed_) return; // built again after letting go
     Currency::onBalanceChanged.Subscribe(
         this, [this](CurrencyType type, int from, int to) { OnBalanceChanged(type, from, to); });
     // The daily reward opened a puzzle for a stuck player.
@@ -149,6 +206,25 @@ bool UIMapChapter::IsCurrentChapter() const {
 }
 
 void UIMapChapter::Refresh() {
+    RefreshViews();
+    Progress* progress = Progress::Find();
+    if (!progress) return;
+    int current = progress->GetCurrentChapter();
+    if (chapter.number != current) return;
+    if (highlightCR.IsRunning()) StopCoroutine(highlightCR);
+    highlightCR = StartCoroutine(HighlightCR());
+    Map* map = Map::Find();
+    if (progress->GetNumUnlockedPuzzles() == 0 && map &&
+        map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0) {
+        UIMap* owner = UIMap::Find();
+        auto allowed = [owner] { return !owner || !owner->PulseHeld(); };
+        StartCoroutine(Toolbox::Routines::WaitForSecondsAndConditionThenDoAction(2.0f, allowed, [this] {
+            if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) PulsePuzzle();
+        }));
+    }
+}
+
+void UIMapChapter::RefreshViews() {
     Progress* progress = Progress::Find();
     for (const auto& button : mapPuzzleButtons)
         if (button) button->Refresh();
@@ -168,19 +244,6 @@ void UIMapChapter::Refresh() {
         bool earlier = chapter.number < current;
         set(barLower, earlier);
         set(barUpper, earlier);
-    }
-
-    if (chapter.number != current) return;
-    if (highlightCR.IsRunning()) StopCoroutine(highlightCR);
-    highlightCR = StartCoroutine(HighlightCR());
-    Map* map = Map::Find();
-    if (progress->GetNumUnlockedPuzzles() == 0 && map &&
-        map->GetNumTokenLockedPuzzlesForCurrentChapter() > 0) {
-        UIMap* owner = UIMap::Find();
-        auto allowed = [owner] { return !owner || !owner->PulseHeld(); };
-        StartCoroutine(Toolbox::Routines::WaitForSecondsAndConditionThenDoAction(2.0f, allowed, [this] {
-            if (gameObject()->ActiveInHierarchy() && IsCurrentChapter()) PulsePuzzle();
-        }));
     }
 }
 
@@ -228,6 +291,12 @@ void UIMapChapter::Sound(const char* name, float delay) {
 
 void UIMapChapter::AnimateProgress(const PuzzleCompleted& completed) {
     if (completed.puzzle == 0) return;
+    if (!built_ && (completed.chapter == chapter.number || completed.chapterUnlocked == chapter.number)) {
+        // Out of sight, but its animation is due: its views are made and placed at once, so that the
+        // coins of a map word fly from their button.
+        Build();
+        if (engine::GridLayoutGroup* layout = gridLayoutGroup.Get()) layout->Rebuild();
+    }
     Map* map = Map::Find();
     if (completed.chapter == chapter.number) {
         UIMapPuzzleButton* button = Find(completed.puzzle);

@@ -67,13 +67,24 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override;
-    void OnEnable() override { highlightCR = {}; }
+    void OnEnable() override;
     void OnDisable() override { highlightCR = {}; }
     void OnDestroy() override;
 
-    void Init(const MapAsset::Chapter& chapterRecord);
+    // Stores the chapter and its size; with `build`, makes its views at once (else Build does, later).
+    void Init(const MapAsset::Chapter& chapterRecord, bool build = true);
+    // The views of a chapter (buttons, badge, bars) exist only while it is built: the map builds the
+    // chapters on or near the screen and lets go of those far out of sight, keeping every item's place.
+    bool IsBuilt() const { return built_; }
+    // Makes the views from the chapter's record and shows its progress on them; the grid places them
+    // by the next drawing.
+    void Build();
+    // Lets go of the views; the item keeps its record and size and can be built again.
+    void Unbuild();
     float GetSize() override { return size; }
     void Refresh() override;
+    // The look of the buttons, badge and bars from progress (the first two steps of Refresh).
+    void RefreshViews();
     void AnimateProgress(const PuzzleCompleted& completed);
     // Tokens the watch-a-video-to-play popup counts as at hand when it may be offered.
     static constexpr int VideoTopUpTokens = 5;
@@ -89,6 +100,8 @@ public:
 
 private:
     engine::Routine LayoutCR();
+    // The layout's second step, a frame after the views were made.
+    void FinishLayout();
     engine::Routine HighlightCR();
     static engine::Routine PayMapWordCR(int reward, bool fly, engine::Vector3 from, float delay);
     bool IsCurrentChapter() const;
@@ -97,5 +110,10 @@ private:
     void OnBalanceChanged(CurrencyType type, int from, int to);
 
     std::vector<engine::Ref<engine::GameObject>> placeholders_;
+    // Every object the layout made in the grid, for Unbuild.
+    std::vector<engine::Ref<engine::GameObject>> made_;
+    engine::Coroutine layoutCR_;
+    bool built_ = false;
+    bool laidOut_ = false;
     bool subscribed_ = false;
 };

@@ -85,6 +85,8 @@ public:
     void OnButtonClick();
     void Pulse();
     void KillPulseTweener();
+    // Gives its highlight ring back to the map's pool, if it has one.
+    void ReturnHighlight();
     void AnimateProgress(AnimateProgressKind kind, float delay);
 
     // The sprite shown now (for the map's own checks and tests).
@@ -97,7 +99,6 @@ private:
     void ShowLetter(bool shown, engine::Color colour);
     void Interactable(bool value);
     void TakeHighlight();
-    void ReturnHighlight();
     engine::Transform* GfxTransform() const;
     engine::Transform* LetterTransform() const;
 };

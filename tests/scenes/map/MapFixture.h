@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <numeric>
+#include <utility>
 
 // Rows of five: fifteen puzzles, a blank, an empty cell, the badge, the boss, a blank.
 inline MapAsset::Chapter SmallChapter(int number) {
@@ -55,8 +56,9 @@ struct MapWorld : ProgressWorld {
     UIMap* uiMap = nullptr;
 
     // Managers first; `arrange` sets up progress before the map starts.
-    template <class F> void BuildMap(F&& arrange) {
-        Build(SmallMap());
+    template <class F> void BuildMap(F&& arrange) { BuildMap(SmallMap(), std::forward<F>(arrange)); }
+    template <class F> void BuildMap(std::shared_ptr<MapAsset> asset, F&& arrange) {
+        Build(std::move(asset));
         Start();
         arrange(*progress);
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");

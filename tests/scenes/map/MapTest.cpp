@@ -127,6 +127,60 @@ TEST(UIMap, ButtonsShowTheirPuzzlesStateAndPrice) {
     EXPECT_FLOAT_EQ(two->barUpper->Value(), 0.0f);
 }
 
+TEST(UIMap, ScrollingBuildsTheChaptersComingIntoViewAndLetsGoOfThoseFarBehind) {
+    MapWorld w;
+    auto asset = std::make_shared<MapAsset>();
+    for (int number = 8; number >= 1; --number)
+        asset->chapters.push_back(SmallChapter(number));
+    w.BuildMap(asset, [](Progress&) {}); // a new player: chapter 1, at the bottom
+    UIMapScrollingList* list = w.uiMap->mapScrollingList.Get();
+    engine::RectTransform* view = list->ScrollViewRect();
+    auto rectOf = [](engine::GameObject* o) { return engine::RectTransform::Of(o)->WorldRect(); };
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    // Every chapter on the screen shows its own puzzles, placed inside it.
+    auto expectViewBuilt = [&] {
+        for (int number = 1; number <= 8; ++number) {
+            SCOPED_TRACE(number);
+            UIMapChapter* chapter = w.Chapter(number);
+            engine::Rect area = rectOf(chapter->gameObject());
+            if (!overlaps(area, rectOf(view->gameObject()))) continue;
+            ASSERT_TRUE(chapter->IsBuilt());
+            ASSERT_EQ(chapter->mapPuzzleButtons.size(), 16u);
+            for (std::size_t i = 0; i < 16; ++i) {
+                UIMapPuzzleButton* button = chapter->mapPuzzleButtons[i].Get();
+                EXPECT_EQ(button->chapterNumber, number);
+                EXPECT_EQ(button->puzzleNumber, 16 * (number - 1) + 1 + static_cast<int>(i));
+                EXPECT_TRUE(area.Contains(rectOf(button->gameObject()).Center()));
+            }
+            ASSERT_TRUE(chapter->mapChapterNumber);
+            EXPECT_EQ(chapter->mapChapterNumber->numberText->text, "0" + std::to_string(number));
+        }
+    };
+    expectViewBuilt();
+    EXPECT_TRUE(w.Chapter(2)->IsBuilt());
+    EXPECT_FALSE(w.Chapter(8)->IsBuilt()) << "the top of the list is far out of sight";
+    EXPECT_FALSE(w.Chapter(5)->IsBuilt());
+
+    // Up to the top a step at a time, and back down.
+    for (float position : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.5f}) {
+        SCOPED_TRACE(position);
+        list->normalizedPosition(position);
+        w.world->Frames(2);
+        expectViewBuilt();
+        if (position == 1.0f) {
+            EXPECT_FALSE(w.Chapter(4)->IsBuilt()) << "let go of, far below the screen";
+            EXPECT_EQ(w.Chapter(4)->Find(49), nullptr);
+            EXPECT_TRUE(w.Chapter(1)->IsBuilt()) << "the current chapter stays";
+        }
+    }
+    // Built again, a later chapter is greyed out as before.
+    ASSERT_TRUE(w.Chapter(4)->IsBuilt());
+    EXPECT_EQ(w.Chapter(4)->Find(49)->CurrentSprite().name, "map_locked2");
+    EXPECT_EQ(w.Chapter(4)->mapChapterNumber->look(), UIMapChapterNumber::Look::Locked);
+}
+
 TEST(UIMap, LaterChaptersAreGreyedOutAndTheCurrentOneIsInView) {
     MapWorld w;
     w.BuildMap([](Progress&) {}); // a new player: chapter 1
@@ -276,14 +330,18 @@ TEST(UIMap, OtherLanguagesGetTheEnglishOnlyNoteAndPlainMarks) {
     w.world->Frames(2);
     EXPECT_EQ(w.map->GetWord(3, 0)->letters, "ÄRGER");
     EXPECT_EQ(w.map->GetWord(2, 0)->letters, "HAPPY");
+    UIMapScrollingList* list = w.uiMap->mapScrollingList.Get();
+    // chapters 3 and 2 get their buttons as the list scrolls down to them
+    list->normalizedPosition(w.uiMap->GetNormalizedPositionForChapter(3));
+    w.world->Frames(1);
+    EXPECT_EQ(w.Chapter(2)->Find(17)->letterText->text, "/"); // the chapter has English letters only
+    EXPECT_EQ(w.Chapter(3)->Find(33)->letterText->text, "Ä");
+    w.uiMap->GoToCurrentChapter();
     Localisation::Load(engine::SystemLanguage::English);
 
-    UIMapScrollingList* list = w.uiMap->mapScrollingList.Get();
     ASSERT_EQ(list->GetNumItems(), 7);
     UIMapScrollingListItem* note = list->GetItem(2); // between chapters 47 and 4
     EXPECT_NE(dynamic_cast<UIMapNotEnglish*>(note), nullptr);
-    EXPECT_EQ(w.Chapter(2)->Find(17)->letterText->text, "/"); // the chapter has English letters only
-    EXPECT_EQ(w.Chapter(3)->Find(33)->letterText->text, "Ä");
     // chapter 47 scrolls to the note and shows no lower bar
     EXPECT_FLOAT_EQ(list->normalizedPosition(), list->GetNormalizedPositionForItem(note));
     EXPECT_FALSE(w.Chapter(47)->barLower->gameObject()->ActiveSelf());
