@@ -250,6 +250,7 @@ TEST(SqliteKeyValueStore, ATextTheWorkerStillHoldsIsNotOverwritten) {
     auto file = folder / "prefs.db";
     {
         SqliteKeyValueStore store(file, {true, 50, std::chrono::milliseconds(20), {}});
+        ASSERT_TRUE(store.KeepsProgress()); // opened on its worker before the other connection locks it
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
