@@ -77,12 +77,13 @@ measure() { # label, then environment assignments for the game
         "$(grep -o 'OpenGL runs on.*' "$work/log" | head -1 || true)"
 }
 
-# Draw time on the home map: frames as fast as they go once it shows. The time of 300
-# frames more, over 300, is one frame of the home screen, drawn and presented.
+# Draw time on the home map: frames as fast as they go once it shows. The time of 1500
+# frames more, over 1500, is one frame of the home screen, drawn and presented (a frame that redraws only
+# what changed is short enough for the runs' start-up to hide it in fewer).
 frame_time() { # label, then environment assignments
     local label=$1 t=()
     shift
-    for frames in 400 700; do
+    for frames in 400 1900; do
         rm -rf "$work/run" && cp -r "$work/home" "$work/run"
         local start end
         start=$(date +%s.%N)
@@ -91,7 +92,7 @@ frame_time() { # label, then environment assignments
         end=$(date +%s.%N)
         t+=("$(echo "$end - $start" | bc -l)")
     done
-    printf '%-26s home map frame %6.2f ms\n' "$label" "$(echo "(${t[1]} - ${t[0]}) * 1000 / 300" | bc -l)"
+    printf '%-26s home map frame %6.2f ms\n' "$label" "$(echo "(${t[1]} - ${t[0]}) * 1000 / 1500" | bc -l)"
 }
 
 measure "chosen renderer"
