@@ -25,13 +25,33 @@
 
 using namespace engine;
 
+namespace {
+
+// The root of a screen's graphics.
+GameObject* CanvasRoot() {
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    return root;
+}
+
+// The colour at the middle of a 40 by 40 frame the renderer draws into its surface, as 0xRRGGBB.
+std::uint32_t MiddleOfAFrame(frontend::UiRenderer& renderer, SDL_Renderer* sdl, SDL_Surface* surface) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    renderer.Draw(Canvas::FrameDrawList(), {0, 0, 40, 40});
+    SDL_RenderPresent(sdl);
+    const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + 20 * surface->pitch + 20 * 4;
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+}
+
+} // namespace
+
 TEST(UiRenderer, TextAndPictureTexturesGoAFewFramesAfterTheirGraphicsStopDrawing) {
     Display::Size({200, 200});
     Player player;
     UIServices::Install(player);
-    auto* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>();
+    GameObject* root = CanvasRoot();
     auto* label = GameObject::Create("Label", root);
     label->AddComponent<RectTransform>()->SizeDelta({100, 40});
     label->AddComponent<Text>()->text = "Hello";
@@ -74,9 +94,7 @@ TEST(UiRenderer, APictureThatLetItsPixelsGoStillDrawsAndItsChangesShow) {
     Display::Size({40, 40});
     Player player;
     UIServices::Install(player);
-    auto* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>();
+    GameObject* root = CanvasRoot();
     auto* picture = GameObject::Create("Picture", root);
     picture->AddComponent<RectTransform>()->SizeDelta({40, 40});
     Texture red(2, 2);
@@ -89,15 +107,6 @@ TEST(UiRenderer, APictureThatLetItsPixelsGoStillDrawsAndItsChangesShow) {
     ASSERT_TRUE(texture);
     picture->AddComponent<RawImage>()->texture = texture;
 
-    // the colour at the middle of a frame drawn by a renderer of its own, as 0xRRGGBB
-    auto drawn = [&](frontend::UiRenderer* renderer, SDL_Renderer* sdl, SDL_Surface* surface) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        renderer->Draw(Canvas::FrameDrawList(), {0, 0, 40, 40});
-        SDL_RenderPresent(sdl);
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + 20 * surface->pitch + 20 * 4;
-        return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    };
     frontend::FontLibrary fonts(std::filesystem::path(PICTOGRID_BINARY_DIR) / "assets" / "Fonts");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
@@ -105,20 +114,20 @@ TEST(UiRenderer, APictureThatLetItsPixelsGoStillDrawsAndItsChangesShow) {
     {
         frontend::UiRenderer window(sdl, fonts, "no-sprites");
         player.Step(1.0 / 60);
-        EXPECT_EQ(drawn(&window, sdl, surface), 0xFF0000u);
+        EXPECT_EQ(MiddleOfAFrame(window, sdl, surface), 0xFF0000u);
         EXPECT_TRUE(texture->PixelsDropped());
-        EXPECT_EQ(drawn(&window, sdl, surface), 0xFF0000u);
+        EXPECT_EQ(MiddleOfAFrame(window, sdl, surface), 0xFF0000u);
         {
             frontend::UiRenderer shot(sdl, fonts, "no-sprites"); // a screenshot's renderer uploads anew
-            EXPECT_EQ(drawn(&shot, sdl, surface), 0xFF0000u);
+            EXPECT_EQ(MiddleOfAFrame(shot, sdl, surface), 0xFF0000u);
         }
         for (std::size_t i = 0; i < texture->Pixels().size(); i += 4) { // turned blue in place
             texture->Pixels()[i] = 0;
             texture->Pixels()[i + 2] = 255;
         }
-        EXPECT_EQ(drawn(&window, sdl, surface), 0x0000FFu);
+        EXPECT_EQ(MiddleOfAFrame(window, sdl, surface), 0x0000FFu);
         texture->SetPixels(1, 1, {0, 255, 0, 255});
-        EXPECT_EQ(drawn(&window, sdl, surface), 0x00FF00u);
+        EXPECT_EQ(MiddleOfAFrame(window, sdl, surface), 0x00FF00u);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
@@ -138,9 +147,7 @@ TEST(UiRenderer, ASpriteLeftUndrawnGoesAndComesBackFromItsFile) {
     Display::Size({40, 40});
     Player player;
     UIServices::Install(player);
-    auto* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>();
+    GameObject* root = CanvasRoot();
     auto* dot = GameObject::Create("Dot", root);
     dot->AddComponent<RectTransform>()->SizeDelta({40, 40});
     dot->AddComponent<Image>()->sprite = Sprite("dot");
@@ -153,12 +160,7 @@ TEST(UiRenderer, ASpriteLeftUndrawnGoesAndComesBackFromItsFile) {
         frontend::UiRenderer renderer(sdl, fonts, dir.Path());
         auto middle = [&] {
             player.Step(1.0 / 60);
-            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-            SDL_RenderClear(sdl);
-            renderer.Draw(Canvas::FrameDrawList(), {0, 0, 40, 40});
-            SDL_RenderPresent(sdl);
-            const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + 20 * surface->pitch + 20 * 4;
-            return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            return MiddleOfAFrame(renderer, sdl, surface);
         };
         EXPECT_EQ(middle(), 0x00FF00u);
         EXPECT_FALSE(renderer.ReleaseSprites(0)); // drawn in the last draw: kept
@@ -226,9 +228,7 @@ TEST(UiRenderer, RedrawingOnlyWhatChangedGivesTheFullDrawsPixels) {
     Display::Size({240, 320});
     Player player;
     UIServices::Install(player);
-    auto* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>();
+    GameObject* root = CanvasRoot();
     auto add = [&](const char* name, Vector2 pos, Vector2 size, const char* picture,
                    GameObject* parent = nullptr) {
         auto* go = GameObject::Create(name, parent ? parent : root);
